@@ -1,0 +1,67 @@
+#include "app/Mobile.h"
+#include "app/controller/TC4MBContext.h"
+#include "lib/utils/Logger.h"
+#include "platform/KeepAwake.h"
+#include "platform/Lifecycle.h"
+#include "platform/StageReference.h"
+
+#include <QQuickWindow>
+
+namespace vexa::app {
+
+using lib::Logger;
+
+Mobile::Mobile(QQuickWindow* stage, Overrides overrides)
+    : QQuickItem(stage ? stage->contentItem() : nullptr)
+    , stage_(stage)
+    , skin_(new SkinApplication(this))
+    , overrides_(std::move(overrides)) {
+    if (stage_) {
+        setSize(stage_->size());
+        connect(stage_, &QQuickWindow::widthChanged, this, [this] { setSize(stage_->size()); });
+        connect(stage_, &QQuickWindow::heightChanged, this, [this] { setSize(stage_->size()); });
+    }
+    auto fit = [this] { skin_->setSize(size()), contentGroup()->setSize(size()); };
+    connect(this, &QQuickItem::widthChanged, this, fit);
+    connect(this, &QQuickItem::heightChanged, this, fit);
+    fit();
+}
+
+Mobile::~Mobile() {
+    // Views and their mediators go before the context that owns the maps.
+    const auto children = contentGroup()->childItems();
+    for (QQuickItem* child : children)
+        delete child;
+    context_.reset();
+}
+
+QString Mobile::stageText() const {
+    return stage_ ? QStringLiteral("[object Stage %1x%2]").arg(stage_->width()).arg(stage_->height())
+                  : QStringLiteral("null");
+}
+
+void Mobile::creationComplete() {
+    Logger::log(QStringLiteral("application1_creationCompleteHandler"));
+    Logger::log(QStringLiteral("stage=") + stageText());
+}
+
+void Mobile::applicationComplete() {
+    Logger::log(QStringLiteral("application1_applicationCompleteHandler"));
+    Logger::log(QStringLiteral("stage=") + stageText());
+    platform::StageReference::setStage(stage_);
+    platform::KeepAwake::request();
+    context_ = std::make_unique<TC4MBContext>(this, overrides_);
+    lifecycle_ = std::make_unique<platform::Lifecycle>();
+    lifecycle_->watchApplication();
+}
+
+void Mobile::addView(QQuickItem* view) {
+    view->setParentItem(contentGroup());
+    view->setSize(contentGroup()->size());
+}
+
+void Mobile::removeView(QQuickItem* view) {
+    if (view->parentItem() == contentGroup()) view->setParentItem(nullptr);
+}
+
+} // namespace vexa::app

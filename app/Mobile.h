@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/skin/SkinApplication.h"
+
+#include <QQuickItem>
+#include <functional>
+#include <memory>
+
+class QQuickWindow;
+
+namespace vexa::fw {
+class Injector;
+}
+namespace vexa::platform {
+class Lifecycle;
+}
+
+namespace vexa::app {
+
+class TC4MBContext;
+
+// The application root: holds the stage, keeps the device awake and creates the one context. Top
+// -level views are added to its content group; later additions lie above earlier ones.
+class Mobile : public QQuickItem {
+    Q_OBJECT
+public:
+    static inline const QString VERSION = QStringLiteral("1.2.0627.1");
+    static constexpr int applicationDPI = 240;
+
+    // Lets a test replace platform bindings after the bootstraps and before start-up completes.
+    using Overrides = std::function<void(fw::Injector&)>;
+
+    explicit Mobile(QQuickWindow* stage, Overrides overrides = {});
+    ~Mobile() override;
+
+    void creationComplete();
+    void applicationComplete();
+
+    QQuickItem* contentGroup() const { return skin_->contentGroup(); }
+    void addView(QQuickItem* view);
+    void removeView(QQuickItem* view);
+    TC4MBContext* context() const { return context_.get(); }
+    platform::Lifecycle* lifecycle() const { return lifecycle_.get(); }
+
+private:
+    QString stageText() const;
+
+    QQuickWindow* stage_;
+    SkinApplication* skin_;
+    Overrides overrides_;
+    std::unique_ptr<TC4MBContext> context_;
+    std::unique_ptr<platform::Lifecycle> lifecycle_;
+};
+
+} // namespace vexa::app

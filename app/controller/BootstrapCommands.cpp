@@ -1,0 +1,14 @@
+#include "app/controller/BootstrapCommands.h"
+#include "app/controller/StartUpCompleteCommand.h"
+#include "lib/controller/LibBootstrapCommands.h"
+
+namespace vexa::app {
+
+void BootstrapCommands::run(fw::CommandMap& map) {
+    lib::LibBootstrapCommands::run(map);
+
+    // Application core, rows 1 to 4.
+    map.mapEvent<StartUpCompleteCommand>(fw::ContextEvent::STARTUP_COMPLETE);
+}
+
+} // namespace vexa::app

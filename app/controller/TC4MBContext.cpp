@@ -1,0 +1,42 @@
+#include "app/controller/TC4MBContext.h"
+#include "app/Mobile.h"
+#include "app/controller/BootstrapCommands.h"
+#include "app/controller/BootstrapModels.h"
+#include "app/controller/BootstrapService.h"
+#include "app/controller/BootstrapVaules.h"
+#include "app/controller/BootstrapViewMediator.h"
+#include "platform/Invocation.h"
+#include "platform/RealTimerService.h"
+
+namespace vexa::app {
+
+TC4MBContext::TC4MBContext(Mobile* root, Overrides overrides)
+    : Context(root)
+    , root_(root)
+    , overrides_(std::move(overrides)) {
+    startup();
+}
+
+void TC4MBContext::bootstrap() {
+    bindPlatform();
+    BootstrapVaules::run(injector());
+    bootstrapOrder_ << QStringLiteral("BootstrapVaules");
+    BootstrapService::run(injector());
+    bootstrapOrder_ << QStringLiteral("BootstrapService");
+    BootstrapModels::run(injector());
+    bootstrapOrder_ << QStringLiteral("BootstrapModels");
+    BootstrapViewMediator::run(mediatorMap());
+    bootstrapOrder_ << QStringLiteral("BootstrapViewMediator");
+    BootstrapCommands::run(commandMap());
+    bootstrapOrder_ << QStringLiteral("BootstrapCommands");
+    if (overrides_) overrides_(injector());
+}
+
+// The runtime's pieces the classroom code asks for; tests replace them through the overrides.
+void TC4MBContext::bindPlatform() {
+    injector().mapValue(std::shared_ptr<Mobile>(root_, [](Mobile*) {}));
+    injector().mapSingletonOf<platform::ITimerService, platform::RealTimerService>();
+    injector().mapSingleton<platform::Invocation>();
+}
+
+} // namespace vexa::app

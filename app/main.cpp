@@ -1,0 +1,36 @@
+#include "app/Mobile.h"
+#include "app/controller/TC4MBContext.h"
+#include "framework/View.h"
+#include "platform/Invocation.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    // "--assets DIR" points the client at another assets folder; what is left is the invocation.
+    if (int at = arguments.indexOf(QStringLiteral("--assets")); at >= 0 && at + 1 < arguments.size()) {
+        qputenv("VEXA_ASSETS", arguments.at(at + 1).toLocal8Bit());
+        arguments.remove(at, 2);
+    }
+
+    QQmlEngine engine;
+    vexa::fw::View::setQmlEngine(&engine);
+
+    QQuickWindow window;
+    window.resize(540, 960);
+    window.setTitle(QStringLiteral("Vexa Classroom"));
+
+    vexa::app::Mobile root(&window);
+    root.creationComplete();
+    window.show();
+    QTimer::singleShot(0, &root, [&] {
+        root.applicationComplete();
+        // The invocation is held until the login check listens for it.
+        root.context()->injector().getInstance<vexa::platform::Invocation>()->invoke(arguments);
+    });
+    return app.exec();
+}

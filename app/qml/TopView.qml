@@ -1,0 +1,13 @@
+import QtQuick
+
+Rectangle {
+    width: parent.width
+    height: 48
+    color: "#1d2a30"
+    Text {
+        anchors.centerIn: parent
+        color: "white"
+        font.pixelSize: 16
+        text: view.statusText
+    }
+}

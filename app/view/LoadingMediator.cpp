@@ -1,0 +1,7 @@
+#include "app/view/LoadingMediator.h"
+
+namespace vexa::app {
+
+void LoadingMediator::onRegister() {}
+
+} // namespace vexa::app

@@ -1,0 +1,18 @@
+#include "app/view/LoadingView.h"
+
+namespace vexa::app {
+
+LoadingView::LoadingView(QQuickItem* parent)
+    : View(QStringLiteral("qrc:/qml/LoadingView.qml"), parent) {}
+
+void LoadingView::setUpdateUrl(const QString& url) {
+    if (url == updateUrl_) return;
+    updateUrl_ = url;
+    emit updateUrlChanged();
+}
+
+void LoadingView::clear() {
+    setUpdateUrl({});
+}
+
+} // namespace vexa::app

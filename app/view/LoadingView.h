@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/view/ILoadingView.h"
+#include "framework/View.h"
+
+namespace vexa::app {
+
+// The start screen: covers the room until the session parameters arrive.
+class LoadingView : public fw::View, public ILoadingView {
+    Q_OBJECT
+    Q_PROPERTY(QString updateUrl READ updateUrl NOTIFY updateUrlChanged)
+public:
+    explicit LoadingView(QQuickItem* parent = nullptr);
+    void setUpdateUrl(const QString& url) override;
+    void clear() override;
+    QString updateUrl() const { return updateUrl_; }
+
+signals:
+    void updateUrlChanged();
+
+private:
+    QString updateUrl_;
+};
+
+} // namespace vexa::app

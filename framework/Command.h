@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "framework/Injector.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace vexa::fw {
+
+class CommandMap;
+
+// A short-lived piece of behaviour: made for one event, run once, dropped. A command that waits for
+// a callback calls detain() and stays alive until it calls release().
+class Command : public Actor {
+public:
+    virtual void execute() = 0;
+
+    // Filled by the command map before execute().
+    void prepare(CommandMap* map, const Event* event) {
+        map_ = map;
+        event_ = event;
+    }
+
+protected:
+    template <class E>
+    const E& event() const {
+        const E* typed = dynamic_cast<const E*>(event_);
+        if (!typed) throw std::logic_error("command run without the event it reads");
+        return *typed;
+    }
+    const Event* rawEvent() const { return event_; }
+    CommandMap& commandMap() const { return *map_; }
+
+    // Keeps this command alive after execute() returns; the event it ran for is copied so that
+    // event() stays valid until release().
+    void detain();
+    void release();
+    bool detained() const { return detained_; }
+
+private:
+    CommandMap* map_ = nullptr;
+    const Event* event_ = nullptr;
+    std::unique_ptr<Event> keptEvent_;
+    bool detained_ = false;
+};
+
+} // namespace vexa::fw

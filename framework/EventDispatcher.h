@@ -1,0 +1,47 @@
+#pragma once
+
+#include "framework/Event.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vexa::fw {
+
+using Listener = std::function<void(const Event&)>;
+using ListenerId = quint64;
+
+// The synchronous, re-entrant bus. A dispatch runs every listener of the type to its end before it
+// returns, so an event raised inside a handler is handled completely before the raiser goes on.
+// Listeners run by priority (higher first), then in the order they were added. A listener added
+// during a dispatch does not hear that dispatch; one removed during it is not called afterwards.
+class EventDispatcher {
+public:
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    ListenerId addEventListener(const QString& type, Listener listener, int priority = 0);
+    void removeEventListener(ListenerId id);
+    bool hasEventListener(const QString& type) const;
+    int listenerCount(const QString& type) const;
+
+    void dispatchEvent(const Event& event);
+
+private:
+    struct Entry {
+        ListenerId id;
+        int priority;
+        Listener listener;
+        bool removed = false;
+    };
+    using EntryPtr = std::shared_ptr<Entry>;
+
+    QHash<QString, std::vector<EntryPtr>> listeners_;
+    QHash<ListenerId, QString> typeOf_;
+    ListenerId nextId_ = 1;
+};
+
+} // namespace vexa::fw

@@ -1,0 +1,60 @@
+#include "framework/Mediator.h"
+
+namespace vexa::fw {
+
+Mediator::~Mediator() {
+    dropListeners();
+}
+
+void Mediator::registerWith(ViewFace* face, View* view) {
+    if (registered_) return;
+    if (!acceptsFace(face)) throw std::logic_error("mediator given a view of the wrong face");
+    face_ = face;
+    viewItem_ = view;
+    registered_ = true;
+    onRegister();
+}
+
+void Mediator::remove() {
+    if (!registered_) return;
+    registered_ = false;
+    dropListeners();
+    onRemove();
+}
+
+ListenerId Mediator::addContextListener(const QString& type, Listener listener, int priority) {
+    auto id = bus().addEventListener(type, std::move(listener), priority);
+    contextListeners_.push_back(id);
+    return id;
+}
+
+void Mediator::removeContextListener(ListenerId id) {
+    std::erase(contextListeners_, id);
+    bus().removeEventListener(id);
+}
+
+void Mediator::addViewListener(const QString& type, Listener listener) {
+    viewListeners_.push_back(face_->viewEvents().addEventListener(type, std::move(listener)));
+}
+
+void Mediator::forwardViewEvent(const QString& type) {
+    addViewListener(type, [this](const Event& e) {
+        auto copy = e.clone();
+        dispatch(*copy);
+    });
+}
+
+void Mediator::dropListeners() {
+    if (hasContext()) {
+        for (auto id : contextListeners_)
+            bus().removeEventListener(id);
+    }
+    contextListeners_.clear();
+    if (face_) {
+        for (auto id : viewListeners_)
+            face_->viewEvents().removeEventListener(id);
+    }
+    viewListeners_.clear();
+}
+
+} // namespace vexa::fw

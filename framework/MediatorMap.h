@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/Injector.h"
+#include "framework/Mediator.h"
+#include "framework/View.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace vexa::fw {
+
+// Maps a view class (exactly that class) to its mediator class. A mediator is created when a view
+// of the class enters the scene under the context view and removed when it leaves; either step can
+// be turned off per mapping, and then mediators are made and dropped by hand.
+class MediatorMap {
+public:
+    MediatorMap(QQuickItem* contextView, Injector& injector);
+    ~MediatorMap();
+    MediatorMap(const MediatorMap&) = delete;
+    MediatorMap& operator=(const MediatorMap&) = delete;
+
+    template <class V, class M>
+    void mapView(bool autoCreate = true, bool autoRemove = true) {
+        mappings_[typeid(V)] = Mapping{[] { return std::make_unique<M>(); }, autoCreate, autoRemove};
+    }
+    template <class V>
+    void unmapView() {
+        mappings_.erase(typeid(V));
+    }
+    template <class V>
+    bool hasMapping() const {
+        return mappings_.count(typeid(V)) > 0;
+    }
+
+    // The view's mediator, made now if it has none (a second call returns the same one).
+    Mediator* createMediator(View* view);
+    Mediator* retrieveMediator(View* view) const;
+    bool hasMediatorForView(View* view) const { return retrieveMediator(view) != nullptr; }
+    void removeMediatorByView(View* view);
+    void removeMediator(Mediator* mediator);
+    int mediatorCount() const { return int(mediators_.size()); }
+
+    // Called through the view registry.
+    void viewEntered(View* view);
+    void viewLeft(View* view);
+
+private:
+    struct Mapping {
+        std::function<std::unique_ptr<Mediator>()> factory;
+        bool autoCreate;
+        bool autoRemove;
+    };
+    const Mapping* mappingFor(View* view) const;
+    bool isUnderContext(View* view) const;
+
+    QPointer<QQuickItem> contextView_;
+    Injector& injector_;
+    std::unordered_map<std::type_index, Mapping> mappings_;
+    std::vector<std::pair<View*, std::unique_ptr<Mediator>>> mediators_;
+};
+
+} // namespace vexa::fw

@@ -1,0 +1,7 @@
+#include "lib/controller/LibBootstrapCommands.h"
+
+namespace vexa::lib {
+
+void LibBootstrapCommands::run(fw::CommandMap& commandMap) {}
+
+} // namespace vexa::lib

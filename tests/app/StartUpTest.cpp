@@ -1,0 +1,82 @@
+#include "app/controller/CheckLoginCommand.h"
+#include "app/controller/CheckNetWorkCommand.h"
+#include "app/view/LoadingView.h"
+#include "app/view/MainRoomView.h"
+#include "app/view/TopView.h"
+#include "framework/MediatorMap.h"
+#include "lib/events/ScreenRotationStatusEvent.h"
+#include "platform/ManualTimerService.h"
+#include "support/ClientHarness.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItemGrabResult>
+#include <QTest>
+
+using namespace vexa;
+
+TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
+    test::LogCapture log;
+    std::vector<std::type_index> commands;
+    int rotationNotices = 0;
+    bool viewsExistedAtRotation = false;
+    test::ClientHarness client([&](fw::Injector& injector) {
+        injector.mapValue<platform::ITimerService>(std::make_shared<platform::ManualTimerService>());
+        auto& ctx = *injector.getInstance<fw::CommandMap>();
+        ctx.setObserver([&](std::type_index t) { commands.push_back(t); });
+        injector.getInstance<fw::EventDispatcher>()->addEventListener(
+            lib::ScreenRotationStatusEvent::ISROTATION, [&](const fw::Event& e) {
+                ++rotationNotices;
+                EXPECT_FALSE(static_cast<const lib::ScreenRotationStatusEvent&>(e).isRotation);
+                auto& map = *injector.getInstance<fw::MediatorMap>();
+                viewsExistedAtRotation = map.mediatorCount() == 3;
+            });
+    });
+    client.start();
+
+    EXPECT_EQ(client.context().bootstrapOrder(),
+              QStringList({"BootstrapVaules", "BootstrapService", "BootstrapModels", "BootstrapViewMediator",
+                           "BootstrapCommands"}));
+
+    const int created = log.indexOf("application1_creationCompleteHandler");
+    const int completed = log.indexOf("application1_applicationCompleteHandler");
+    const int started = log.indexOf("start up complete!");
+    EXPECT_GE(created, 0);
+    EXPECT_GT(completed, created);
+    EXPECT_GT(started, completed);
+    EXPECT_TRUE(log.lines.at(started).startsWith("log: ["));
+
+    auto children = client.root->contentGroup()->childItems();
+    ASSERT_EQ(children.size(), 3);
+    EXPECT_NE(dynamic_cast<app::MainRoomView*>(children[0]), nullptr);
+    EXPECT_NE(dynamic_cast<app::TopView*>(children[1]), nullptr);
+    EXPECT_NE(dynamic_cast<app::LoadingView*>(children[2]), nullptr) << "the start screen is on top";
+    auto& map = client.context().mediatorMap();
+    for (auto* child : children)
+        EXPECT_TRUE(map.hasMediatorForView(static_cast<fw::View*>(child)));
+
+    EXPECT_EQ(rotationNotices, 1);
+    EXPECT_TRUE(viewsExistedAtRotation) << "portrait is announced after all three screens have mediators";
+
+    auto at = [&](const std::type_info& t) {
+        return std::find(commands.begin(), commands.end(), std::type_index(t)) - commands.begin();
+    };
+    ASSERT_LT(at(typeid(app::CheckNetWorkCommand)), long(commands.size()));
+    ASSERT_LT(at(typeid(app::CheckLoginCommand)), long(commands.size()));
+    EXPECT_LT(at(typeid(app::CheckNetWorkCommand)), at(typeid(app::CheckLoginCommand)));
+}
+
+TEST(StartUp, TheStartScreenRendersToAPicture) {
+    test::ClientHarness client({}, true);
+    client.window.show();
+    client.start();
+    auto* loading = client.findView<app::LoadingView>();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(loading->look(), nullptr) << "the start screen's look loaded";
+    QImage image = client.window.grabWindow();
+    ASSERT_FALSE(image.isNull());
+    const QString path = QDir(VEXA_BUILD_DIR).filePath("start-screen.png");
+    EXPECT_TRUE(image.save(path));
+}

@@ -1,0 +1,142 @@
+#include "framework/CommandMap.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+using namespace vexa::fw;
+
+namespace {
+
+QStringList trace;
+
+class BaseEvent : public Event {
+public:
+    using Event::Event;
+    std::unique_ptr<Event> clone() const override { return std::make_unique<BaseEvent>(*this); }
+    int value = 0;
+};
+class DerivedEvent : public BaseEvent {
+public:
+    using BaseEvent::BaseEvent;
+    std::unique_ptr<Event> clone() const override { return std::make_unique<DerivedEvent>(*this); }
+};
+class OtherEvent : public Event {
+public:
+    using Event::Event;
+    std::unique_ptr<Event> clone() const override { return std::make_unique<OtherEvent>(*this); }
+};
+
+struct BaseCommand : Command {
+    void execute() override { trace << QString("base:%1").arg(event<BaseEvent>().value); }
+};
+struct OtherCommand : Command {
+    void execute() override { trace << "other"; }
+};
+struct AnyCommand : Command {
+    void execute() override { trace << "any:" + rawEvent()->type(); }
+};
+struct ReplacementCommand : Command {
+    void execute() override { trace << "replacement"; }
+};
+struct RaisingCommand : Command {
+    void execute() override {
+        trace << "raise-begin";
+        dispatch(Event("inner"));
+        trace << "raise-end";
+    }
+};
+struct DetainedCommand : Command {
+    static inline DetainedCommand* live = nullptr;
+    ~DetainedCommand() override { live = nullptr; }
+    void execute() override {
+        detain();
+        live = this;
+    }
+    int valueSeen() const { return event<BaseEvent>().value; }
+    void finish() { release(); }
+};
+
+struct CommandMapTest : testing::Test {
+    EventDispatcher bus;
+    Injector injector{&bus};
+    CommandMap map{bus, injector};
+    void SetUp() override { trace.clear(); }
+};
+
+} // namespace
+
+TEST_F(CommandMapTest, BoundCommandsRunBeforeLaterListenersInBindingOrder) {
+    map.mapEvent<BaseCommand, BaseEvent>("e");
+    map.mapEvent<AnyCommand>("e");
+    bus.addEventListener("e", [](const Event&) { trace << "mediator"; });
+    BaseEvent e("e");
+    e.value = 7;
+    bus.dispatchEvent(e);
+    EXPECT_EQ(trace, QStringList({"base:7", "any:e", "mediator"}));
+}
+
+TEST_F(CommandMapTest, ClassFilterMatchesSubclassesAndNoClassMatchesAny) {
+    map.mapEvent<BaseCommand, BaseEvent>("e");
+    map.mapEvent<AnyCommand>("e");
+    bus.dispatchEvent(DerivedEvent("e"));
+    bus.dispatchEvent(OtherEvent("e"));
+    bus.dispatchEvent(Event("e"));
+    EXPECT_EQ(trace, QStringList({"base:0", "any:e", "any:e", "any:e"}));
+}
+
+TEST_F(CommandMapTest, TwoClassesSharingATypeReachOnlyTheirOwnCommands) {
+    map.mapEvent<BaseCommand, BaseEvent>("shared");
+    map.mapEvent<OtherCommand, OtherEvent>("shared");
+    bus.dispatchEvent(OtherEvent("shared"));
+    EXPECT_EQ(trace, QStringList({"other"}));
+    trace.clear();
+    bus.dispatchEvent(BaseEvent("shared"));
+    EXPECT_EQ(trace, QStringList({"base:0"}));
+}
+
+TEST_F(CommandMapTest, UnmapThenMapReplacesABinding) {
+    map.mapEvent<BaseCommand, BaseEvent>("e");
+    map.mapEvent<AnyCommand>("e");
+    map.unmapEvent<BaseCommand, BaseEvent>("e");
+    map.mapEvent<ReplacementCommand, BaseEvent>("e");
+    bus.dispatchEvent(BaseEvent("e"));
+    EXPECT_EQ(trace, QStringList({"any:e", "replacement"}));
+    EXPECT_FALSE((map.hasEventCommand<BaseCommand, BaseEvent>("e")));
+    EXPECT_EQ(map.bindingCount(), 2);
+}
+
+TEST_F(CommandMapTest, AnEventRaisedByACommandIsHandledBeforeTheCommandGoesOn) {
+    map.mapEvent<RaisingCommand>("outer");
+    map.mapEvent<AnyCommand>("inner");
+    bus.addEventListener("inner", [](const Event&) { trace << "inner-listener"; });
+    bus.dispatchEvent(Event("outer"));
+    EXPECT_EQ(trace, QStringList({"raise-begin", "any:inner", "inner-listener", "raise-end"}));
+}
+
+TEST_F(CommandMapTest, ADetainedCommandLivesUntilItReleasesAndKeepsItsEvent) {
+    map.mapEvent<DetainedCommand, BaseEvent>("e");
+    {
+        BaseEvent e("e");
+        e.value = 42;
+        bus.dispatchEvent(e);
+    } // the dispatched event is gone; the command holds its own copy
+    ASSERT_NE(DetainedCommand::live, nullptr);
+    EXPECT_EQ(map.detainedCount(), 1);
+    EXPECT_EQ(DetainedCommand::live->valueSeen(), 42);
+    DetainedCommand::live->finish();
+    EXPECT_EQ(map.detainedCount(), 0);
+    QCoreApplication::processEvents(); // destroyed on the next turn of the loop, not inside finish()
+    EXPECT_EQ(DetainedCommand::live, nullptr);
+}
+
+TEST_F(CommandMapTest, CommandsRunDirectlyAndAreObserved) {
+    std::vector<std::type_index> seen;
+    map.setObserver([&](std::type_index t) { seen.push_back(t); });
+    map.execute<OtherCommand>();
+    map.execute<RaisingCommand>();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::type_index(typeid(OtherCommand)));
+    EXPECT_EQ(seen[1], std::type_index(typeid(RaisingCommand)));
+}

@@ -1,0 +1,67 @@
+#include "framework/EventDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace vexa::fw;
+
+TEST(EventDispatcher, NestedDispatchRunsToTheEndBeforeTheRaiserGoesOn) {
+    EventDispatcher bus;
+    QStringList trace;
+    bus.addEventListener("outer", [&](const Event&) {
+        trace << "outer-begin";
+        bus.dispatchEvent(Event("inner"));
+        trace << "outer-end";
+    });
+    bus.addEventListener("inner", [&](const Event&) { trace << "inner-1"; });
+    bus.addEventListener("inner", [&](const Event&) { trace << "inner-2"; });
+    bus.dispatchEvent(Event("outer"));
+    EXPECT_EQ(trace, QStringList({"outer-begin", "inner-1", "inner-2", "outer-end"}));
+}
+
+TEST(EventDispatcher, PriorityFirstThenRegistrationOrder) {
+    EventDispatcher bus;
+    QStringList trace;
+    bus.addEventListener("e", [&](const Event&) { trace << "a0"; });
+    bus.addEventListener(
+        "e", [&](const Event&) { trace << "b5"; }, 5);
+    bus.addEventListener("e", [&](const Event&) { trace << "c0"; });
+    bus.addEventListener(
+        "e", [&](const Event&) { trace << "d5"; }, 5);
+    bus.addEventListener(
+        "e", [&](const Event&) { trace << "e-1"; }, -1);
+    bus.dispatchEvent(Event("e"));
+    EXPECT_EQ(trace, QStringList({"b5", "d5", "a0", "c0", "e-1"}));
+}
+
+TEST(EventDispatcher, ListenersChangedDuringADispatch) {
+    EventDispatcher bus;
+    QStringList trace;
+    ListenerId second = 0;
+    ListenerId self = 0;
+    self = bus.addEventListener("e", [&](const Event&) {
+        trace << "first";
+        bus.removeEventListener(self); // removing itself mid-call is safe
+        bus.removeEventListener(second);
+        bus.addEventListener("e", [&](const Event&) { trace << "added"; });
+    });
+    second = bus.addEventListener("e", [&](const Event&) { trace << "second"; });
+    bus.dispatchEvent(Event("e"));
+    EXPECT_EQ(trace, QStringList({"first"}))
+        << "removed ones are skipped, added ones wait for the next dispatch";
+    bus.dispatchEvent(Event("e"));
+    EXPECT_EQ(trace, QStringList({"first", "added"}));
+    EXPECT_EQ(bus.listenerCount("e"), 1);
+}
+
+TEST(EventDispatcher, TypesAreMatchedExactly) {
+    EventDispatcher bus;
+    int heard = 0;
+    bus.addEventListener("com.event.login.LoginEvent.loginWebComplete", [&](const Event&) { ++heard; });
+    bus.dispatchEvent(Event("com.event.login.LoginEvent.loginWebcomplete"));
+    bus.dispatchEvent(Event("com.event.login.LoginEvent.loginWebComplete "));
+    EXPECT_EQ(heard, 0);
+    bus.dispatchEvent(Event("com.event.login.LoginEvent.loginWebComplete"));
+    EXPECT_EQ(heard, 1);
+}

@@ -1,0 +1,79 @@
+#include "platform/Invocation.h"
+#include "platform/Lifecycle.h"
+#include "platform/ManualTimerService.h"
+#include "platform/StageReference.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace vexa::platform;
+
+TEST(Lifecycle, QuitsWhenSentToTheBackgroundNotWhenItLosesFocus) {
+    struct Case {
+        Qt::ApplicationState state;
+        bool quits;
+    };
+    for (auto c : {Case{Qt::ApplicationInactive, false}, Case{Qt::ApplicationActive, false},
+                   Case{Qt::ApplicationHidden, true}, Case{Qt::ApplicationSuspended, true}}) {
+        int quits = 0;
+        Lifecycle lifecycle([&] { ++quits; });
+        lifecycle.onStateChanged(c.state);
+        EXPECT_EQ(quits, c.quits ? 1 : 0) << "state " << int(c.state);
+    }
+}
+
+TEST(Invocation, TheFirstArgumentOfTheFirstInvocationIsHeldForTheListener) {
+    Invocation invocation;
+    invocation.invoke({"vexaapp://a=1", "ignored"});
+    invocation.invoke({"vexaapp://second"});
+    QStringList heard;
+    invocation.setListener([&](const QString& arg) { heard << arg; });
+    invocation.setListener([&](const QString& arg) { heard << arg; });
+    EXPECT_EQ(heard, QStringList({"vexaapp://a=1"}));
+
+    Invocation empty;
+    empty.setListener([&](const QString& arg) { heard << "empty:" + arg; });
+    empty.invoke({});
+    EXPECT_EQ(heard.last(), "empty:") << "no argument still counts as the invocation";
+}
+
+TEST(ManualTimerService, FiresInTimeOrderAndOnlyWhenAdvanced) {
+    ManualTimerService timers;
+    QStringList trace;
+    int ticks = 0;
+    const int interval = timers.setInterval(1000, [&] {
+        trace << QString("tick@%1").arg(timers.getTimer());
+        ++ticks;
+    });
+    timers.setTimeout(1500, [&] { trace << QString("once@%1").arg(timers.getTimer()); });
+    const int cancelled = timers.setTimeout(500, [&] { trace << "cancelled"; });
+    timers.clear(cancelled);
+    timers.advance(999);
+    EXPECT_TRUE(trace.isEmpty());
+    timers.advance(2001);
+    EXPECT_EQ(trace, QStringList({"tick@1000", "once@1500", "tick@2000", "tick@3000"}));
+    timers.clear(interval);
+    timers.advance(5000);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(timers.getTimer(), 8000);
+    EXPECT_EQ(timers.pendingCount(), 0);
+}
+
+TEST(StageReference, StoresRemovesAndNamesStages) {
+    StageReference::reset();
+    EXPECT_FALSE(StageReference::removeStage());
+    try {
+        StageReference::getStage("nowhere");
+        FAIL() << "an id never stored fails";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot get Stage (\"nowhere\") before it has been set.");
+    }
+    QQuickWindow window;
+    StageReference::setStage(&window);
+    EXPECT_EQ(StageReference::getStage(), &window);
+    EXPECT_EQ(StageReference::getStageId(&window), "stageDefault");
+    EXPECT_TRUE(StageReference::removeStage());
+    EXPECT_EQ(StageReference::getStage(), nullptr) << "a removed id stays known and gives an empty stage";
+    StageReference::reset();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/LogSink.h"
+
+#include <QStringList>
+
+namespace vexa::test {
+
+// Collects every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        platform::LogSink::setWriter([this](const QString& line) { lines.append(line); });
+    }
+    ~LogCapture() { platform::LogSink::setWriter({}); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // Index of the first line containing `text` at or after `from`, or -1.
+    int indexOf(const QString& text, int from = 0) const {
+        for (int i = from; i < lines.size(); ++i)
+            if (lines.at(i).contains(text)) return i;
+        return -1;
+    }
+
+    QStringList lines;
+};
+
+} // namespace vexa::test
