@@ -32,6 +32,7 @@ void KeyMonitor::keyDown(int key) {
     for (const auto& [id, listener] : listeners_)
         ids.push_back(id);
     for (int id : ids) {
+        if (event.isPropagationStopped()) break;
         auto it = listeners_.find(id);
         if (it == listeners_.end()) continue;
         auto listener = it->second;

@@ -18,15 +18,19 @@ public:
     bool isBack() const { return isBack_; }
     void preventDefault() { prevented_ = true; }
     bool isDefaultPrevented() const { return prevented_; }
+    // No later listener hears this press.
+    void stopImmediatePropagation() { stopped_ = true; }
+    bool isPropagationStopped() const { return stopped_; }
 
 private:
     int key_;
     bool isBack_;
     bool prevented_ = false;
+    bool stopped_ = false;
 };
 
 // Watches the application's key-down notices: the hardware back key on a phone, Escape on the
-// desktop.
+// desktop. Listeners hear a press in the order they were added.
 class KeyMonitor : public QObject {
     Q_OBJECT
 public:

@@ -96,7 +96,21 @@ TEST(KeyMonitor, TheBackKeyLeavesUnlessAListenerCancels) {
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(defaults, 1);
 
+    int later = 0;
+    const int second = keys.addListener([&](KeyDownEvent&) { ++later; });
     keys.removeListener(id);
     keys.keyDown(Qt::Key_Back);
+    EXPECT_EQ(defaults, 2);
+    EXPECT_EQ(later, 1);
+
+    // The oldest listener may keep a press to itself.
+    keys.removeListener(second);
+    keys.addListener([&](KeyDownEvent& e) {
+        e.preventDefault();
+        e.stopImmediatePropagation();
+    });
+    keys.addListener([&](KeyDownEvent&) { ++later; });
+    keys.keyDown(Qt::Key_Back);
+    EXPECT_EQ(later, 1);
     EXPECT_EQ(defaults, 2);
 }
