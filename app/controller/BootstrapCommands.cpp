@@ -1,5 +1,7 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/login/InitWebParamsCommand.h"
+#include "lib/events/LoginEvent.h"
 #include "lib/controller/LibBootstrapCommands.h"
 
 namespace vexa::app {
@@ -9,6 +11,7 @@ void BootstrapCommands::run(fw::CommandMap& map) {
 
     // Application core, rows 1 to 4.
     map.mapEvent<StartUpCompleteCommand>(fw::ContextEvent::STARTUP_COMPLETE);
+    map.mapEvent<InitWebParamsCommand, lib::LoginEvent>(lib::LoginEvent::INIT_WEB_PARAMS);
 }
 
 } // namespace vexa::app

@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapModels.h"
 #include "app/model/UIModel.h"
+#include "app/model/WebModel.h"
 #include "lib/model/HeartBeatModel.h"
 #include "lib/model/ImageCacheModel.h"
 #include "lib/model/ResModel.h"
@@ -10,6 +11,7 @@ namespace vexa::app {
 
 // Model single instances, in table order; each is created on its first request.
 void BootstrapModels::run(fw::Injector& injector) {
+    injector.mapSingletonOf<IWebModel, WebModel>();
     injector.mapSingletonOf<lib::IResModel, lib::ResModel>();
     injector.mapSingletonOf<lib::ISystemModel, lib::SystemModel>();
     injector.mapSingletonOf<lib::ISettingModel, lib::SettingModel>();
