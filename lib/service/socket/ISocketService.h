@@ -25,6 +25,10 @@ public:
     virtual void setConect_times(int value) = 0;
     virtual int conect_max_times() const = 0;
     virtual void setConect_max_times(int value) = 0;
+
+    // Forgets every queued frame; the exit road calls it so that a finished session's requests never
+    // reach the next one.
+    virtual void clear() = 0;
 };
 
 } // namespace vexa::lib
