@@ -16,25 +16,32 @@ public:
     static inline const QString SEND_EVT = QStringLiteral("com.talvor.user.events.UserEvent.sendEvt");
     static inline const QString JOIN_ROOM = QStringLiteral("com.talvor.user.events.UserEvent.joinRoom");
     static inline const QString LEAVE_ROOM = QStringLiteral("com.talvor.user.events.UserEvent.leaveRoom");
-    static inline const QString SEND_VIDEO_ON = QStringLiteral("com.talvor.user.events.UserEvent.sendVideoOn");
-    static inline const QString SEND_SPEAK_ON = QStringLiteral("com.talvor.user.events.UserEvent.sendSpeakOn");
-    static inline const QString UPDATE_VIDEO_ON = QStringLiteral("com.talvor.user.events.UserEvent.updateVideoOn");
-    static inline const QString UPDATE_SPEAK_ON = QStringLiteral("com.talvor.user.events.UserEvent.updateSpeakOn");
+    static inline const QString SEND_VIDEO_ON =
+        QStringLiteral("com.talvor.user.events.UserEvent.sendVideoOn");
+    static inline const QString SEND_SPEAK_ON =
+        QStringLiteral("com.talvor.user.events.UserEvent.sendSpeakOn");
+    static inline const QString UPDATE_VIDEO_ON =
+        QStringLiteral("com.talvor.user.events.UserEvent.updateVideoOn");
+    static inline const QString UPDATE_SPEAK_ON =
+        QStringLiteral("com.talvor.user.events.UserEvent.updateSpeakOn");
     static inline const QString UPDATE_VIDEO_AUTH =
         QStringLiteral("com.talvor.user.events.UserEvent.updateVideoAuth");
     static inline const QString UPDATE_SPEAK_AUTH =
         QStringLiteral("com.talvor.user.events.UserEvent.updateSpeakAuth");
     static inline const QString UPDATE_PAINT_AUTH =
         QStringLiteral("com.talvor.user.events.UserEvent.updatePaintAuth");
-    static inline const QString UPDATE_CHAT_AUTH = QStringLiteral("com.talvor.user.events.UserEvent.updateChatAuth");
+    static inline const QString UPDATE_CHAT_AUTH =
+        QStringLiteral("com.talvor.user.events.UserEvent.updateChatAuth");
     static inline const QString UPDATE_EDIT_USER_AUTH =
         QStringLiteral("com.talvor.user.events.UserEvent.updateEditUserAuth");
     static inline const QString UPDATE_VIDEO_USER =
         QStringLiteral("com.talvor.user.events.UserEvent.updateVideoUser");
-    static inline const QString UPDATE_JOIN_ROOM = QStringLiteral("com.talvor.user.events.UserEvent.updateJoinRoom");
+    static inline const QString UPDATE_JOIN_ROOM =
+        QStringLiteral("com.talvor.user.events.UserEvent.updateJoinRoom");
     static inline const QString UPDATE_LEAVE_ROOM =
         QStringLiteral("com.talvor.user.events.UserEvent.updateLeaveRoom");
-    static inline const QString UPDATE_IS_HOST = QStringLiteral("com.talvor.user.events.UserEvent.updateIsHost");
+    static inline const QString UPDATE_IS_HOST =
+        QStringLiteral("com.talvor.user.events.UserEvent.updateIsHost");
 
     explicit UserEvent(QString type)
         : Event(std::move(type)) {}

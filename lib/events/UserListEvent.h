@@ -14,7 +14,8 @@ namespace vexa::lib {
 class UserListEvent final : public fw::Event {
 public:
     static inline const QString UPDATE = QStringLiteral("com.talvor.user.events.UserListEvent.UPDATE");
-    static inline const QString UPDATE_LIST = QStringLiteral("com.events.controller.UserListEvent.updateList");
+    static inline const QString UPDATE_LIST =
+        QStringLiteral("com.events.controller.UserListEvent.updateList");
 
     explicit UserListEvent(QString type)
         : Event(std::move(type)) {}

@@ -23,7 +23,9 @@ public:
 
     explicit UserModelHandsUpEvent(QString type)
         : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<UserModelHandsUpEvent>(*this); }
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<UserModelHandsUpEvent>(*this);
+    }
 
     UserVOPtr uservo;
     bool isSelf = false;

@@ -259,10 +259,11 @@ IUserPtr UserModel::getRoomLeader(int roomId) {
 
 void UserModel::attachRelay(const IUserPtr& user) {
     if (relays_.count(user.get())) return;
-    const fw::ListenerId id = user->dispatcher().addEventListener(UserEvent::SEND_EVT, [this](const fw::Event& e) {
-        const auto* wrapper = dynamic_cast<const UserEvent*>(&e);
-        if (wrapper && wrapper->sendEvent) dispatch(*wrapper->sendEvent);
-    });
+    const fw::ListenerId id =
+        user->dispatcher().addEventListener(UserEvent::SEND_EVT, [this](const fw::Event& e) {
+            const auto* wrapper = dynamic_cast<const UserEvent*>(&e);
+            if (wrapper && wrapper->sendEvent) dispatch(*wrapper->sendEvent);
+        });
     relays_.emplace(user.get(), id);
 }
 

@@ -17,7 +17,8 @@ User::User()
 bool User::isTrial() const {
     if (!userVo_) return false;
     const int role = userVo_->role;
-    return role == UserRoleType::EMBED_GUEST || role == UserRoleType::TRIAL || role == UserRoleType::TRIAL_ALL;
+    return role == UserRoleType::EMBED_GUEST || role == UserRoleType::TRIAL ||
+           role == UserRoleType::TRIAL_ALL;
 }
 
 void User::dispose() {
@@ -55,7 +56,8 @@ UserEvent User::notice(const QString& type) {
 }
 
 IUser& User::joinRoom(int roomId) {
-    auto request = std::make_shared<PackUserToServerJoinRoomEvent>(PackUserToServerJoinRoomEvent::TO_SERVER_JION_ROOM);
+    auto request =
+        std::make_shared<PackUserToServerJoinRoomEvent>(PackUserToServerJoinRoomEvent::TO_SERVER_JION_ROOM);
     request->userId = userId_;
     request->roomId = roomId;
     request->lastRoomId = userVo_ ? userVo_->lastRoomId() : 0;
@@ -74,7 +76,8 @@ IUser& User::leaveRoom(int roomId) {
 }
 
 IUser& User::sendVideoOn(bool on) {
-    auto request = std::make_shared<PackUserToServerSynVideoEvent>(PackUserToServerSynVideoEvent::TO_SERVER_SYN_VIDEO);
+    auto request =
+        std::make_shared<PackUserToServerSynVideoEvent>(PackUserToServerSynVideoEvent::TO_SERVER_SYN_VIDEO);
     request->userId = userId_;
     request->isOn = on;
     relay(request);
@@ -82,7 +85,8 @@ IUser& User::sendVideoOn(bool on) {
 }
 
 IUser& User::sendSpeakOn(bool on) {
-    auto request = std::make_shared<PackUserToServerSynAudioEvent>(PackUserToServerSynAudioEvent::TO_SERVER_SYN_AUDIO);
+    auto request =
+        std::make_shared<PackUserToServerSynAudioEvent>(PackUserToServerSynAudioEvent::TO_SERVER_SYN_AUDIO);
     request->userId = userId_;
     request->isOn = on;
     relay(request);

@@ -1,7 +1,7 @@
 #include "lib/user/auth/PaintAuth.h"
 
-#include "lib/user/auth/AuthRoles.h"
 #include "lib/constants/UserAuthType.h"
+#include "lib/user/auth/AuthRoles.h"
 
 namespace vexa::lib {
 

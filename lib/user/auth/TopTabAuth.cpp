@@ -9,7 +9,8 @@ namespace vexa::lib {
 TopTabAuthVO TopTabAuth::getAuth(const UserVO& vo) {
     const bool admin = AuthRoles::groupOf(vo.role) == AuthRoles::Group::Admin;
     if (AuthRoles::inMainRoom(vo)) return TopTabAuthVO(admin, ConfiguredKinds::topTabs());
-    return TopTabAuthVO(admin || AuthRoles::isHost(vo), {TopTabType::TAB_DOCUMENT, TopTabType::TAB_BLACKBOARD});
+    return TopTabAuthVO(admin || AuthRoles::isHost(vo),
+                        {TopTabType::TAB_DOCUMENT, TopTabType::TAB_BLACKBOARD});
 }
 
 } // namespace vexa::lib

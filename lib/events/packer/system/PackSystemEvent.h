@@ -20,7 +20,8 @@ public:
         QStringLiteral("com.talvor.events.packer.system.PackSystemEvent.randomStart");
     static inline const QString CHANGE_ALL_SETTING =
         QStringLiteral("com.talvor.events.packer.system.PackSystemEvent.changeAllSetting");
-    static inline const QString SYNC_NAV_TAB = QStringLiteral("com.talvor.events.packer.system.PackSystemEvent.syncNavTab");
+    static inline const QString SYNC_NAV_TAB =
+        QStringLiteral("com.talvor.events.packer.system.PackSystemEvent.syncNavTab");
     static inline const QString SYNC_SCREEN_SHARE_ON =
         QStringLiteral("com.talvor.events.packer.system.PackSystemEvent.syncScreenShareOn");
     static inline const QString SYNC_VIDEO_LIVE_ON =

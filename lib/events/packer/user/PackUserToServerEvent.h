@@ -11,7 +11,8 @@ namespace vexa::lib {
 // A user request that carries its prepared packet record; the sender fills the record's base.
 class PackUserToServerEvent final : public fw::Event {
 public:
-    static inline const QString TO_SERVER_LEAVE_ROOM = QStringLiteral("PackUserToServerEvent.TO_SERVER_LEAVE_ROOM");
+    static inline const QString TO_SERVER_LEAVE_ROOM =
+        QStringLiteral("PackUserToServerEvent.TO_SERVER_LEAVE_ROOM");
     static inline const QString TO_SERVER_HANDS_UP =
         QStringLiteral("com.talvor.events.packer.user.PackUserToServerEvent.TO_SERVER_HANDS_UP");
     static inline const QString TO_SERVER_FOCUS_USER =
@@ -19,7 +20,9 @@ public:
 
     explicit PackUserToServerEvent(QString type)
         : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PackUserToServerEvent>(*this); }
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackUserToServerEvent>(*this);
+    }
 
     std::shared_ptr<PackCmdInVO> params;
 };
