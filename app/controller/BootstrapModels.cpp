@@ -4,6 +4,7 @@
 #include "lib/model/ImageCacheModel.h"
 #include "lib/model/MeetingModel.h"
 #include "lib/model/MessageModel.h"
+#include "lib/model/ResModel.h"
 #include "lib/model/RoomModel.h"
 #include "lib/model/RoomSettingModel.h"
 #include "lib/model/SettingModel.h"
@@ -16,6 +17,7 @@ namespace vexa::app {
 void BootstrapModels::run(fw::Injector& injector) {
     injector.mapSingletonOf<lib::IMeetingModel, lib::MeetingModel>();
     injector.mapSingletonOf<lib::IUserModel, lib::UserModel>();
+    injector.mapSingletonOf<lib::IResModel, lib::ResModel>();
     injector.mapSingletonOf<lib::ISystemModel, lib::SystemModel>();
     injector.mapSingletonOf<lib::ISettingModel, lib::SettingModel>();
     injector.mapSingletonOf<lib::IHeatBeatModel, lib::HeartBeatModel>();
