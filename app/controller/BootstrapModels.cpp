@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapModels.h"
 #include "app/model/UIModel.h"
+#include "lib/file/FileModel.h"
 #include "lib/model/HeartBeatModel.h"
 #include "lib/model/ImageCacheModel.h"
 #include "lib/model/SettingModel.h"
@@ -12,6 +13,7 @@ void BootstrapModels::run(fw::Injector& injector) {
     injector.mapSingletonOf<lib::ISystemModel, lib::SystemModel>();
     injector.mapSingletonOf<lib::ISettingModel, lib::SettingModel>();
     injector.mapSingletonOf<lib::IHeatBeatModel, lib::HeartBeatModel>();
+    injector.mapSingletonOf<lib::IFileModel, lib::FileModel>();
     injector.mapSingletonOf<IUIModel, UIModel>();
     injector.mapSingletonOf<lib::IImageCacheModel, lib::ImageCacheModel>();
 }
