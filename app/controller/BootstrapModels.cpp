@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapModels.h"
 #include "app/model/UIModel.h"
+#include "lib/file/FileModel.h"
 #include "lib/model/HeartBeatModel.h"
 #include "lib/model/ImageCacheModel.h"
 #include "lib/model/MeetingModel.h"
@@ -24,6 +25,7 @@ void BootstrapModels::run(fw::Injector& injector) {
     injector.mapSingletonOf<lib::IMessageModel, lib::MessageModel>();
     injector.mapSingletonOf<lib::IRoomModel, lib::RoomModel>();
     injector.mapSingletonOf<lib::IRoomSettingModel, lib::RoomSettingModel>();
+    injector.mapSingletonOf<lib::IFileModel, lib::FileModel>();
     injector.mapSingletonOf<IUIModel, UIModel>();
     injector.mapSingletonOf<lib::IImageCacheModel, lib::ImageCacheModel>();
 }
