@@ -1,8 +1,14 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
 #include "app/controller/login/InitWebParamsCommand.h"
-#include "lib/events/LoginEvent.h"
 #include "lib/controller/LibBootstrapCommands.h"
+#include "lib/controller/session/ReSystemChangeSessionMode.h"
+#include "lib/controller/session/UpdateSessionStatusCommand.h"
+#include "lib/controller/session/UpdateUserListCommand.h"
+#include "lib/events/LoginEvent.h"
+#include "lib/events/MeetingEvent.h"
+#include "lib/events/UserListEvent.h"
+#include "lib/events/packer/system/PackSystemEvent.h"
 
 namespace vexa::app {
 
@@ -12,6 +18,12 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     // Application core, rows 1 to 4.
     map.mapEvent<StartUpCompleteCommand>(fw::ContextEvent::STARTUP_COMPLETE);
     map.mapEvent<InitWebParamsCommand, lib::LoginEvent>(lib::LoginEvent::INIT_WEB_PARAMS);
+
+    // Classroom session: session phase, top bar status, visible user list.
+    map.mapEvent<lib::ReSystemChangeSessionMode, lib::PackSystemEvent>(
+        lib::PackSystemEvent::CHANGE_SESSION_MODE);
+    map.mapEvent<lib::UpdateSessionStatusCommand, lib::MeetingEvent>(lib::MeetingEvent::MEETING_MODE_CHANGE);
+    map.mapEvent<lib::UpdateUserListCommand>(lib::UserListEvent::UPDATE);
 }
 
 } // namespace vexa::app

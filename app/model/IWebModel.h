@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QString>
+
 class QQuickWindow;
-class QString;
 
 namespace vexa::app {
 
