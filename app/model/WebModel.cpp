@@ -4,9 +4,9 @@
 #include "lib/utils/Logger.h"
 #include "platform/device/DeviceInfo.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -15,7 +15,9 @@ namespace vexa::app {
 using lib::Logger;
 using lib::LoginEvent;
 
-WebModel::~WebModel() { stopFollowingOrientation(); }
+WebModel::~WebModel() {
+    stopFollowingOrientation();
+}
 
 void WebModel::init(QQuickWindow* stage) {
     stopFollowingOrientation();
@@ -42,7 +44,8 @@ void WebModel::load(const QString& url) {
 void WebModel::updateViewport(Qt::ScreenOrientation orientation) {
     if (!webView_) return;
     const QSize screen = platform::DeviceInfo::screenResolution();
-    const bool rotated = orientation == Qt::LandscapeOrientation || orientation == Qt::InvertedLandscapeOrientation;
+    const bool rotated =
+        orientation == Qt::LandscapeOrientation || orientation == Qt::InvertedLandscapeOrientation;
     const int width = rotated ? screen.height() : screen.width();
     const int height = rotated ? screen.width() : screen.height();
     webView_->setViewport(QRect(0, 0, width, height));
@@ -73,7 +76,8 @@ void WebModel::pageLoaded() {
     if (message.isEmpty()) return;
     // Any page reached from the login page could set a title; only the service's own pages speak.
     if (!fromWebService(webView_->url())) {
-        Logger::log(QStringLiteral("WebModel ignores the title of ") + webView_->url().toString(QUrl::RemoveQuery));
+        Logger::log(QStringLiteral("WebModel ignores the title of ") +
+                    webView_->url().toString(QUrl::RemoveQuery));
         return;
     }
     const QString action = message.value(QStringLiteral("action")).toString();

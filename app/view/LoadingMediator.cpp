@@ -13,8 +13,9 @@ void LoadingMediator::onRegister() {
         updateUrl_ = static_cast<const LoginEvent&>(e).param.value(QStringLiteral("url")).toString();
         view().setUpdateUrl(updateUrl_);
     });
-    addViewListener(ILoadingView::UPDATE_CLICKED,
-                    [this](const fw::Event&) { inject<platform::ISystemBrowser>()->openUrl(QUrl(updateUrl_)); });
+    addViewListener(ILoadingView::UPDATE_CLICKED, [this](const fw::Event&) {
+        inject<platform::ISystemBrowser>()->openUrl(QUrl(updateUrl_));
+    });
     addContextListener(LoginEvent::LOGIN_WEB_COMPLETE, [this](const fw::Event&) {
         view().clear();
         if (fw::View* item = viewItem()) {

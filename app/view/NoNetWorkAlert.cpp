@@ -3,11 +3,14 @@
 
 namespace vexa::app {
 
-NoNetWorkAlert::NoNetWorkAlert(QQuickItem* parent) : View(QStringLiteral("qrc:/qml/NoNetWorkAlert.qml"), parent) {
+NoNetWorkAlert::NoNetWorkAlert(QQuickItem* parent)
+    : View(QStringLiteral("qrc:/qml/NoNetWorkAlert.qml"), parent) {
     held_ = true;
 }
 
-NoNetWorkAlert::~NoNetWorkAlert() { held_ = false; }
+NoNetWorkAlert::~NoNetWorkAlert() {
+    held_ = false;
+}
 
 bool NoNetWorkAlert::okVisible() const {
     return !(lib::SystemModel::IS_IOS && lib::SystemModel::device.startsWith(lib::SystemModel::IPHONE_5PLUS));

@@ -10,12 +10,15 @@ namespace vexa::lib {
 class LoginEvent final : public fw::Event {
 public:
     static inline const QString WEBPAGE_OPENED = QStringLiteral("com.event.login.LoginEvent.webpageOpened");
-    static inline const QString LOGIN_WEB_COMPLETE = QStringLiteral("com.event.login.LoginEvent.loginWebComplete");
+    static inline const QString LOGIN_WEB_COMPLETE =
+        QStringLiteral("com.event.login.LoginEvent.loginWebComplete");
     static inline const QString LOGIN_WEB_INFO = QStringLiteral("com.event.login.LoginEvent.loginWebInfo");
     static inline const QString INIT_WEB_PARAMS = QStringLiteral("com.event.login.LoginEvent.initWebParams");
     static inline const QString LOGIN_SUCCESSED = QStringLiteral("com.event.login.LoginEvent.loginSuccessed");
 
-    explicit LoginEvent(QString type, QVariantMap param = {}) : Event(std::move(type)), param(std::move(param)) {}
+    explicit LoginEvent(QString type, QVariantMap param = {})
+        : Event(std::move(type))
+        , param(std::move(param)) {}
     std::unique_ptr<fw::Event> clone() const override { return std::make_unique<LoginEvent>(*this); }
 
     QVariantMap param;

@@ -9,7 +9,8 @@ class LogoutEvent final : public fw::Event {
 public:
     static inline const QString LOGOUT = QStringLiteral("com.event.login.LogoutEvent.Logout");
 
-    explicit LogoutEvent(QString type = LOGOUT) : Event(std::move(type)) {}
+    explicit LogoutEvent(QString type = LOGOUT)
+        : Event(std::move(type)) {}
     std::unique_ptr<fw::Event> clone() const override { return std::make_unique<LogoutEvent>(*this); }
 };
 

@@ -37,7 +37,7 @@ void InitWebParamsCommand::execute() {
 
     auto user = std::make_shared<UserVO>();
     user->setFromType(SystemModel::operating_system == SystemModel::SYS_IOS ? UserConstants::FROM_MOBILE_I
-                                                                           : UserConstants::FROM_MOBILE_A);
+                                                                            : UserConstants::FROM_MOBILE_A);
     if (isEmbeddedGuest(params)) {
         // The local store that would keep a guest's id for a day is never opened here.
         user->userId = 0;
@@ -95,8 +95,8 @@ void InitWebParamsCommand::execute() {
         users->addUser(self);
         users->setUserself(self);
     } else {
-        Logger::error(QStringLiteral("user"), QStringLiteral("no participant kind for role ") +
-                                                   QString::number(user->role));
+        Logger::error(QStringLiteral("user"),
+                      QStringLiteral("no participant kind for role ") + QString::number(user->role));
     }
     inject<IMeetingModel>()->setMeetingVO(meeting);
 }

@@ -11,7 +11,8 @@ int wrap32(double number) {
     if (!std::isfinite(number)) return 0;
     const double cut = std::trunc(number);
     const double modulo = std::fmod(cut, 4294967296.0);
-    auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(modulo < 0 ? modulo + 4294967296.0 : modulo));
+    auto bits =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(modulo < 0 ? modulo + 4294967296.0 : modulo));
     return static_cast<std::int32_t>(bits);
 }
 } // namespace
