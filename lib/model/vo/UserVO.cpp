@@ -1,5 +1,7 @@
 #include "lib/model/vo/UserVO.h"
 
+#include "lib/model/SystemModel.h"
+
 #include <functional>
 #include <utility>
 
@@ -15,6 +17,7 @@ void UserVO::setLastRoomId(int value) {
 
 void UserVO::setFromType(int value) {
     fromType_ = value;
+    SystemModel::fromType = value;
 }
 
 void UserVO::readObject(const QVariantMap& obj) {

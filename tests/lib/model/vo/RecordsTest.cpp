@@ -1,3 +1,4 @@
+#include "lib/model/SystemModel.h"
 #include "lib/model/vo/ChatVO.h"
 #include "lib/model/vo/FileVO.h"
 #include "lib/model/vo/MeetingVO.h"
@@ -5,6 +6,8 @@
 #include "lib/model/vo/TopStatusVO.h"
 #include "lib/model/vo/UserProfileVO.h"
 #include "lib/model/vo/UserVO.h"
+#include "lib/service/parse/file/DocumentVO.h"
+#include "lib/service/parse/file/MediaVO.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -81,6 +84,8 @@ TEST(UserVORecord, CopyFromIsDeepAndKeepsTheSetterRules) {
 
     fromServer.hostIds.append(4);
     EXPECT_EQ(stored.hostIds, (QList<int>{2, 3})) << "lists are copied, not shared";
+
+    EXPECT_EQ(SystemModel::fromType, 21) << "the last kind written to any record is the system-wide one";
 
     fromServer.setLastRoomId(8);
     stored.copyFrom(fromServer);
@@ -183,6 +188,16 @@ TEST(SharedRecordDefaults, NewRecordsCarryTheirDefaults) {
     ChatVO chat;
     EXPECT_EQ(chat.toUserId, 0);
     EXPECT_TRUE(chat.content.isNull());
+
+    DocumentVO document;
+    EXPECT_EQ(document.currentPage, 0);
+    EXPECT_EQ(document.currentFrame, -1);
+    EXPECT_EQ(document.version, -1);
+    EXPECT_FALSE(document.labels.has_value());
+    EXPECT_EQ(document.size, 1) << "a document is a file record too";
+    MediaVO media;
+    EXPECT_DOUBLE_EQ(media.volume, 0.8);
+    EXPECT_TRUE(media.mediaFileProps.isEmpty());
 
     UserVO user;
     EXPECT_TRUE(user.hostIds.isEmpty());
