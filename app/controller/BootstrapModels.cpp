@@ -2,6 +2,7 @@
 #include "app/model/UIModel.h"
 #include "lib/model/HeartBeatModel.h"
 #include "lib/model/ImageCacheModel.h"
+#include "lib/model/ResModel.h"
 #include "lib/model/SettingModel.h"
 #include "lib/model/SystemModel.h"
 
@@ -9,6 +10,7 @@ namespace vexa::app {
 
 // Model single instances, in table order; each is created on its first request.
 void BootstrapModels::run(fw::Injector& injector) {
+    injector.mapSingletonOf<lib::IResModel, lib::ResModel>();
     injector.mapSingletonOf<lib::ISystemModel, lib::SystemModel>();
     injector.mapSingletonOf<lib::ISettingModel, lib::SettingModel>();
     injector.mapSingletonOf<lib::IHeatBeatModel, lib::HeartBeatModel>();
