@@ -7,8 +7,11 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtWebView>
 
 int main(int argc, char* argv[]) {
+    // The web view's engine must be set up before the application object exists.
+    QtWebView::initialize();
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     // "--assets DIR" points the client at another assets folder; what is left is the invocation.

@@ -5,8 +5,13 @@
 #include "app/controller/BootstrapService.h"
 #include "app/controller/BootstrapVaules.h"
 #include "app/controller/BootstrapViewMediator.h"
+#include "framework/View.h"
 #include "platform/Invocation.h"
 #include "platform/RealTimerService.h"
+#include "platform/input/KeyMonitor.h"
+#include "platform/net/DesktopBrowser.h"
+#include "platform/net/HttpReachabilityProbe.h"
+#include "platform/web/QtWebViewFactory.h"
 
 namespace vexa::app {
 
@@ -37,6 +42,12 @@ void TC4MBContext::bindPlatform() {
     injector().mapValue(std::shared_ptr<Mobile>(root_, [](Mobile*) {}));
     injector().mapSingletonOf<platform::ITimerService, platform::RealTimerService>();
     injector().mapSingleton<platform::Invocation>();
+    injector().mapFactory<platform::IWebViewFactory>([](fw::Injector&) {
+        return std::make_shared<platform::QtWebViewFactory>(fw::View::qmlEngineForLooks());
+    });
+    injector().mapSingletonOf<platform::IReachabilityProbe, platform::HttpReachabilityProbe>();
+    injector().mapSingletonOf<platform::ISystemBrowser, platform::DesktopBrowser>();
+    injector().mapSingleton<platform::KeyMonitor>();
 }
 
 } // namespace vexa::app

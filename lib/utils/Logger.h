@@ -2,7 +2,11 @@
 
 #include <QString>
 
+class QObject;
+
 namespace vexa::lib {
+
+class ILogConsole;
 
 // The one log front. Only the trace lines are live in this client: the console channels stay silent
 // because the console is never started.
@@ -10,8 +14,26 @@ class Logger {
 public:
     static void log(const QString& message);
     static void log_fc(const QString& channel, const QString& message);
+    static void log_ui(const QString& tag, const QString& message);
+    static void log_y(const QString& message = QString());
+    static void log_tv(const QString& message);
+    static void log_r(const QString& message);
+    static void warn(const QString& message, const QString& channel = QStringLiteral("warn"));
     static void error(const QString& channel, const QString& message = QStringLiteral("Logger.error"));
     static void error_r(const QString& message);
+
+    // Starts the console, if the platform installed one, with the password of `consolePassword`.
+    static void init(QObject* container);
+    static QObject* container();
+
+    // The console's password is a setting; it is empty until a configuration gives one.
+    static void setConsolePassword(const QString& password);
+    static QString consolePassword();
+
+    // Where a platform plugs in its debugging console (not owned). Installing one does not start it.
+    static void setConsole(ILogConsole* console);
+    // Forgets the console and the start, so later console calls are ignored again.
+    static void resetConsole();
 
     // "[hh:mm:ss GMT+hhmm]" in the device's local time.
     static QString stamp();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/Event.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace vexa::lib {
+
+// Chat input: a message to send and the chat kinds allowed.
+class ChatInputPanelEvent final : public fw::Event {
+public:
+    static inline const QString SUBMIT = QStringLiteral("com.events.view.chat.ChatInputPanelEvent.submit");
+    static inline const QString UPDATA_CHAT_TYPE =
+        QStringLiteral("event.ChatInputPanelEvent.UPDATA_CHAT_TYPE");
+    static inline const QString INIT_SMILE_XML = QStringLiteral("event.ChatInputPanelEvent.INIT_SMILE_XML");
+
+    explicit ChatInputPanelEvent(QString type)
+        : Event(std::move(type)) {}
+    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<ChatInputPanelEvent>(*this); }
+
+    int chatType = 0;
+    QString chatText;
+    QVariant smileyVo;
+    QVariant tf;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "lib/model/vo/FileVO.h"
+
+#include <QString>
+
+namespace vexa::lib {
+
+// Open, close, follow or delete a shared file (9999999 is the whiteboard).
+class FileEvent final : public fw::Event {
+public:
+    static inline const QString OPEN = QStringLiteral("com.talvor.file.events.FileEvent.open");
+    static inline const QString CLOSE = QStringLiteral("com.talvor.file.events.FileEvent.close");
+    static inline const QString SYNC = QStringLiteral("com.talvor.file.events.FileEvent.sync");
+    static inline const QString DELETE = QStringLiteral("com.talvor.file.events.FileEvent.delete");
+
+    explicit FileEvent(QString type)
+        : Event(std::move(type)) {}
+    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<FileEvent>(*this); }
+
+    int fileId = 0;
+    FileVOPtr file;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Event.h"
+
+#include <QString>
+
+namespace vexa::lib {
+
+// The countdown: remaining seconds (0 or less closes) and its state.
+class LibCountDownIngEvent final : public fw::Event {
+public:
+    static inline const QString OPEN_COUNT_ING = QStringLiteral("event.LibCountDownIngEvent.OPEN_COUNT_ING");
+
+    explicit LibCountDownIngEvent(QString type)
+        : Event(std::move(type)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<LibCountDownIngEvent>(*this);
+    }
+
+    int second = 0;
+    int status = 0;
+    int visibelRange = 0;
+    int maxSecond = 0;
+};
+
+} // namespace vexa::lib

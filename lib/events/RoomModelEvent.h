@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "lib/model/vo/RoomVO.h"
+
+#include <QList>
+#include <QString>
+
+namespace vexa::lib {
+
+// Changes of the room list.
+class RoomModelEvent final : public fw::Event {
+public:
+    static inline const QString ADD_ROOM = QStringLiteral("com.talvor.events.model.RoomModelEvent.addRoom");
+    static inline const QString DELETE_ROOM =
+        QStringLiteral("com.talvor.events.model.RoomModelEvent.deleteRoom");
+    static inline const QString UPDATE_ROOM_LIST =
+        QStringLiteral("com.talvor.events.model.RoomModelEvent.udpateRoomList");
+
+    explicit RoomModelEvent(QString type)
+        : Event(std::move(type)) {}
+    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<RoomModelEvent>(*this); }
+
+    RoomVOPtr room;
+    QList<RoomVOPtr> rooms;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/Event.h"
+
+#include <QString>
+
+namespace vexa::lib {
+
+// Screen share requests.
+class ScreenShareEvent final : public fw::Event {
+public:
+    static inline const QString SYNC_SCREEN_SHARE =
+        QStringLiteral("com.talvor.events.system.ScrrenShareEvent.SYNC_SCREEN_SHARE");
+    static inline const QString OPEN_SCREEN_SHARE =
+        QStringLiteral("com.talvor.events.system.ScrrenShareEvent.OPEN_SCREEN_SHARE");
+
+    explicit ScreenShareEvent(QString type)
+        : Event(std::move(type)) {}
+    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<ScreenShareEvent>(*this); }
+
+    bool send2Server = false;
+};
+
+} // namespace vexa::lib

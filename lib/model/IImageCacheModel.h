@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+namespace vexa::lib {
+
+// Participants' photos, downloaded once per user.
+class IImageCacheModel {
+public:
+    virtual ~IImageCacheModel() = default;
+    virtual void setUserPhoto(int userId, const QImage& bitmap) = 0;
+    // A null image when the user has no photo here.
+    virtual QImage getUserPhoto(int userId) const = 0;
+};
+
+} // namespace vexa::lib

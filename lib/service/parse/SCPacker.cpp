@@ -1,0 +1,52 @@
+#include "lib/service/parse/SCPacker.h"
+#include "lib/service/parse/PackModuleType.h"
+#include "lib/utils/Logger.h"
+
+#include <exception>
+
+namespace vexa::lib {
+
+// One row per module codec.
+std::shared_ptr<IPacker> SCPacker::getPacker(int module, int) {
+    switch (module) {
+    default:
+        return nullptr;
+    }
+}
+
+QByteArray SCPacker::pack(const PackCmdInVO& record) {
+    auto codec = getPacker(record.appModule, record.commandType);
+    if (!codec) {
+        Logger::error(QStringLiteral("pack"),
+                      QStringLiteral("pack >> no codec for appModule %1").arg(record.appModule));
+        return {};
+    }
+    return codec->pack(record);
+}
+
+void SCPacker::unpack(ByteUnPackData& frame) {
+    auto codec = getPacker(frame.appModule, frame.commandType);
+    if (!codec) return;
+    try {
+        codec->unpack(frame);
+    } catch (const std::exception& e) {
+        Logger::error(QStringLiteral("decode"),
+                      QStringLiteral("decode >> appModule %1 commandType %2 failed: %3")
+                          .arg(frame.appModule)
+                          .arg(frame.commandType)
+                          .arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    if (frame.packData.failed())
+        Logger::error(QStringLiteral("decode"),
+                      QStringLiteral("decode >> appModule %1 commandType %2 len %3: malformed frame dropped")
+                          .arg(frame.appModule)
+                          .arg(frame.commandType)
+                          .arg(frame.len));
+}
+
+ScPackUtils::Result SCPacker::unpack(const QByteArray& chunk) {
+    return assembler_.decodeByte(chunk, *this);
+}
+
+} // namespace vexa::lib

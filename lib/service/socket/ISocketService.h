@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vexa::lib {
+
+class PackCmdInVO;
+
+// The one classroom socket. Frames written before the connection stands are queued and go out in
+// order right after the next successful connect.
+class ISocketService {
+public:
+    virtual ~ISocketService() = default;
+
+    virtual void connect(const QString& host, int port) = 0;
+    // Closes and drops the connection without a notice.
+    virtual void disConnect() = 0;
+    virtual bool connected() const = 0;
+    virtual void callRemote(const QByteArray& frame) = 0;
+    virtual QByteArray encode(const PackCmdInVO& packet) = 0;
+
+    // Reconnect attempts so far; every successful connect resets it.
+    virtual int conect_times() const = 0;
+    virtual void setConect_times(int value) = 0;
+    virtual int conect_max_times() const = 0;
+    virtual void setConect_max_times(int value) = 0;
+
+    // Forgets every queued frame; the exit road calls it so that a finished session's requests never
+    // reach the next one.
+    virtual void clear() = 0;
+};
+
+} // namespace vexa::lib

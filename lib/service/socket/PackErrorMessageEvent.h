@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/Event.h"
+
+namespace vexa::lib {
+
+// A negative result code from the server, raised by the module codecs.
+class PackErrorMessageEvent final : public fw::Event {
+public:
+    static inline const QString PACK_ERROR_MESSAGE =
+        QStringLiteral("PackErrorMessageEvent.PACK_ERROR_MESSAGE");
+
+    PackErrorMessageEvent(QString type, int obj)
+        : Event(std::move(type))
+        , obj(obj) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackErrorMessageEvent>(*this);
+    }
+
+    int obj = 0;
+};
+
+} // namespace vexa::lib
