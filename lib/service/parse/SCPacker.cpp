@@ -1,5 +1,8 @@
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/PackModuleType.h"
+#include "lib/service/parse/file/FilePacker.h"
+#include "lib/service/parse/room/RoomPacker.h"
+#include "lib/service/parse/user/UserPacker.h"
 #include "lib/utils/Logger.h"
 
 #include <exception>
@@ -9,6 +12,12 @@ namespace vexa::lib {
 // One row per module codec.
 std::shared_ptr<IPacker> SCPacker::getPacker(int module, int) {
     switch (module) {
+    case PackModuleType::ROOM:
+        return inject<RoomPacker>();
+    case PackModuleType::FILE:
+        return inject<FilePacker>();
+    case PackModuleType::USER:
+        return inject<UserPacker>();
     default:
         return nullptr;
     }
