@@ -19,7 +19,6 @@ public:
     static constexpr qint64 SEND_TIME = 1'700'000'000'000;
 
     explicit PacketRecorder(const QStringList& watched = {}) {
-        injector.mapSingleton<lib::SCPacker>();
         lib::LibBootstrapClasses::run(injector);
         for (const QString& type : watched)
             bus.addEventListener(type, [this](const fw::Event& e) { events.push_back(e.clone()); });

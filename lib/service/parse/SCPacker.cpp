@@ -1,6 +1,8 @@
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/PackModuleType.h"
 #include "lib/service/parse/file/FilePacker.h"
+#include "lib/service/parse/heart/HeartPacker.h"
+#include "lib/service/parse/meeting/MeetingPacker.h"
 #include "lib/service/parse/room/RoomPacker.h"
 #include "lib/service/parse/user/UserPacker.h"
 #include "lib/utils/Logger.h"
@@ -9,15 +11,21 @@
 
 namespace vexa::lib {
 
-// One row per module codec.
+// One row per module codec: the shared instance, or a new one for the system and heartbeat modules.
 std::shared_ptr<IPacker> SCPacker::getPacker(int module, int) {
+    fw::Injector& in = injector();
     switch (module) {
+    case PackModuleType::MEETING:
+        return in.getInstance<MeetingPacker>();
     case PackModuleType::ROOM:
-        return inject<RoomPacker>();
+        return in.getInstance<RoomPacker>();
     case PackModuleType::FILE:
-        return inject<FilePacker>();
+        return in.getInstance<FilePacker>();
     case PackModuleType::USER:
-        return inject<UserPacker>();
+        return in.getInstance<UserPacker>();
+    case PackModuleType::ERROR:
+    case PackModuleType::HEART_BEAT:
+        return in.instantiate<IPacker, HeartPacker>();
     default:
         return nullptr;
     }
