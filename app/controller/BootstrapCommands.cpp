@@ -2,16 +2,24 @@
 #include "app/controller/StartUpCompleteCommand.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
+#include "app/controller/media/CloseUserVideo4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
+#include "lib/controller/media/CheckUserSteamsCommand.h"
+#include "lib/controller/media/CloseUserAudioCommand.h"
+#include "lib/controller/media/InitLeaderCommand.h"
 #include "lib/controller/session/ReSystemChangeSessionMode.h"
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
 #include "lib/controller/session/UpdateUserListCommand.h"
+#include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/LoginEvent.h"
+#include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
+#include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
+#include "lib/events/UserVideoEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
 
 namespace vexa::app {
@@ -30,6 +38,13 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackSystemEvent::CHANGE_SESSION_MODE);
     map.mapEvent<lib::UpdateSessionStatusCommand, lib::MeetingEvent>(lib::MeetingEvent::MEETING_MODE_CHANGE);
     map.mapEvent<lib::UpdateUserListCommand>(lib::UserListEvent::UPDATE);
+
+    // Media: per-user audio and video, and the main teacher's streams.
+    map.mapEvent<lib::CloseUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::CLOSE);
+    map.mapEvent<CloseUserVideo4Mob, lib::UserVideoEvent>(lib::UserVideoEvent::CLOSE);
+    map.mapEvent<lib::CheckUserSteamsCommand, lib::CheckUserStreamsEvent>(
+        lib::CheckUserStreamsEvent::CHECK_AUDIO_VIDEO);
+    map.mapEvent<lib::InitLeaderCommand>(lib::MaintTeacherEvent::INIT);
 
     // Application core, row 5 (before the session-error handlers).
     map.mapEvent<lib::LoadingErrorCommand, lib::LoadEvent>(lib::LoadEvent::ERROR);
