@@ -1,7 +1,19 @@
 #include "lib/controller/LibBootstrapClasses.h"
+#include "lib/service/parse/SCPacker.h"
+#include "lib/service/parse/heart/HeartPacker.h"
+#include "lib/service/parse/meeting/MeetingPacker.h"
+#include "lib/service/socket/SocketService.h"
 
 namespace vexa::lib {
 
-void LibBootstrapClasses::run(fw::Injector& injector) {}
+// Services and protocol codecs, in table order; each is created on its first request.
+void LibBootstrapClasses::run(fw::Injector& injector) {
+    injector.mapSingletonOf<ISocketService, SocketService>();
+    // The router is one object, found as IPacker and, by the socket service, by its class.
+    injector.mapSingleton<SCPacker>();
+    injector.mapFactory<IPacker>([](fw::Injector& in) { return in.getInstance<SCPacker>(); });
+    injector.mapSingleton<MeetingPacker>();
+    injector.mapSingleton<HeartPacker>();
+}
 
 } // namespace vexa::lib

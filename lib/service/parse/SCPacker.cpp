@@ -1,14 +1,22 @@
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/PackModuleType.h"
+#include "lib/service/parse/heart/HeartPacker.h"
+#include "lib/service/parse/meeting/MeetingPacker.h"
 #include "lib/utils/Logger.h"
 
 #include <exception>
 
 namespace vexa::lib {
 
-// One row per module codec.
+// One row per module codec: the shared instance, or a new one for the system and heartbeat modules.
 std::shared_ptr<IPacker> SCPacker::getPacker(int module, int) {
+    fw::Injector& in = injector();
     switch (module) {
+    case PackModuleType::MEETING:
+        return in.getInstance<MeetingPacker>();
+    case PackModuleType::ERROR:
+    case PackModuleType::HEART_BEAT:
+        return in.instantiate<IPacker, HeartPacker>();
     default:
         return nullptr;
     }

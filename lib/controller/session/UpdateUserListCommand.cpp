@@ -1,0 +1,34 @@
+#include "lib/controller/session/UpdateUserListCommand.h"
+
+#include "lib/constants/RoomConstants.h"
+#include "lib/constants/UserConstants.h"
+#include "lib/events/UserListEvent.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/model/ISettingModel.h"
+#include "lib/model/IUserModel.h"
+
+namespace vexa::lib {
+
+void UpdateUserListCommand::execute() {
+    auto users = inject<IUserModel>();
+    const IUserPtr self = users->userself();
+    if (!self) return;
+    const int room = self->roomId();
+
+    QList<int> roles = UserConstants::ALL_ROLES;
+    bool selfFirst = true;
+    if (room == RoomConstants::MAIN_ROOM_ID) {
+        // Embedded guests are not listed in the main room.
+        roles.removeLast();
+        selfFirst = inject<ISettingModel>()->globalSetting()->isVideoTeaching;
+    }
+
+    UserListEvent list(UserListEvent::UPDATE_LIST);
+    list.roomId = room;
+    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    list.allNum = int(users->getMeetingUsers(meeting ? meeting->meetingId : QString()).size());
+    list.userlist = users->getRoomUserVOs(room, roles, false, selfFirst);
+    dispatch(list);
+}
+
+} // namespace vexa::lib

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "framework/EventDispatcher.h"
+#include "framework/Injector.h"
+#include "lib/model/IUserModel.h"
+#include "platform/ITimerService.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <unordered_map>
+
+namespace vexa::lib {
+
+// The one registry of the meeting's participants. It relays what its participants raise onto the
+// bus, keeps the ids of every room per role in join-time order, and runs one 60-second clock per
+// raised hand on the timer service.
+class UserModel final : public fw::Actor, public IUserModel {
+public:
+    static constexpr int handsUpTime = 60;
+    static constexpr int handsUpTickMs = 1000;
+
+    ~UserModel() override;
+
+    void removeAll() override;
+    IUserPtr createUser(int role) override;
+    IUserPtr addUser(IUserPtr user) override;
+    void addUsers(const QList<UserVOPtr>& records) override;
+    IUserPtr removeUser(int userId) override;
+    void addRoomUId(int roomId, int userId, int role) override;
+    void removeRoomUId(int roomId, int userId, int role) override;
+    QList<IUserPtr> getRoomUsers(int roomId) override;
+    QMap<int, QList<UserVOPtr>> getRoomUserVosSortName(int roomId) override;
+    QList<UserVOPtr> getRoomUserVOs(int roomId, Roles roles = std::nullopt, bool keepTeacher = false,
+                                    bool selfFirst = false) override;
+    void resetUIds(int roomId) override;
+    QList<int> getUIdsByRoomId(int roomId, Roles roles = std::nullopt) override;
+    QList<IUserPtr> getRoomUserByRoles(int roomId, const QList<int>& roles, bool excludeSelf = true) override;
+    IUserPtr getUser(int userId) override;
+    void updateUserVO(int userId, const UserVO& record) override;
+    QList<IUserPtr> getMeetingUsers(const QString& meetingId = {}) override;
+    int getMeetingUserNum() override;
+    IUserPtr getRoomLeader(int roomId) override;
+    QList<IUserPtr> getRoomStudentsByJoinTime(int roomId) override;
+    QList<IUserPtr> getRoomVideoUsers(int roomId) override;
+    int updateRoomVideoUserNum(int roomId) override;
+
+    IUserPtr userself() const override { return _userself; }
+    void setUserself(IUserPtr user) override { _userself = std::move(user); }
+    IUserPtr instructor() const override { return _instructor; }
+    void setInstructor(IUserPtr user) override { _instructor = std::move(user); }
+
+    void startHandsUp(int roomId, int userId) override;
+    void stopHandsUp(int roomId, int userId) override;
+    QList<UserVOPtr> getHandsupUserVos(int roomId) override;
+    QList<UserVOPtr> getCanRollCallUsers(int roomId) override;
+    QList<IUserPtr> getUsersBySortOn(int roomId, const QList<int>& roleOrder) override;
+
+    // The clock key of a raised hand: room id, "_", user id.
+    static QString handsUpKey(int roomId, int userId);
+
+private:
+    struct Clock {
+        int timerId = 0;
+        quint64 serial = 0;
+        int ticks = 0;
+        int roomId = 0;
+        int userId = 0;
+    };
+    using RoleLists = QHash<int, QList<int>>;
+
+    void attachRelay(const IUserPtr& user);
+    void detachRelay(IUser* user);
+    RoleLists& roomEntry(int roomId);
+    void sortByJoinTime(QList<int>& ids) const;
+    bool isSelf(int userId) const;
+    bool selfIsIn(int roomId) const;
+    void onClockTick(const QString& key, quint64 serial);
+    void dropClock(const QString& key);
+    void raiseHandsUp(const QString& type, int roomId, const UserVOPtr& vo, bool self,
+                      const QList<UserVOPtr>& handsup);
+    void raiseHandsUpNum(int roomId, int count);
+    platform::ITimerService& timers();
+
+    QHash<int, IUserPtr> _userMap;
+    QList<IUserPtr> _userArr;
+    QHash<int, RoleLists> _roomUserDic;
+    QHash<QString, Clock> _timerDic;
+    IUserPtr _userself;
+    IUserPtr _instructor;
+    std::unordered_map<IUser*, fw::ListenerId> relays_;
+    quint64 nextClockSerial_ = 1;
+    std::shared_ptr<platform::ITimerService> timers_;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/Injector.h"
+#include "lib/service/parse/IPacker.h"
+
+namespace vexa::lib {
+
+// The heartbeat codec (modules 9 and 20, and every frame of protocol type 3). A new instance serves
+// each request and answer; the time of the last request lives in the heartbeat model.
+class HeartPacker final : public fw::Actor, public IPacker {
+public:
+    // Body: the int32 1. Header values all come from the record (magic 8, protocol type 4).
+    QByteArray pack(const PackCmdInVO& record) override;
+    // Reads nothing of the frame: raises PackHeartBeatEvent with the time since the last request was
+    // encoded, or 1000 when none was.
+    void unpack(ByteUnPackData& frame) override;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,145 @@
+#include "lib/service/socket/SocketService.h"
+#include "lib/service/parse/PackModuleType.h"
+#include "lib/service/parse/PackProtocolType.h"
+#include "lib/service/parse/SCPacker.h"
+#include "lib/service/parse/meeting/PackMeetingType.h"
+#include "lib/service/socket/SocketEvent.h"
+#include "lib/utils/Logger.h"
+
+#include <QTcpSocket>
+#include <QtEndian>
+
+namespace vexa::lib {
+
+namespace {
+
+int headerInt16(const QByteArray& frame, int at) {
+    return frame.size() >= at + 2 ? int(qFromBigEndian<qint16>(frame.constData() + at)) : -1;
+}
+
+bool isMeetingLogin(const QByteArray& frame) {
+    return headerInt16(frame, 6) == PackModuleType::MEETING &&
+           headerInt16(frame, 8) == PackMeetingType::USER_CONNECT;
+}
+
+bool isHeartbeatRequest(const QByteArray& frame) {
+    return frame.size() > 5 && frame.at(5) == char(PackProtocolType::HEART_REQUEST);
+}
+
+} // namespace
+
+SocketService::~SocketService() {
+    if (!socket_) return;
+    QObject::disconnect(socket_, nullptr, nullptr, nullptr);
+    socket_->abort();
+    delete socket_;
+}
+
+void SocketService::connect(const QString& host, int port) {
+    Logger::log(QStringLiteral("[SocketService] connect ") + host + QStringLiteral(" : ") +
+                QString::number(port));
+    releaseSocket();
+    inject<SCPacker>()->resetBuffer();
+    endRaised_ = false;
+    auto* s = new QTcpSocket();
+    QObject::connect(s, &QTcpSocket::connected, s, [this] { onConnected(); });
+    QObject::connect(s, &QTcpSocket::readyRead, s, [this] { onData(); });
+    QObject::connect(s, &QTcpSocket::disconnected, s, [this] { onClosed(); });
+    QObject::connect(s, &QTcpSocket::errorOccurred, s,
+                     [this](QAbstractSocket::SocketError e) { onError(e); });
+    socket_ = s;
+    s->connectToHost(host, quint16(port));
+}
+
+void SocketService::disConnect() {
+    Logger::log(QStringLiteral("[SocketService] disConnect "));
+    releaseSocket();
+}
+
+void SocketService::releaseSocket() {
+    if (!socket_) return;
+    QTcpSocket* s = std::exchange(socket_, nullptr);
+    QObject::disconnect(s, nullptr, nullptr, nullptr);
+    s->abort();
+    s->deleteLater();
+}
+
+bool SocketService::connected() const {
+    return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+void SocketService::callRemote(const QByteArray& frame) {
+    if (frame.isEmpty()) return; // a request its codec refused
+    if (connected()) {
+        write(frame);
+        return;
+    }
+    if (isHeartbeatRequest(frame)) return; // stale by the time a connection stands
+    if (isMeetingLogin(frame)) {
+        for (QByteArray& queued : _request_queue) {
+            if (isMeetingLogin(queued)) {
+                queued = frame;
+                return;
+            }
+        }
+    }
+    _request_queue.push_back(frame);
+}
+
+QByteArray SocketService::encode(const PackCmdInVO& record) {
+    return inject<SCPacker>()->pack(record);
+}
+
+void SocketService::clear() {
+    _request_queue.clear();
+}
+
+void SocketService::write(const QByteArray& frame) {
+    socket_->write(frame);
+    socket_->flush();
+}
+
+void SocketService::raiseEnd(const QString& type) {
+    if (endRaised_) return;
+    endRaised_ = true;
+    dispatch(SocketEvent(type));
+}
+
+void SocketService::onConnected() {
+    QTcpSocket* s = socket_;
+    conect_times_ = 0;
+    dispatch(SocketEvent(SocketEvent::SUCCESS));
+    while (!_request_queue.empty() && socket_ == s && connected()) {
+        const QByteArray frame = std::move(_request_queue.front());
+        _request_queue.pop_front();
+        write(frame);
+    }
+}
+
+void SocketService::onData() {
+    QTcpSocket* s = socket_;
+    dispatch(SocketEvent(SocketEvent::SOCKET_DATA));
+    if (socket_ != s) return; // a handler opened another connection: these bytes are stale
+    const QByteArray bytes = s->readAll();
+    const auto result = inject<SCPacker>()->unpack(bytes);
+    if (result == ScPackUtils::Result::Corrupt && socket_ == s) {
+        Logger::error(QStringLiteral("SocketService"),
+                      QStringLiteral("[SocketService] corrupt frame header, closed"));
+        releaseSocket();
+        raiseEnd(SocketEvent::ERROR);
+    }
+}
+
+void SocketService::onClosed() {
+    Logger::log(QStringLiteral("[SocketService] onClose"));
+    raiseEnd(SocketEvent::CLOSE);
+}
+
+void SocketService::onError(QAbstractSocket::SocketError error) {
+    // The server closing the connection is a close, reported by the disconnected notice.
+    if (error == QAbstractSocket::RemoteHostClosedError) return;
+    Logger::log(QStringLiteral("[SocketService] onIOError"));
+    raiseEnd(SocketEvent::ERROR);
+}
+
+} // namespace vexa::lib
