@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/login/InitWebParamsCommand.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
@@ -7,6 +8,7 @@
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
 #include "lib/controller/session/UpdateUserListCommand.h"
 #include "lib/events/LoadEvent.h"
+#include "lib/events/LoginEvent.h"
 #include "lib/events/MeetingEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
@@ -18,6 +20,7 @@ void BootstrapCommands::run(fw::CommandMap& map) {
 
     // Application core, rows 1 to 4.
     map.mapEvent<StartUpCompleteCommand>(fw::ContextEvent::STARTUP_COMPLETE);
+    map.mapEvent<InitWebParamsCommand, lib::LoginEvent>(lib::LoginEvent::INIT_WEB_PARAMS);
     map.mapEvent<lib::LoadingCompleteCommand, lib::LoadEvent>(lib::LoadEvent::COMPLETE);
 
     // Classroom session: session phase, top bar status, visible user list.
