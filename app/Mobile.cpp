@@ -29,9 +29,10 @@ Mobile::Mobile(QQuickWindow* stage, Overrides overrides)
 
 Mobile::~Mobile() {
     // Views and their mediators go before the context that owns the maps.
-    const auto children = contentGroup()->childItems();
-    for (QQuickItem* child : children)
+    for (QQuickItem* child : contentGroup()->childItems())
         delete child;
+    for (QQuickItem* child : childItems())
+        if (child != skin_) delete child;
     context_.reset();
 }
 
@@ -58,6 +59,15 @@ void Mobile::applicationComplete() {
 void Mobile::addView(QQuickItem* view) {
     view->setParentItem(contentGroup());
     view->setSize(contentGroup()->size());
+}
+
+void Mobile::showPopUp(QQuickItem* popUp) {
+    popUp->setParentItem(this); // above the skin and all its content
+    popUp->setPosition(QPointF((width() - popUp->width()) / 2, (height() - popUp->height()) / 2));
+}
+
+void Mobile::removePopUp(QQuickItem* popUp) {
+    if (popUp->parentItem() == this) popUp->setParentItem(nullptr);
 }
 
 void Mobile::removeView(QQuickItem* view) {

@@ -39,6 +39,10 @@ public:
     QQuickItem* contentGroup() const { return skin_->contentGroup(); }
     void addView(QQuickItem* view);
     void removeView(QQuickItem* view);
+    // A modal pop-up over everything, centred; it stays until removed.
+    void showPopUp(QQuickItem* popUp);
+    void removePopUp(QQuickItem* popUp);
+    QQuickWindow* stage() const { return stage_; }
     TC4MBContext* context() const { return context_.get(); }
     platform::Lifecycle* lifecycle() const { return lifecycle_.get(); }
 

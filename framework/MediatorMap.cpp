@@ -1,6 +1,8 @@
 #include "framework/MediatorMap.h"
 #include "framework/ViewRegistry.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace vexa::fw {
@@ -54,6 +56,7 @@ void MediatorMap::removeMediatorByView(View* view) {
     auto mediator = std::move(it->second);
     mediators_.erase(it);
     mediator->remove();
+    bury(std::move(mediator));
 }
 
 void MediatorMap::removeMediator(Mediator* mediator) {
@@ -63,6 +66,16 @@ void MediatorMap::removeMediator(Mediator* mediator) {
     auto owned = std::move(it->second);
     mediators_.erase(it);
     owned->remove();
+    bury(std::move(owned));
+}
+
+void MediatorMap::bury(std::unique_ptr<Mediator> mediator) {
+    graveyard_.push_back(std::move(mediator));
+    if (graveyard_.size() == 1)
+        QTimer::singleShot(0, &graveyardTimer_, [this] {
+            auto dead = std::move(graveyard_);
+            graveyard_.clear();
+        });
 }
 
 void MediatorMap::viewEntered(View* view) {

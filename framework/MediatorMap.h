@@ -4,6 +4,7 @@
 #include "framework/Mediator.h"
 #include "framework/View.h"
 
+#include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -61,6 +62,11 @@ private:
     Injector& injector_;
     std::unordered_map<std::type_index, Mapping> mappings_;
     std::vector<std::pair<View*, std::unique_ptr<Mediator>>> mediators_;
+    // Removed mediators are destroyed on the next turn of the loop: removal often happens inside one
+    // of the mediator's own handlers.
+    void bury(std::unique_ptr<Mediator> mediator);
+    std::vector<std::unique_ptr<Mediator>> graveyard_;
+    QObject graveyardTimer_;
 };
 
 } // namespace vexa::fw

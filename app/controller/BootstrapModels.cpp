@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapModels.h"
 #include "app/model/UIModel.h"
+#include "app/model/WebModel.h"
 #include "lib/file/FileModel.h"
 #include "lib/model/HeartBeatModel.h"
 #include "lib/model/ImageCacheModel.h"
@@ -16,6 +17,7 @@ namespace vexa::app {
 
 // Model single instances, in table order; each is created on its first request.
 void BootstrapModels::run(fw::Injector& injector) {
+    injector.mapSingletonOf<IWebModel, WebModel>();
     injector.mapSingletonOf<lib::IMeetingModel, lib::MeetingModel>();
     injector.mapSingletonOf<lib::IUserModel, lib::UserModel>();
     injector.mapSingletonOf<lib::IResModel, lib::ResModel>();

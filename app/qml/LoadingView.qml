@@ -19,5 +19,15 @@ Rectangle {
             font.pixelSize: 16
             color: "#5b6b73"
         }
+        Rectangle {
+            visible: view.updateUrl !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 220
+            height: 44
+            radius: 4
+            color: "#2b7de9"
+            Text { anchors.centerIn: parent; text: "更新"; color: "white"; font.pixelSize: 18 }
+            MouseArea { anchors.fill: parent; onClicked: view.updateClicked() }
+        }
     }
 }

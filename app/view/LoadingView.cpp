@@ -15,4 +15,8 @@ void LoadingView::clear() {
     setUpdateUrl({});
 }
 
+void LoadingView::updateClicked() {
+    viewEvents().dispatchEvent(fw::Event(UPDATE_CLICKED));
+}
+
 } // namespace vexa::app

@@ -14,6 +14,7 @@ public:
     void setUpdateUrl(const QString& url) override;
     void clear() override;
     QString updateUrl() const { return updateUrl_; }
+    Q_INVOKABLE void updateClicked();
 
 signals:
     void updateUrlChanged();

@@ -1,7 +1,10 @@
 #include "lib/controller/LibBootstrapClasses.h"
 #include "lib/service/parse/SCPacker.h"
+#include "lib/service/parse/file/FilePacker.h"
 #include "lib/service/parse/heart/HeartPacker.h"
 #include "lib/service/parse/meeting/MeetingPacker.h"
+#include "lib/service/parse/room/RoomPacker.h"
+#include "lib/service/parse/user/UserPacker.h"
 #include "lib/service/socket/SocketService.h"
 
 namespace vexa::lib {
@@ -13,6 +16,9 @@ void LibBootstrapClasses::run(fw::Injector& injector) {
     injector.mapSingleton<SCPacker>();
     injector.mapFactory<IPacker>([](fw::Injector& in) { return in.getInstance<SCPacker>(); });
     injector.mapSingleton<MeetingPacker>();
+    injector.mapSingleton<FilePacker>();
+    injector.mapSingleton<RoomPacker>();
+    injector.mapSingleton<UserPacker>();
     injector.mapSingleton<HeartPacker>();
 }
 

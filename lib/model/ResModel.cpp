@@ -1,4 +1,5 @@
 #include "lib/model/ResModel.h"
+#include "lib/events/FileLoadEvent.h"
 #include "lib/events/ILoadEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/utils/Logger.h"
@@ -18,8 +19,19 @@ bool isMovieType(const QString& type) {
     return type == ResModel::RES_MC || type == ResModel::RES_PPT || type == ResModel::RES_OFFICE;
 }
 
-ILoadEvent* completionOf(const LoadEventPair& events) {
-    return events.size() >= 2 ? dynamic_cast<ILoadEvent*>(events.at(1).get()) : nullptr;
+// Gives the completion event of a pair its content; false when the pair has no completion that
+// can carry one.
+bool fill(const LoadEventPair& events, const QVariant& content) {
+    if (events.size() < 2) return false;
+    if (auto* load = dynamic_cast<ILoadEvent*>(events.at(1).get())) {
+        load->setContent(content);
+        return true;
+    }
+    if (auto* file = dynamic_cast<FileLoadEvent*>(events.at(1).get())) {
+        file->setContent(content);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -80,10 +92,7 @@ platform::ClipMoviePtr ResModel::getMovie(const QString& url, const QString& typ
                                           const LoadEventPair& events) {
     const auto cached = cache.value(url);
     if (cached && cached->content()) {
-        if (ILoadEvent* done = completionOf(events)) {
-            done->setContent(QVariant::fromValue(cached->content()));
-            dispatch(*events.at(1));
-        }
+        if (fill(events, QVariant::fromValue(cached->content()))) dispatch(*events.at(1));
         return cached->content();
     }
     if (!isQueued(url) && loader_) loader_->remove(url);
@@ -95,10 +104,7 @@ QImage ResModel::getBitmap(const QString& url, const LoadEventPair& events) {
     Logger::log_fc(QStringLiteral("res"), QStringLiteral("getBitmap ") + url);
     const QImage picture = loader_ ? loader_->image(url) : QImage();
     if (!picture.isNull()) {
-        if (ILoadEvent* done = completionOf(events)) {
-            done->setContent(picture);
-            dispatch(*events.at(1));
-        }
+        if (fill(events, picture)) dispatch(*events.at(1));
         return picture;
     }
     request(url, RES_BITMAP, events);
@@ -132,7 +138,19 @@ QDomDocument ResModel::getXML(const QString& url) {
     return xmlCache_.value(url);
 }
 
-void ResModel::addLoad(const QStringList& urls, const QString& type, const QStringList& ids) {
+void ResModel::addLoad(const QStringList& given, const QString& type, const QStringList& givenIds) {
+    // An empty address names nothing; loading it would only fail the whole batch.
+    QStringList urls, ids;
+    for (int i = 0; i < given.size(); ++i) {
+        if (given.at(i).isEmpty()) {
+            Logger::log_fc(QStringLiteral("res"),
+                           QStringLiteral("empty address left out of a ") + type + " batch");
+            continue;
+        }
+        urls.append(given.at(i));
+        if (i < givenIds.size()) ids.append(givenIds.at(i));
+    }
+    if (urls.isEmpty()) return;
     for (const QString& url : urls)
         if (isQueued(url)) return;
     queue_.append({nextSerial_++, urls, type, ids});
@@ -208,7 +226,7 @@ void ResModel::answer(quint64 batch) {
         const QVariant content = contentFor(p.type, p.url);
         if (!content.isValid())
             Logger::log_fc(QStringLiteral("res"), QStringLiteral("unexpected resource type ") + p.type);
-        if (ILoadEvent* done = completionOf(p.events)) done->setContent(content);
+        fill(p.events, content);
         dispatch(*p.events.at(1));
     }
 }

@@ -111,6 +111,11 @@ void ResourceLoader::loadLocal(const QString& address, const QString& path) {
     const QFileInfo info(path);
     if (info.isDir() && (item->kind == Kind::Clip || item->options.rawBytes)) {
         QString error;
+        if (!QFileInfo::exists(path + QLatin1Char('/') + ClipPackage::MANIFEST) &&
+            (item->pack = AssetPack::open(path))) {
+            finished(address, {}, {});
+            return;
+        }
         item->clip = ClipPackage::fromFolder(path, &error);
         finished(address, {}, item->clip ? QString() : address + ": " + error);
         return;
@@ -139,7 +144,7 @@ void ResourceLoader::finished(const QString& address, const QByteArray& bytes, c
 
 // Empty when the bytes are what the item's kind expects.
 QString ResourceLoader::decode(Item& item, const QByteArray& bytes) {
-    if (item.clip) return {}; // already read from a folder
+    if (item.clip || item.pack) return {}; // already read from a folder
     switch (item.kind) {
     case Kind::Xml:
     case Kind::Bytes:
@@ -198,6 +203,7 @@ QVariant ResourceLoader::content(const QString& key) const {
     const Item* item = find(key);
     if (!item || item->status != Status::Loaded) return {};
     if (item->clip) return QVariant::fromValue(item->clip);
+    if (item->pack) return QVariant::fromValue(item->pack);
     if (item->kind == Kind::Image) return item->image;
     return item->bytes;
 }
@@ -223,6 +229,11 @@ QByteArray ResourceLoader::bytes(const QString& key) const {
 ClipPackagePtr ResourceLoader::clip(const QString& key) const {
     const Item* item = find(key);
     return item && item->status == Status::Loaded ? item->clip : nullptr;
+}
+
+std::shared_ptr<const AssetPack> ResourceLoader::pack(const QString& key) const {
+    const Item* item = find(key);
+    return item && item->status == Status::Loaded ? item->pack : nullptr;
 }
 
 void ResourceLoader::remove(const QString& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/AssetPack.h"
 #include "platform/loader/ClipPackage.h"
 
 #include <QByteArray>
@@ -21,7 +22,8 @@ namespace vexa::platform {
 // or one error at the first failure (the rest of that run is abandoned and counts as failed).
 // Results are always reported from the event loop, never inside start().
 // Items stay, readable by address or id, until removed. Compiled movies and asset libraries are
-// read as clip packages: data, never code.
+// read as data, never code: a movie as a clip package (a folder or a zip), an asset library of the
+// assets folder as an asset pack folder.
 class ResourceLoader : public QObject {
     Q_OBJECT
 public:
@@ -50,13 +52,15 @@ public:
     // Look-ups take the address or the item's id; nothing unless the item has loaded.
     bool has(const QString& key) const { return find(key) != nullptr; }
     bool isLoaded(const QString& key) const;
-    // XML and raw items give their bytes, pictures a QImage, packages a ClipPackagePtr.
+    // XML and raw items give their bytes, pictures a QImage, movies a ClipPackagePtr, asset
+    // libraries a std::shared_ptr<const AssetPack>.
     QVariant content(const QString& key) const;
     QImage image(const QString& key) const;
     // A picture or a clip package: what can be put on screen.
     QVariant displayContent(const QString& key) const;
     QByteArray bytes(const QString& key) const;
     ClipPackagePtr clip(const QString& key) const;
+    std::shared_ptr<const AssetPack> pack(const QString& key) const;
 
     void remove(const QString& key);
     void removeFailed();
@@ -71,6 +75,7 @@ private:
         QByteArray bytes;
         QImage image;
         ClipPackagePtr clip;
+        std::shared_ptr<const AssetPack> pack;
         QPointer<QNetworkReply> reply;
     };
 

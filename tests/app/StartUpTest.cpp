@@ -1,5 +1,5 @@
-#include "app/controller/CheckLoginCommand.h"
-#include "app/controller/CheckNetWorkCommand.h"
+#include "app/controller/login/CheckLoginCommand.h"
+#include "app/controller/login/CheckNetWorkCommand.h"
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/TopView.h"

@@ -1,7 +1,10 @@
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/PackModuleType.h"
+#include "lib/service/parse/file/FilePacker.h"
 #include "lib/service/parse/heart/HeartPacker.h"
 #include "lib/service/parse/meeting/MeetingPacker.h"
+#include "lib/service/parse/room/RoomPacker.h"
+#include "lib/service/parse/user/UserPacker.h"
 #include "lib/utils/Logger.h"
 
 #include <exception>
@@ -14,6 +17,12 @@ std::shared_ptr<IPacker> SCPacker::getPacker(int module, int) {
     switch (module) {
     case PackModuleType::MEETING:
         return in.getInstance<MeetingPacker>();
+    case PackModuleType::ROOM:
+        return in.getInstance<RoomPacker>();
+    case PackModuleType::FILE:
+        return in.getInstance<FilePacker>();
+    case PackModuleType::USER:
+        return in.getInstance<UserPacker>();
     case PackModuleType::ERROR:
     case PackModuleType::HEART_BEAT:
         return in.instantiate<IPacker, HeartPacker>();

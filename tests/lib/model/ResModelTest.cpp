@@ -1,6 +1,7 @@
 #include "lib/model/ResModel.h"
 #include "framework/EventDispatcher.h"
 #include "framework/Injector.h"
+#include "lib/events/FileLoadEvent.h"
 #include "lib/events/ILoadEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "platform/loader/AssetLocator.h"
@@ -210,4 +211,19 @@ TEST_F(ResModelLoads, ABatchQueuedWhileAMovieIsBuiltWaitsForIt) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(trace, QStringList({"pair.start mc", "start mc", "complete mc", "pair.done mc", "start sprite",
                                   "complete sprite"}));
+}
+
+TEST_F(ResModelLoads, TheDocumentCommandsFileLoadEventsCarryThePictureAndEmptyAddressesAreLeftOut) {
+    QVariant heard;
+    bus.addEventListener(lib::FileLoadEvent::LOAD_IMAGE_COMPLETE, [&](const fw::Event& e) {
+        heard = static_cast<const lib::FileLoadEvent&>(e).content();
+    });
+    model->getBitmap("assets/loader/pic.png",
+                     {std::make_shared<lib::FileLoadEvent>(lib::FileLoadEvent::LOAD_START),
+                      std::make_shared<lib::FileLoadEvent>(lib::FileLoadEvent::LOAD_IMAGE_COMPLETE)});
+    model->addLoad({"", "assets/loader/doc.xml", ""}, ResModel::RES_INIT);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard.value<QImage>().size(), QSize(24, 24));
+    EXPECT_EQ(trace.mid(2), QStringList({"start initRes", "complete initRes"}));
+    EXPECT_EQ(last.resUrls, QVariantList{"assets/loader/doc.xml"});
 }

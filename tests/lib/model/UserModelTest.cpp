@@ -290,7 +290,8 @@ TEST_F(UserModelTest, SortNameKeysRunFrom64To91) {
         {QStringLiteral("~"), 91}};
     int id = 100;
     for (const auto& [nick, key] : names) {
-        auto vo = record(id++, 1, 2, id);
+        auto vo = record(id, 1, 2, id); // join time follows the id, so ties keep this order
+        ++id;
         vo->nickName = nick;
         vo->userName = QStringLiteral("fallback");
         add(vo);

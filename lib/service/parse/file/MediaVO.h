@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <limits>
 #include <memory>
 
@@ -22,6 +23,10 @@ public:
     double totalTime = std::numeric_limits<double>::quiet_NaN();
     QString hlsStatus;
     QList<MediaFilePropVO> mediaFileProps;
+
+    // Every key naming a field of this record or of FileVO sets that field; other keys are ignored.
+    // The play-time command makes a detached copy of a media record this way.
+    void readObject(const QVariantMap& obj);
 };
 
 using MediaVOPtr = std::shared_ptr<MediaVO>;

@@ -4,7 +4,8 @@
 
 namespace vexa::app {
 
-// Waits for the application's invocation and takes the session parameters from it.
+// Waits for the application's invocation: with an argument the session parameters come from it, without one
+// the web login page opens.
 class CheckLoginCommand final : public fw::Command {
 public:
     void execute() override;

@@ -4,8 +4,8 @@
 
 namespace vexa::app {
 
-// Starts the one-time reachability probe.
-class CheckNetWorkCommand final : public fw::Command {
+// Opens the web login page in a new embedded view.
+class OpenLoginPageCommand final : public fw::Command {
 public:
     void execute() override;
 };

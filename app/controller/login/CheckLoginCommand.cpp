@@ -1,0 +1,28 @@
+#include "app/controller/login/CheckLoginCommand.h"
+#include "app/controller/login/OpenLoginPageCommand.h"
+#include "app/utils/InvocationUrl.h"
+#include "framework/CommandMap.h"
+#include "lib/events/LoginEvent.h"
+#include "lib/model/SystemModel.h"
+#include "lib/utils/Logger.h"
+#include "platform/Invocation.h"
+
+namespace vexa::app {
+
+void CheckLoginCommand::execute() {
+    lib::SystemModel::getDeviceInfo();
+    detain();
+    inject<platform::Invocation>()->setListener([this](const QString& argument) {
+        inject<platform::Invocation>()->clearListener();
+        if (argument.isEmpty()) {
+            commandMap().execute<OpenLoginPageCommand>();
+        } else {
+            QVariantMap params = InvocationUrl::parse(argument);
+            lib::Logger::addSecret(params.value(QStringLiteral("token")).toString());
+            dispatch(lib::LoginEvent(lib::LoginEvent::LOGIN_WEB_COMPLETE, params));
+        }
+        release();
+    });
+}
+
+} // namespace vexa::app

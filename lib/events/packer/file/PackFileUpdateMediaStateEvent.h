@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "lib/service/parse/file/PackFileCmdOt_7.h"
+
+#include <QString>
+
+namespace vexa::lib {
+
+// A media file's play state with its range (file command 7).
+class PackFileUpdateMediaStateEvent final : public fw::Event {
+public:
+    static inline const QString UPDATE_MEDIA_STATE =
+        QStringLiteral("com.talvor.events.packer.file.PackFileUpdateMediaStateEvent.updateMediaState");
+
+    PackFileUpdateMediaStateEvent(QString type, PackFileCmdOt_7 result)
+        : Event(std::move(type))
+        , result(std::move(result)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackFileUpdateMediaStateEvent>(*this);
+    }
+
+    PackFileCmdOt_7 result;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "lib/service/parse/room/PackRoomOt_7.h"
+
+#include <QString>
+
+namespace vexa::lib {
+
+// A room setting switched (room command 7); nothing handles it.
+class PackRoomChangeSettingEvent final : public fw::Event {
+public:
+    static inline const QString CHANGE_SETTING =
+        QStringLiteral("com.talvor.events.packer.room.PackRoomChangeSettingEvent.changeSetting");
+
+    PackRoomChangeSettingEvent(QString type, PackRoomOt_7 result)
+        : Event(std::move(type))
+        , result(std::move(result)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackRoomChangeSettingEvent>(*this);
+    }
+
+    PackRoomOt_7 result;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct SwrContext;
+
+namespace vexa::platform::media {
+
+// Decodes the body of FLV audio tags (Speex, Nellymoser, AAC, MP3, PCM, G.711) with libavcodec into
+// signed 16-bit interleaved samples at the stream's own rate. Not thread-safe: one thread uses it.
+class AudioTagDecoder {
+public:
+    AudioTagDecoder();
+    ~AudioTagDecoder();
+    AudioTagDecoder(const AudioTagDecoder&) = delete;
+    AudioTagDecoder& operator=(const AudioTagDecoder&) = delete;
+
+    struct Output {
+        QByteArray pcm; // s16 interleaved
+        int sampleRate = 0;
+        int channels = 0;
+        int samples = 0; // per channel
+    };
+    // False, with the reason in error(), when the tag cannot be decoded; a header-only tag (the AAC
+    // configuration) gives true and no samples.
+    bool decode(const QByteArray& tag, Output& out);
+    QString error() const { return error_; }
+    int codecId() const { return soundFormat_; }
+
+private:
+    bool open(int codecId, int sampleRate, int channels, const QByteArray& extradata);
+    void closeCodec();
+    bool convert(Output& out);
+
+    AVCodecContext* ctx_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    AVFrame* frame_ = nullptr;
+    SwrContext* swr_ = nullptr;
+    int swrRate_ = 0, swrChannels_ = 0, swrFormat_ = -1;
+    int soundFormat_ = -1;
+    int rate_ = 0, channels_ = 0;
+    QString error_;
+};
+
+} // namespace vexa::platform::media

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace vexa::platform::media {
+
+// Where one stream's decoded sound goes. Samples are signed 16-bit, interleaved; the volume is
+// already applied. Called from the stream's decoding thread only.
+class IAudioOutput {
+public:
+    virtual ~IAudioOutput() = default;
+    virtual void write(const QByteArray& pcm16, int sampleRate, int channels) = 0;
+    // Drops what is queued (a pause, a close).
+    virtual void reset() = 0;
+};
+
+} // namespace vexa::platform::media
