@@ -5,6 +5,7 @@
 #include "lib/service/parse/heart/HeartPacker.h"
 #include "lib/service/parse/meeting/MeetingPacker.h"
 #include "lib/service/parse/message/MessagePacker.h"
+#include "lib/service/parse/paint/PaintPacker.h"
 #include "lib/service/parse/room/RoomPacker.h"
 #include "lib/service/parse/system/SystemPacker.h"
 #include "lib/service/parse/user/UserPacker.h"
@@ -22,6 +23,7 @@ void LibBootstrapClasses::run(fw::Injector& injector) {
     injector.mapSingleton<MeetingPacker>();
     injector.mapSingleton<FilePacker>();
     injector.mapSingleton<RoomPacker>();
+    injector.mapSingleton<PaintPacker>();
     injector.mapSingleton<UserPacker>();
     injector.mapSingleton<SystemPacker>();
     injector.mapSingleton<MessagePacker>();
