@@ -1,4 +1,5 @@
 #include "lib/controller/LibBootstrapClasses.h"
+#include "lib/service/http/HttpService.h"
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/chat/ChatPacker.h"
 #include "lib/service/parse/file/FilePacker.h"
@@ -16,6 +17,7 @@ namespace vexa::lib {
 // Services and protocol codecs, in table order; each is created on its first request.
 void LibBootstrapClasses::run(fw::Injector& injector) {
     injector.mapSingletonOf<ISocketService, SocketService>();
+    injector.mapSingletonOf<IHttpService, HttpService>();
     // The router is one object, found as IPacker and, by the socket service, by its class.
     injector.mapSingleton<SCPacker>();
     injector.mapFactory<IPacker>([](fw::Injector& in) { return in.getInstance<SCPacker>(); });
