@@ -1,4 +1,7 @@
 #include "lib/controller/LibBootstrapClasses.h"
+#include "lib/model/CamModel.h"
+#include "lib/model/MicModel.h"
+#include "lib/model/StreamModel.h"
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/file/FilePacker.h"
 #include "lib/service/parse/heart/HeartPacker.h"
@@ -6,11 +9,16 @@
 #include "lib/service/parse/room/RoomPacker.h"
 #include "lib/service/parse/user/UserPacker.h"
 #include "lib/service/socket/SocketService.h"
+#include "lib/service/stream/StreamService.h"
 
 namespace vexa::lib {
 
 // Services and protocol codecs, in table order; each is created on its first request.
 void LibBootstrapClasses::run(fw::Injector& injector) {
+    injector.mapSingletonOf<IStreamService, StreamService>();
+    injector.mapSingletonOf<IStreamModel, StreamModel>();
+    injector.mapSingletonOf<ICamModel, CamModel>();
+    injector.mapSingletonOf<IMicMode, MicModel>();
     injector.mapSingletonOf<ISocketService, SocketService>();
     // The router is one object, found as IPacker and, by the socket service, by its class.
     injector.mapSingleton<SCPacker>();
