@@ -3,6 +3,7 @@
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
+#include "app/controller/media/OpenUserVideo4Mob.h"
 #include "app/controller/session/ReMeetingConnect4Mob.h"
 #include "app/controller/session/ReRoomGetInitData4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
@@ -12,6 +13,8 @@
 #include "lib/controller/media/CheckUserSteamsCommand.h"
 #include "lib/controller/media/CloseUserAudioCommand.h"
 #include "lib/controller/media/InitLeaderCommand.h"
+#include "lib/controller/media/OpenUserAudioCommand.h"
+#include "lib/controller/media/ReceiveUserVideoCommand.h"
 #include "lib/controller/meeting/SeMeetingConnectCommand.h"
 #include "lib/controller/paint/SePaintClearDocCommand.h"
 #include "lib/controller/paint/SePaintGetCmdsCommand.h"
@@ -79,8 +82,11 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::UpdateUserListCommand>(lib::UserListEvent::UPDATE);
 
     // Media: per-user audio and video, and the main teacher's streams.
+    map.mapEvent<lib::OpenUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::OPEN);
     map.mapEvent<lib::CloseUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::CLOSE);
+    map.mapEvent<OpenUserVideo4Mob, lib::UserVideoEvent>(lib::UserVideoEvent::OPEN);
     map.mapEvent<CloseUserVideo4Mob, lib::UserVideoEvent>(lib::UserVideoEvent::CLOSE);
+    map.mapEvent<lib::ReceiveUserVideoCommand, lib::UserVideoEvent>(lib::UserVideoEvent::RECEIVE);
     map.mapEvent<lib::CheckUserSteamsCommand, lib::CheckUserStreamsEvent>(
         lib::CheckUserStreamsEvent::CHECK_AUDIO_VIDEO);
     map.mapEvent<lib::InitLeaderCommand>(lib::MaintTeacherEvent::INIT);
