@@ -19,6 +19,8 @@ View::View(QString lookUrl, QQuickItem* parent)
 }
 
 View::~View() {
+    // The look goes before the context it reads `view` from, so its bindings never see a null view.
+    delete look_;
     if (inScene_) {
         inScene_ = false;
         ViewRegistry::viewLeft(this);

@@ -2,6 +2,7 @@
 
 #include "framework/ViewFace.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 
@@ -34,7 +35,7 @@ private:
     void loadLook();
 
     QString lookUrl_;
-    QQuickItem* look_ = nullptr;
+    QPointer<QQuickItem> look_;
     bool inScene_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
 #include "app/controller/login/InitWebParamsCommand.h"
+#include "app/controller/login/LoginWebCompletedCommand.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
@@ -20,6 +21,7 @@ void BootstrapCommands::run(fw::CommandMap& map) {
 
     // Application core, rows 1 to 4.
     map.mapEvent<StartUpCompleteCommand>(fw::ContextEvent::STARTUP_COMPLETE);
+    map.mapEvent<LoginWebCompletedCommand, lib::LoginEvent>(lib::LoginEvent::LOGIN_WEB_COMPLETE);
     map.mapEvent<InitWebParamsCommand, lib::LoginEvent>(lib::LoginEvent::INIT_WEB_PARAMS);
     map.mapEvent<lib::LoadingCompleteCommand, lib::LoadEvent>(lib::LoadEvent::COMPLETE);
 

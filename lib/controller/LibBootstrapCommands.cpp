@@ -1,7 +1,71 @@
 #include "lib/controller/LibBootstrapCommands.h"
+#include "lib/controller/room/SeRoomBackToGroupCommand.h"
+#include "lib/controller/room/SeRoomChangeHosterCommand.h"
+#include "lib/controller/room/SeRoomCreateRoomCommand.h"
+#include "lib/controller/room/SeRoomCreateRoomsCommand.h"
+#include "lib/controller/room/SeRoomDeleteRoomCommand.h"
+#include "lib/controller/room/SeRoomDeleteRoomsThanMainroomCommand.h"
+#include "lib/controller/room/SeRoomGetInitDataCommand.h"
+#include "lib/controller/room/SeRoomGetRoomListCommand.h"
+#include "lib/controller/room/SeRoomTempBackToMainRoomCommand.h"
+#include "lib/controller/user/SeUserGetRoomUsersCommand.h"
+#include "lib/controller/user/SeUserJoinRoomCommand.h"
+#include "lib/controller/user/SeUserLeaveRoomCommand.h"
+#include "lib/controller/user/SeUserSetFocusUserCommand.h"
+#include "lib/controller/user/SeUserSynAudioCommand.h"
+#include "lib/controller/user/SeUserSynVideoCommand.h"
+#include "lib/controller/user/SeUserSyncHandsUpCommand.h"
+#include "lib/events/packer/room/PackRoomToServerChangeHostEvent.h"
+#include "lib/events/packer/room/PackRoomToServerCreateRoomEvent.h"
+#include "lib/events/packer/room/PackRoomToServerCreateRoomsEvent.h"
+#include "lib/events/packer/room/PackRoomToServerDeleteRoomEvent.h"
+#include "lib/events/packer/room/PackRoomToServerDeleteRoomsThanMainroomEvent.h"
+#include "lib/events/packer/room/PackRoomToServerEvent.h"
+#include "lib/events/packer/room/PackRoomToServerGetInitDataEvent.h"
+#include "lib/events/packer/room/PackRoomToServerGetRoomListEvent.h"
+#include "lib/events/packer/user/PackUserToServerEvent.h"
+#include "lib/events/packer/user/PackUserToServerGetRoomUsersEvent.h"
+#include "lib/events/packer/user/PackUserToServerJoinRoomEvent.h"
+#include "lib/events/packer/user/PackUserToServerSynAudioEvent.h"
+#include "lib/events/packer/user/PackUserToServerSynVideoEvent.h"
 
 namespace vexa::lib {
 
-void LibBootstrapCommands::run(fw::CommandMap& commandMap) {}
+void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
+    // Requests about users towards the server.
+    commandMap.mapEvent<SeUserJoinRoomCommand, PackUserToServerJoinRoomEvent>(
+        PackUserToServerJoinRoomEvent::TO_SERVER_JION_ROOM);
+    commandMap.mapEvent<SeUserLeaveRoomCommand, PackUserToServerEvent>(
+        PackUserToServerEvent::TO_SERVER_LEAVE_ROOM);
+    commandMap.mapEvent<SeUserSyncHandsUpCommand, PackUserToServerEvent>(
+        PackUserToServerEvent::TO_SERVER_HANDS_UP);
+    commandMap.mapEvent<SeUserSetFocusUserCommand, PackUserToServerEvent>(
+        PackUserToServerEvent::TO_SERVER_FOCUS_USER);
+    commandMap.mapEvent<SeUserGetRoomUsersCommand, PackUserToServerGetRoomUsersEvent>(
+        PackUserToServerGetRoomUsersEvent::TO_SERVER_GET_ULIST);
+    commandMap.mapEvent<SeUserSynAudioCommand, PackUserToServerSynAudioEvent>(
+        PackUserToServerSynAudioEvent::TO_SERVER_SYN_AUDIO);
+    commandMap.mapEvent<SeUserSynVideoCommand, PackUserToServerSynVideoEvent>(
+        PackUserToServerSynVideoEvent::TO_SERVER_SYN_VIDEO);
+
+    // Requests about rooms towards the server. The first two share their type strings with the
+    // server's replies: the event class keeps them apart.
+    commandMap.mapEvent<SeRoomGetInitDataCommand, PackRoomToServerGetInitDataEvent>(
+        PackRoomToServerGetInitDataEvent::GET_INIT_DATA);
+    commandMap.mapEvent<SeRoomGetRoomListCommand, PackRoomToServerGetRoomListEvent>(
+        PackRoomToServerGetRoomListEvent::GET_ROOM_LIST);
+    commandMap.mapEvent<SeRoomChangeHosterCommand, PackRoomToServerChangeHostEvent>(
+        PackRoomToServerChangeHostEvent::CHANGE_HOST);
+    commandMap.mapEvent<SeRoomCreateRoomsCommand, PackRoomToServerCreateRoomsEvent>(
+        PackRoomToServerCreateRoomsEvent::CREATE_ROOMS);
+    commandMap.mapEvent<SeRoomCreateRoomCommand, PackRoomToServerCreateRoomEvent>(
+        PackRoomToServerCreateRoomEvent::CREATE_ROOM);
+    commandMap.mapEvent<SeRoomDeleteRoomsThanMainroomCommand, PackRoomToServerDeleteRoomsThanMainroomEvent>(
+        PackRoomToServerDeleteRoomsThanMainroomEvent::DELETE_ROOMS_THAN_MAINROOM);
+    commandMap.mapEvent<SeRoomDeleteRoomCommand, PackRoomToServerDeleteRoomEvent>(
+        PackRoomToServerDeleteRoomEvent::DELETE_ROOM);
+    commandMap.mapEvent<SeRoomTempBackToMainRoomCommand>(PackRoomToServerEvent::TEMP_BACK_TO_MAIN_ROOM);
+    commandMap.mapEvent<SeRoomBackToGroupCommand>(PackRoomToServerEvent::BACK_TO_GROUP);
+}
 
 } // namespace vexa::lib

@@ -48,6 +48,8 @@ public:
 
     void setFilepath(const QString& url) override { fileUrl_ = url; }
     void setMediapath(const QString& url) override { mediaUrl_ = url; }
+    const QString& filepath() const { return fileUrl_; }
+    const QString& mediapath() const { return mediaUrl_; }
 
     DocumentVOPtr nextPage(int fileId) override;
     DocumentVOPtr prevPage(int fileId, bool toFirstFrame = true) override;

@@ -1,0 +1,46 @@
+#include "app/controller/login/ExitCommand.h"
+#include "app/controller/login/OpenLoginPageCommand.h"
+#include "framework/CommandMap.h"
+#include "lib/events/LogoutEvent.h"
+#include "lib/events/VideoViewEvent.h"
+#include "lib/file/IFileModel.h"
+#include "lib/model/IHeatBeatModel.h"
+#include "lib/model/IResModel.h"
+#include "lib/model/IRoomModel.h"
+#include "lib/model/ISystemModel.h"
+#include "lib/model/IUserModel.h"
+#include "lib/service/socket/ISocketService.h"
+
+namespace vexa::app {
+
+using namespace vexa::lib;
+
+void ExitCommand::execute() {
+    dispatch(VideoViewEvent(VideoViewEvent::REMOVE_TEACHER));
+    dispatch(LogoutEvent());
+
+    auto socket = inject<ISocketService>();
+    socket->disConnect();
+    // Nothing of this session may reach the next one: its queued frames, its reconnection count and
+    // its heartbeat.
+    socket->clear();
+    socket->setConect_times(0);
+    inject<IHeatBeatModel>()->stop();
+
+    auto system = inject<ISystemModel>();
+    system->setAudioNcSuccessed(false);
+    system->setVideoNcSuccessed(false);
+    system->setLoginSuccessed(false);
+
+    inject<IResModel>()->reset();
+    inject<IFileModel>()->reset();
+    inject<IRoomModel>()->initRooms({});
+    auto users = inject<IUserModel>();
+    users->removeAll();
+    users->setInstructor(nullptr);
+    users->setUserself(nullptr);
+
+    commandMap().execute<OpenLoginPageCommand>();
+}
+
+} // namespace vexa::app

@@ -1,0 +1,35 @@
+#include "lib/controller/user/SePacketCommand.h"
+#include "lib/model/IUserModel.h"
+#include "lib/service/socket/ISocketService.h"
+#include "lib/utils/Logger.h"
+
+#include <typeinfo>
+
+namespace vexa::lib {
+
+bool SePacketCommand::send(PackCmdInVO& record, int appModule, int commandType, int forwardType,
+                           int headerRoomId) {
+    const IUserPtr self = inject<IUserModel>()->userself();
+    if (!self) {
+        Logger::error(
+            QStringLiteral("error"),
+            QStringLiteral("request %1/%2 not sent: no own participant").arg(appModule).arg(commandType));
+        return false;
+    }
+    record.appModule = appModule;
+    record.commandType = commandType;
+    record.forwardType = forwardType;
+    record.userId = self->userId();
+    record.roomId = headerRoomId >= 0 ? headerRoomId : self->roomId();
+    auto socket = inject<ISocketService>();
+    const QByteArray frame = socket->encode(record);
+    if (frame.isEmpty()) return false; // refused by its codec, which has logged why
+    socket->callRemote(frame);
+    return true;
+}
+
+void SePacketCommand::log(const QString& message) const {
+    Logger::log(message);
+}
+
+} // namespace vexa::lib
