@@ -1,9 +1,12 @@
 #include "lib/controller/LibBootstrapClasses.h"
 #include "lib/service/parse/SCPacker.h"
+#include "lib/service/parse/chat/ChatPacker.h"
 #include "lib/service/parse/file/FilePacker.h"
 #include "lib/service/parse/heart/HeartPacker.h"
 #include "lib/service/parse/meeting/MeetingPacker.h"
+#include "lib/service/parse/message/MessagePacker.h"
 #include "lib/service/parse/room/RoomPacker.h"
+#include "lib/service/parse/system/SystemPacker.h"
 #include "lib/service/parse/user/UserPacker.h"
 #include "lib/service/socket/SocketService.h"
 
@@ -15,10 +18,13 @@ void LibBootstrapClasses::run(fw::Injector& injector) {
     // The router is one object, found as IPacker and, by the socket service, by its class.
     injector.mapSingleton<SCPacker>();
     injector.mapFactory<IPacker>([](fw::Injector& in) { return in.getInstance<SCPacker>(); });
+    injector.mapSingleton<ChatPacker>();
     injector.mapSingleton<MeetingPacker>();
     injector.mapSingleton<FilePacker>();
     injector.mapSingleton<RoomPacker>();
     injector.mapSingleton<UserPacker>();
+    injector.mapSingleton<SystemPacker>();
+    injector.mapSingleton<MessagePacker>();
     injector.mapSingleton<HeartPacker>();
 }
 

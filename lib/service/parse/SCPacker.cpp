@@ -1,9 +1,12 @@
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/PackModuleType.h"
+#include "lib/service/parse/chat/ChatPacker.h"
 #include "lib/service/parse/file/FilePacker.h"
 #include "lib/service/parse/heart/HeartPacker.h"
 #include "lib/service/parse/meeting/MeetingPacker.h"
+#include "lib/service/parse/message/MessagePacker.h"
 #include "lib/service/parse/room/RoomPacker.h"
+#include "lib/service/parse/system/SystemPacker.h"
 #include "lib/service/parse/user/UserPacker.h"
 #include "lib/utils/Logger.h"
 
@@ -21,8 +24,14 @@ std::shared_ptr<IPacker> SCPacker::getPacker(int module, int) {
         return in.getInstance<RoomPacker>();
     case PackModuleType::FILE:
         return in.getInstance<FilePacker>();
+    case PackModuleType::CHAT:
+        return in.getInstance<ChatPacker>();
     case PackModuleType::USER:
         return in.getInstance<UserPacker>();
+    case PackModuleType::SYSTEM:
+        return in.instantiate<IPacker, SystemPacker>();
+    case PackModuleType::MESSAGE:
+        return in.getInstance<MessagePacker>();
     case PackModuleType::ERROR:
     case PackModuleType::HEART_BEAT:
         return in.instantiate<IPacker, HeartPacker>();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <cstring>
 
 namespace vexa::test {
 
@@ -23,6 +24,13 @@ public:
         return i8(int(v >> 24)).i8(int(v >> 16)).i8(int(v >> 8)).i8(int(v));
     }
     ClassroomFrameWriter& u64(quint64 v) { return i32(qint64(v >> 32)).i32(qint64(v & 0xFFFFFFFFu)); }
+    ClassroomFrameWriter& boolean(bool v) { return i8(v ? 1 : 0); }
+    ClassroomFrameWriter& f32(double v) {
+        const float f = float(v);
+        quint32 bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return i32(bits);
+    }
     ClassroomFrameWriter& utf(const QString& text) {
         const QByteArray b = text.toUtf8();
         i16(int(b.size()));

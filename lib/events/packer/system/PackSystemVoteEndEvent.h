@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "lib/service/parse/system/PackSystemOut_6.h"
+
+#include <QString>
+#include <memory>
+
+namespace vexa::lib {
+
+// The published vote results (system command 6).
+class PackSystemVoteEndEvent final : public fw::Event {
+public:
+    static inline const QString PACK_SYSTEM_VOTE_END =
+        QStringLiteral("PackSystemVoteEndEvent.PACK_SYSTEM_VOTE_END");
+
+    explicit PackSystemVoteEndEvent(QString type, PackSystemOut_6 obj = {})
+        : Event(std::move(type))
+        , obj(std::move(obj)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackSystemVoteEndEvent>(*this);
+    }
+
+    PackSystemOut_6 obj;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/classroom/ClassroomFile.h"
+#include "support/classroom/ClassroomRoom.h"
+#include "support/classroom/ClassroomRoomSetting.h"
+#include "support/classroom/ClassroomScenario.h"
+#include "support/classroom/ClassroomUser.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace vexa::test {
+
+// The bodies the server writes, field by field from the wire tables, with the server's own writer.
+class ClassroomBodies {
+public:
+    static QByteArray participant(const ClassroomUser& u);        // 47 bytes + names
+    static QByteArray shortParticipant(const ClassroomUser& u);   // 18 bytes + names
+    static QByteArray room(const ClassroomRoom& r);               // 11 bytes + name
+    static QByteArray roomSetting(const ClassroomRoomSetting& s); // 20 bytes + stream names
+    static QByteArray file(const ClassroomFile& f);
+
+    // Meeting command 1 from the server: 33 bytes + names.
+    static QByteArray loginAnswer(const ClassroomUser& self, const ClassroomScenario& s);
+    // Room command 3: 58 bytes + names, texts and files.
+    static QByteArray initialData(const ClassroomRoom& r);
+    // User command 5: the room asked for, then every listed participant.
+    static QByteArray userList(int roomId, const QList<ClassroomUser>& users);
+    // Room command 4: every room with its setting, focus and the short records of its users.
+    static QByteArray roomList(const ClassroomScenario& s);
+};
+
+} // namespace vexa::test
