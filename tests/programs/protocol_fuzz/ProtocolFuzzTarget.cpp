@@ -23,6 +23,8 @@ namespace {
 
 struct Client {
     Client() {
+        // The trace lines' local time stamp otherwise re-reads the zone file for every line.
+        if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", "UTC");
         platform::LogSink::setWriter([](const QString&) {});
         injector.mapValue<platform::ITimerService>(std::make_shared<platform::ManualTimerService>());
         injector.mapSingletonOf<lib::IHeatBeatModel, lib::HeartBeatModel>();

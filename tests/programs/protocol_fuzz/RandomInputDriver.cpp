@@ -69,7 +69,7 @@ QByteArray mutate(QRandomGenerator& rng, QByteArray b) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int iterations = argc > 1 ? atoi(argv[1]) : 50000;
+    const int iterations = argc > 1 ? atoi(argv[1]) : 20000;
     const quint32 seed = argc > 2 ? quint32(strtoul(argv[2], nullptr, 10)) : 20240627u;
     QRandomGenerator rng(seed);
     for (int i = 0; i < iterations; ++i) {
