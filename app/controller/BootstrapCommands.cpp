@@ -3,21 +3,43 @@
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "lib/controller/LibBootstrapCommands.h"
+#include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
+#include "lib/controller/paint/SePaintClearDocCommand.h"
+#include "lib/controller/paint/SePaintGetCmdsCommand.h"
+#include "lib/controller/paint/SePaintGetObjsCommand.h"
+#include "lib/controller/paint/SePaintLiveCommand.h"
 #include "lib/controller/session/ReSystemChangeSessionMode.h"
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
 #include "lib/controller/session/UpdateUserListCommand.h"
+#include "lib/controller/system/SeSystemGetVoiceSettingCommand.h"
+#include "lib/controller/system/SeSystemSetVoiceSettingCommand.h"
+#include "lib/controller/system/SeSystemSyncScreenShareCommand.h"
+#include "lib/controller/system/SesystemSyncTheVoteCommand.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MeetingEvent.h"
 #include "lib/events/UserListEvent.h"
+#include "lib/events/packer/chat/PackChatToServerEvent.h"
+#include "lib/events/packer/paint/PackPaintToServerClearCmdEvent.h"
+#include "lib/events/packer/paint/PackPaintToServerGetCmdsEvent.h"
+#include "lib/events/packer/paint/PackPaintToServerGetObjsEvent.h"
+#include "lib/events/packer/paint/PackPaintToServerLiveEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
+#include "lib/events/packer/system/PackSystemToServerEvent.h"
+#include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
+#include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
+#include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
 
 namespace vexa::app {
 
 void BootstrapCommands::run(fw::CommandMap& map) {
     lib::LibBootstrapCommands::run(map);
+
+    // Screen share: the share request.
+    map.mapEvent<lib::SeSystemSyncScreenShareCommand, lib::PackSystemToServerEvent>(
+        lib::PackSystemToServerEvent::SYNC_SCREEN_SHARE_ON);
 
     // Application core, rows 1 to 4.
     map.mapEvent<StartUpCompleteCommand>(fw::ContextEvent::STARTUP_COMPLETE);
@@ -30,6 +52,33 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackSystemEvent::CHANGE_SESSION_MODE);
     map.mapEvent<lib::UpdateSessionStatusCommand, lib::MeetingEvent>(lib::MeetingEvent::MEETING_MODE_CHANGE);
     map.mapEvent<lib::UpdateUserListCommand>(lib::UserListEvent::UPDATE);
+
+    // Classroom session: the voice-setting requests.
+    map.mapEvent<lib::SeSystemSetVoiceSettingCommand, lib::PackSystemToServerSetVoiceSettingEvent>(
+        lib::PackSystemToServerSetVoiceSettingEvent::SET_VOICE_SETTING);
+    map.mapEvent<lib::SeSystemGetVoiceSettingCommand, lib::PackSystemToServerGetVoiceSettingEvent>(
+        lib::PackSystemToServerGetVoiceSettingEvent::GET_VOICE_SETTING);
+
+    // Whiteboard: the paint requests.
+    map.mapEvent<lib::SePaintLiveCommand, lib::PackPaintToServerLiveEvent>(
+        lib::PackPaintToServerLiveEvent::PAINT_LIVE);
+    map.mapEvent<lib::SePaintGetCmdsCommand, lib::PackPaintToServerGetCmdsEvent>(
+        lib::PackPaintToServerGetCmdsEvent::GET_CMDS);
+    map.mapEvent<lib::SePaintGetObjsCommand, lib::PackPaintToServerGetObjsEvent>(
+        lib::PackPaintToServerGetObjsEvent::GET_OBJS);
+    map.mapEvent<lib::SePaintClearDocCommand, lib::PackPaintToServerClearCmdEvent>(
+        lib::PackPaintToServerClearCmdEvent::CLEAR_PAINT_CMD);
+
+    // Chat: the send request.
+    map.mapEvent<lib::SeChatSendCommand, lib::PackChatToServerEvent>(
+        lib::PackChatToServerEvent::TO_SERVER_SEND_CHAT);
+
+    // Votes: the four vote requests to one sender (the panel-opened request stays unbound).
+    for (const QString& type :
+         {lib::PackSystemToServerTheVotetEvent::START_THE_VOTE,
+          lib::PackSystemToServerTheVotetEvent::STUDENT_VOTE, lib::PackSystemToServerTheVotetEvent::STOP_VOTE,
+          lib::PackSystemToServerTheVotetEvent::END_VOTE})
+        map.mapEvent<lib::SesystemSyncTheVoteCommand, lib::PackSystemToServerTheVotetEvent>(type);
 
     // Application core, row 5 (before the session-error handlers).
     map.mapEvent<lib::LoadingErrorCommand, lib::LoadEvent>(lib::LoadEvent::ERROR);

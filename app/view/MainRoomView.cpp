@@ -1,5 +1,7 @@
 #include "app/view/MainRoomView.h"
 
+#include "app/event/AlertViewEvent.h"
+
 namespace vexa::app {
 
 MainRoomView::MainRoomView(QQuickItem* parent)
@@ -9,6 +11,25 @@ void MainRoomView::setBackground(const QString& url) {
     if (url == background_) return;
     background_ = url;
     emit backgroundChanged();
+}
+
+void MainRoomView::showAlert(const QString& title, const QString& text, const QStringList& buttonLabels) {
+    alertTitle_ = title;
+    alertText_ = text;
+    alertButtons_ = buttonLabels;
+    alertVisible_ = true;
+    emit alertChanged();
+}
+
+void MainRoomView::closeAlert() {
+    if (!alertVisible_) return;
+    alertVisible_ = false;
+    emit alertChanged();
+}
+
+void MainRoomView::tapAlertButton(int index) {
+    if (!alertVisible_) return;
+    viewEvents().dispatchEvent(AlertViewEvent(AlertViewEvent::BUTTON_TAP, index));
 }
 
 } // namespace vexa::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Event.h"
+#include "lib/events/ILoadEvent.h"
 #include "lib/model/vo/FileVO.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 namespace vexa::lib {
 
 // One half of a document load's event pair; the completion carries the loaded content.
-class FileLoadEvent final : public fw::Event {
+class FileLoadEvent final : public fw::Event, public ILoadEvent {
 public:
     static inline const QString LOAD_START = QStringLiteral("com.talvor.file.events.FileLoadEvent.loadStart");
     static inline const QString LOAD_COMPLETE =
@@ -28,8 +29,8 @@ public:
         , file(std::move(file)) {}
     std::unique_ptr<fw::Event> clone() const override { return std::make_unique<FileLoadEvent>(*this); }
 
-    const QVariant& content() const { return content_; }
-    void setContent(QVariant content) { content_ = std::move(content); }
+    QVariant content() const override { return content_; }
+    void setContent(const QVariant& content) override { content_ = content; }
 
     FileVOPtr file;
 

@@ -11,8 +11,8 @@ namespace vexa::lib {
 class TopTabAuthVO : public IAuthVO {
 public:
     explicit TopTabAuthVO(bool auth = false, QList<int> tabs = {})
-        : auth_(auth)
-        , tabs(std::move(tabs)) {}
+        : tabs(std::move(tabs))
+        , auth_(auth) {}
     bool auth() const override { return auth_; }
     void setAuth(bool value) override { auth_ = value; }
 

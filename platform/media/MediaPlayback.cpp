@@ -27,6 +27,9 @@ MediaPlayback::MediaPlayback(std::unique_ptr<IAudioOutput> output)
 }
 
 MediaPlayback::~MediaPlayback() {
+    // The output was made on the worker thread; it goes there too.
+    QMetaObject::invokeMethod(
+        worker_, [this] { output_.reset(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
     delete worker_;

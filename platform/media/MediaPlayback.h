@@ -6,12 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QThread>
+#include <QVideoSink>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-
-class QVideoSink;
 
 namespace vexa::platform::media {
 

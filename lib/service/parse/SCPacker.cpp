@@ -5,6 +5,7 @@
 #include "lib/service/parse/heart/HeartPacker.h"
 #include "lib/service/parse/meeting/MeetingPacker.h"
 #include "lib/service/parse/message/MessagePacker.h"
+#include "lib/service/parse/paint/PaintPacker.h"
 #include "lib/service/parse/room/RoomPacker.h"
 #include "lib/service/parse/system/SystemPacker.h"
 #include "lib/service/parse/user/UserPacker.h"
@@ -22,6 +23,8 @@ std::shared_ptr<IPacker> SCPacker::getPacker(int module, int) {
         return in.getInstance<MeetingPacker>();
     case PackModuleType::ROOM:
         return in.getInstance<RoomPacker>();
+    case PackModuleType::PAINT:
+        return in.getInstance<PaintPacker>();
     case PackModuleType::FILE:
         return in.getInstance<FilePacker>();
     case PackModuleType::CHAT:

@@ -252,3 +252,56 @@ TEST_F(RtmpNginxTest, TheServerStoppingMidStreamClosesTheConnectionOnce) {
 }
 
 } // namespace
+
+namespace {
+
+struct CameraCase {
+    const char* name;
+    const char* profile; // empty: the default Sorenson encoding
+    const char* codec;   // as ffprobe names it
+};
+
+class RtmpNginxCameraTest : public RtmpNginxTest, public testing::WithParamInterface<CameraCase> {};
+
+TEST_P(RtmpNginxCameraTest, PublishesTheCameraThatFfmpegReadsBack) {
+    const CameraCase& cc = GetParam();
+    auto* camera = devices.addCamera("Front");
+    camera->setMode(320, 240, 15, true);
+    Client c(timers, &devices);
+    c.connection.connect(nginx.uri());
+    ASSERT_TRUE(c.waitFor(ConnectionStatus::Succeeded));
+    QList<StreamStatus> heard;
+    auto stream = c.stream(&heard);
+    if (*cc.profile) {
+        ASSERT_TRUE(stream->setH264Settings(cc.profile, "3.1"));
+    }
+    stream->attachCamera(camera);
+    stream->publish("cam", "live");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.contains(StreamStatus::PublishStart); }, kWait));
+
+    const QString flv = dir.filePath("cam.flv");
+    FfmpegTool reader;
+    reader.start(
+        {"-rw_timeout", "10000000", "-i", nginx.uri() + "/cam", "-frames:v", "20", "-c", "copy", flv});
+    QTimer pump;
+    QObject::connect(&pump, &QTimer::timeout, [camera] { camera->pump(1); });
+    pump.start(30);
+    (void)QTest::qWaitFor([&] { return !reader.running(); }, kWait);
+    pump.stop();
+    ASSERT_TRUE(reader.finish()) << cc.name << reader.output().toStdString();
+
+    const auto video = FfmpegTool::probe(flv, "v");
+    EXPECT_EQ(video.value("codec_name"), cc.codec) << cc.name;
+    EXPECT_EQ(video.value("width"), "320") << cc.name;
+    EXPECT_EQ(video.value("height"), "240") << cc.name;
+    EXPECT_GT(stream->info().videoPacketsSent, 0) << cc.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Encoders, RtmpNginxCameraTest,
+                         testing::Values(CameraCase{"sorenson", "", "flv1"},
+                                         CameraCase{"h264", "baseline", "h264"}),
+                         [](const testing::TestParamInfo<CameraCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace

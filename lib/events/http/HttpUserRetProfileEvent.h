@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lib/events/http/HttpEvent.h"
+
+#include <QString>
+#include <memory>
+
+namespace vexa::lib {
+
+// A participant's web profile loaded: content is its JSON text.
+class HttpUserRetProfileEvent final : public HttpEvent {
+public:
+    static inline const QString RET_PROFILE =
+        QStringLiteral("com.talvor.events.http.user.HttpUserRetProfileEvent.retProfile");
+
+    explicit HttpUserRetProfileEvent(QString type = RET_PROFILE)
+        : HttpEvent(std::move(type)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<HttpUserRetProfileEvent>(*this);
+    }
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "lib/service/parse/paint/PackPaintCmdOut_2.h"
+
+#include <QString>
+#include <memory>
+
+namespace vexa::lib {
+
+// A page's drawing objects (paint command 2).
+class PackPaintGetObjsEvent final : public fw::Event {
+public:
+    static inline const QString PACK_PAINT_GET_OBJS =
+        QStringLiteral("PackPaintGetObjsEvent.PACK_PAINT_GET_OBJS");
+
+    explicit PackPaintGetObjsEvent(QString type, PackPaintCmdOut_2 obj = {})
+        : Event(std::move(type))
+        , obj(std::move(obj)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackPaintGetObjsEvent>(*this);
+    }
+
+    PackPaintCmdOut_2 obj;
+};
+
+} // namespace vexa::lib

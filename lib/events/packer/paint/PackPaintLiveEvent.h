@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "lib/service/parse/paint/PackPaintCmdOut_1.h"
+
+#include <QString>
+#include <memory>
+
+namespace vexa::lib {
+
+// Another user's live drawing command (paint command 1).
+class PackPaintLiveEvent final : public fw::Event {
+public:
+    static inline const QString PACK_PAINT_LIVE = QStringLiteral("PackPaintLiveEvent.PACK_PAINT_LIVE");
+
+    explicit PackPaintLiveEvent(QString type, PackPaintCmdOut_1 obj = {})
+        : Event(std::move(type))
+        , obj(std::move(obj)) {}
+    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PackPaintLiveEvent>(*this); }
+
+    PackPaintCmdOut_1 obj;
+};
+
+} // namespace vexa::lib

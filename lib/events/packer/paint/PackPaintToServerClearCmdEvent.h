@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Event.h"
+
+#include <QString>
+#include <memory>
+
+namespace vexa::lib {
+
+// Asks for a page to be cleared.
+class PackPaintToServerClearCmdEvent final : public fw::Event {
+public:
+    static inline const QString CLEAR_PAINT_CMD = QStringLiteral("PackClearPaintCmdEvent.ClearPaintCmd");
+
+    explicit PackPaintToServerClearCmdEvent(QString type)
+        : Event(std::move(type)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackPaintToServerClearCmdEvent>(*this);
+    }
+
+    int fileId = 0;
+    int pageId = 0;
+    int frame = 0;
+};
+
+} // namespace vexa::lib

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Event.h"
+
+#include <QString>
+#include <memory>
+
+namespace vexa::lib {
+
+// Asks for a page's stored drawing commands.
+class PackPaintToServerGetCmdsEvent final : public fw::Event {
+public:
+    static inline const QString GET_CMDS = QStringLiteral("PackPaintToServerGetCmdsEvent.GET_CMDS");
+
+    explicit PackPaintToServerGetCmdsEvent(QString type)
+        : Event(std::move(type)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackPaintToServerGetCmdsEvent>(*this);
+    }
+
+    int fileId = 0;
+    int pageId = 0;
+    int frame = 0;
+};
+
+} // namespace vexa::lib

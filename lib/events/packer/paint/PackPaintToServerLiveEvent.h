@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Event.h"
+#include "lib/service/parse/paint/CommandVo.h"
+
+#include <QString>
+#include <memory>
+
+namespace vexa::lib {
+
+// Asks for a live drawing command to be sent.
+class PackPaintToServerLiveEvent final : public fw::Event {
+public:
+    static inline const QString PAINT_LIVE = QStringLiteral("PackPaintToServerLiveEvent.PAINT_LIVE");
+
+    explicit PackPaintToServerLiveEvent(QString type, CommandVoPtr cmdVo = {})
+        : Event(std::move(type))
+        , cmdVo(std::move(cmdVo)) {}
+    std::unique_ptr<fw::Event> clone() const override {
+        return std::make_unique<PackPaintToServerLiveEvent>(*this);
+    }
+
+    CommandVoPtr cmdVo;
+};
+
+} // namespace vexa::lib

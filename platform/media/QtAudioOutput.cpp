@@ -1,0 +1,66 @@
+#include "platform/media/QtAudioOutput.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QTimer>
+
+namespace vexa::platform::media {
+
+QtAudioOutput::QtAudioOutput(QAudioDevice device)
+    : device_(std::move(device)) {}
+
+QtAudioOutput::~QtAudioOutput() {
+    pump_.reset();
+    if (sink_) sink_->stop();
+}
+
+void QtAudioOutput::open(int sampleRate, int channels) {
+    if (sink_) sink_->stop();
+    sink_.reset();
+    io_ = nullptr;
+    queued_.clear();
+    rate_ = sampleRate;
+    channels_ = channels;
+    QAudioFormat format;
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (device_.isNull()) return;
+    sink_ = std::make_unique<QAudioSink>(device_, format);
+    sink_->setBufferSize(sampleRate * channels * 2 / 5); // 200 ms
+    io_ = sink_->start();
+    if (!pump_) {
+        pump_ = std::make_unique<QTimer>();
+        QObject::connect(pump_.get(), &QTimer::timeout, pump_.get(), [this] { pump(); });
+        pump_->start(10);
+    }
+}
+
+void QtAudioOutput::write(const QByteArray& pcm16, int sampleRate, int channels) {
+    if (!sink_ || sampleRate != rate_ || channels != channels_) open(sampleRate, channels);
+    if (!io_) return;
+    queued_.append(pcm16);
+    const qsizetype limit = qsizetype(rate_) * channels_ * 2 * kBacklogMs / 1000;
+    const int frameBytes = channels_ * 2;
+    if (queued_.size() > limit) queued_.remove(0, (queued_.size() - limit) / frameBytes * frameBytes);
+    pump();
+}
+
+void QtAudioOutput::pump() {
+    if (!sink_ || !io_ || queued_.isEmpty()) return;
+    const qsizetype room = sink_->bytesFree();
+    const qsizetype n = qMin(room, queued_.size()) / (channels_ * 2) * (channels_ * 2);
+    if (n <= 0) return;
+    const qint64 written = io_->write(queued_.constData(), n);
+    if (written > 0) queued_.remove(0, written);
+}
+
+void QtAudioOutput::reset() {
+    queued_.clear();
+    if (sink_) {
+        sink_->reset();
+        io_ = sink_->start();
+    }
+}
+
+} // namespace vexa::platform::media

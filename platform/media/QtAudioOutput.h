@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/media/IAudioOutput.h"
+
+#include <QAudioDevice>
+
+#include <memory>
+
+class QAudioSink;
+class QIODevice;
+class QTimer;
+
+namespace vexa::platform::media {
+
+// A stream's sound on a Qt Multimedia output device. The sink is made on the first write, on the
+// decoding thread, and follows the stream's format. Keeps at most a short backlog: a stream that
+// arrives faster than it plays loses its oldest sound rather than falling behind.
+class QtAudioOutput final : public IAudioOutput {
+public:
+    explicit QtAudioOutput(QAudioDevice device);
+    ~QtAudioOutput() override;
+
+    void write(const QByteArray& pcm16, int sampleRate, int channels) override;
+    void reset() override;
+
+    static constexpr int kBacklogMs = 500;
+
+private:
+    void open(int sampleRate, int channels);
+    void pump();
+
+    QAudioDevice device_;
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* io_ = nullptr;
+    std::unique_ptr<QTimer> pump_; // keeps the device fed between writes
+    int rate_ = 0, channels_ = 0;
+    QByteArray queued_;
+};
+
+} // namespace vexa::platform::media

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/media/IMediaDevices.h"
+#include "platform/media/QtCamera.h"
+#include "platform/media/QtMicrophone.h"
+
+#include <map>
+
+namespace vexa::platform::media {
+
+// The device's Qt Multimedia inputs and outputs. Microphones and cameras are made on first request
+// and kept for the life of this object.
+class QtMediaDevices final : public IMediaDevices {
+public:
+    QStringList microphoneNames() const override;
+    IMicrophone* microphone(int index = -1) override;
+    IMicrophone* enhancedMicrophone(int index = -1) override;
+    QStringList cameraNames() const override;
+    ICamera* camera(const QString& position = QString()) override;
+    std::unique_ptr<IAudioOutput> createAudioOutput() override;
+
+private:
+    IMicrophone* acquire(int index, bool enhanced);
+    std::map<std::pair<QByteArray, bool>, std::unique_ptr<QtMicrophone>> microphones_;
+    std::map<QByteArray, std::unique_ptr<QtCamera>> cameras_;
+};
+
+} // namespace vexa::platform::media

@@ -1,0 +1,129 @@
+#include "platform/media/QtMediaDevices.h"
+#include "platform/media/MediaPlayback.h"
+#include "platform/media/SpeexVoiceEncoder.h"
+#include "support/media/PrivatePulseAudio.h"
+
+#include <gtest/gtest.h>
+
+#include <QMediaDevices>
+#include <QMutex>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace vexa::platform::media;
+using vexa::test::PrivatePulseAudio;
+
+namespace {
+
+class QtMediaDevicesTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pulse = new PrivatePulseAudio;
+        started = pulse->start();
+        if (!started) startError = pulse->error().toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete pulse;
+        pulse = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(started) << startError; }
+
+    static QAudioDevice input(const QByteArray& idPart) {
+        for (const QAudioDevice& d : QMediaDevices::audioInputs())
+            if (d.id().contains(idPart)) return d;
+        return {};
+    }
+
+    static inline PrivatePulseAudio* pulse = nullptr;
+    static inline bool started = false;
+    static inline std::string startError;
+    QtMediaDevices devices;
+};
+
+TEST_F(QtMediaDevicesTest, GivesOneMicrophonePerDeviceAndItsEchoCancellingVariant) {
+    ASSERT_FALSE(devices.microphoneNames().isEmpty());
+    IMicrophone* plain = devices.microphone();
+    IMicrophone* enhanced = devices.enhancedMicrophone();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(enhanced, nullptr);
+    EXPECT_EQ(devices.microphone(), plain) << "kept for the life of the devices";
+    EXPECT_NE(enhanced, plain);
+    EXPECT_FALSE(plain->isEnhanced());
+    EXPECT_TRUE(enhanced->isEnhanced());
+    EXPECT_TRUE(enhanced->settings().useEchoSuppression);
+    EXPECT_EQ(devices.microphone(99), nullptr);
+    EXPECT_EQ(devices.camera("99"), nullptr);
+    if (devices.cameraNames().isEmpty()) {
+        EXPECT_EQ(devices.camera(), nullptr);
+    }
+}
+
+TEST_F(QtMediaDevicesTest, PlayedSoundReachesTheOutputDeviceAndCaptureHearsIt) {
+    // The loop source hears what the output plays: a 440 Hz Speex tone through the whole
+    // playback chain, captured again at 16 kHz mono.
+    const QAudioDevice monitor = input("vexa_loop");
+    ASSERT_FALSE(monitor.isNull()) << [] {
+        std::string ids;
+        for (const QAudioDevice& d : QMediaDevices::audioInputs())
+            ids += d.id().toStdString() + " ";
+        return ids;
+    }();
+    QtMicrophone capture(monitor, 0, false);
+    QMutex mutex;
+    QByteArray heard;
+    const int id = capture.addFrameListener([&](const QByteArray& pcm) {
+        QMutexLocker lock(&mutex);
+        heard.append(pcm);
+    });
+
+    SpeexVoiceEncoder encoder;
+    MicrophoneSettings plain;
+    plain.enableVAD = false;
+    plain.noiseSuppressionLevel = 0;
+    plain.silenceLevel = 0;
+    encoder.apply(plain);
+    QByteArray tone(16000 * 2 * 3, '\0');
+    auto* s = reinterpret_cast<qint16*>(tone.data());
+    for (int i = 0; i < 16000 * 3; ++i)
+        s[i] = qint16(16000 * std::sin(2 * M_PI * 440 * i / 16000.0));
+    const auto packets = encoder.encode(tone);
+
+    MediaPlayback playback(devices.createAudioOutput());
+    int next = 0;
+    QTimer pace;
+    QObject::connect(&pace, &QTimer::timeout, [&] {
+        // A frame a tick after a short lead, about as a live stream arrives.
+        for (int k = 0; k < (next == 0 ? 5 : 1) && next < packets.size(); ++k, ++next)
+            playback.pushAudio(packets[next].timestamp, packets[next].tag);
+    });
+    pace.start(20);
+    const bool done = QTest::qWaitFor(
+        [&] {
+            QMutexLocker lock(&mutex);
+            return next >= packets.size() && heard.size() >= 16000 * 2;
+        },
+        20000);
+    pace.stop();
+    capture.removeFrameListener(id);
+    ASSERT_TRUE(done);
+
+    QMutexLocker lock(&mutex);
+    const auto* h = reinterpret_cast<const qint16*>(heard.constData());
+    const qsizetype n = heard.size() / 2;
+    double sum = 0;
+    qint64 crossings = 0, loud = 0;
+    for (qsizetype i = 1; i < n; ++i) {
+        sum += double(h[i]) * h[i];
+        if (std::abs(h[i]) > 1000) ++loud;
+        if ((h[i - 1] < 0) != (h[i] < 0) && std::abs(h[i] - h[i - 1]) > 200) ++crossings;
+    }
+    ASSERT_GT(loud, 8000) << "at least half a second of tone was heard, of " << n;
+    // In the loud part, 440 Hz crosses zero 880 times a second.
+    const double perSecond = double(crossings) / (double(loud) / 16000.0);
+    EXPECT_NEAR(perSecond, 880, 120);
+    EXPECT_GT(std::sqrt(sum / double(n)) / 32768.0, 0.05);
+}
+
+} // namespace
