@@ -2,15 +2,19 @@
 #include "app/controller/StartUpCompleteCommand.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
+#include "app/controller/session/ReMeetingConnect4Mob.h"
+#include "app/controller/session/ReRoomGetInitData4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
+#include "lib/controller/meeting/SeMeetingConnectCommand.h"
 #include "lib/controller/paint/SePaintClearDocCommand.h"
 #include "lib/controller/paint/SePaintGetCmdsCommand.h"
 #include "lib/controller/paint/SePaintGetObjsCommand.h"
 #include "lib/controller/paint/SePaintLiveCommand.h"
 #include "lib/controller/session/ReSystemChangeSessionMode.h"
+#include "lib/controller/session/ReUserGetRoomUsersCommand.h"
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
 #include "lib/controller/session/UpdateUserListCommand.h"
 #include "lib/controller/system/SeSystemGetVoiceSettingCommand.h"
@@ -22,15 +26,19 @@
 #include "lib/events/MeetingEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
+#include "lib/events/packer/meeting/PackMeetingEvent.h"
+#include "lib/events/packer/meeting/PackMeetingToServerEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerClearCmdEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerGetCmdsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerGetObjsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerLiveEvent.h"
+#include "lib/events/packer/room/PackRoomGetInitDataEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
 #include "lib/events/packer/system/PackSystemToServerEvent.h"
 #include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
+#include "lib/events/packer/user/PackUserGetRoomUsersEvent.h"
 
 namespace vexa::app {
 
@@ -46,6 +54,15 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<LoginWebCompletedCommand, lib::LoginEvent>(lib::LoginEvent::LOGIN_WEB_COMPLETE);
     map.mapEvent<InitWebParamsCommand, lib::LoginEvent>(lib::LoginEvent::INIT_WEB_PARAMS);
     map.mapEvent<lib::LoadingCompleteCommand, lib::LoadEvent>(lib::LoadEvent::COMPLETE);
+
+    // Classroom session: the join road, from the meeting login to the room list.
+    map.mapEvent<lib::SeMeetingConnectCommand, lib::PackMeetingToServerEvent>(
+        lib::PackMeetingToServerEvent::CONNECT);
+    map.mapEvent<ReMeetingConnect4Mob, lib::PackMeetingEvent>(lib::PackMeetingEvent::PACK_MEETING_CONNECTED);
+    map.mapEvent<ReRoomGetInitData4Mob, lib::PackRoomGetInitDataEvent>(
+        lib::PackRoomGetInitDataEvent::GET_INIT_DATA);
+    map.mapEvent<lib::ReUserGetRoomUsersCommand, lib::PackUserGetRoomUsersEvent>(
+        lib::PackUserGetRoomUsersEvent::PACK_USER_GET_USER_LIST);
 
     // Classroom session: session phase, top bar status, visible user list.
     map.mapEvent<lib::ReSystemChangeSessionMode, lib::PackSystemEvent>(

@@ -1,0 +1,18 @@
+#include "app/controller/session/ReMeetingConnect4Mob.h"
+#include "framework/CommandMap.h"
+#include "lib/controller/meeting/CheckMeetingStatusAndJoinRoom.h"
+#include "lib/events/MeetingEvent.h"
+#include "lib/model/IHeatBeatModel.h"
+#include "lib/utils/ClientConfig.h"
+
+namespace vexa::app {
+
+void ReMeetingConnect4Mob::execute() {
+    ReMeetingConnectedCommand::execute();
+    if (!applied()) return;
+    dispatch(lib::MeetingEvent(lib::MeetingEvent::MEETING_MODE_CHANGE));
+    commandMap().execute<lib::CheckMeetingStatusAndJoinRoom>();
+    if (lib::ClientConfig::heartBeat != 0) inject<lib::IHeatBeatModel>()->start();
+}
+
+} // namespace vexa::app

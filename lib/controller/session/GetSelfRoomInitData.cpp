@@ -1,0 +1,15 @@
+#include "lib/controller/session/GetSelfRoomInitData.h"
+#include "lib/events/packer/room/PackRoomToServerGetInitDataEvent.h"
+#include "lib/model/IUserModel.h"
+
+namespace vexa::lib {
+
+void GetSelfRoomInitData::execute() {
+    const IUserPtr self = inject<IUserModel>()->userself();
+    if (!self) return;
+    PackRoomToServerGetInitDataEvent request(PackRoomToServerGetInitDataEvent::GET_INIT_DATA);
+    request.roomId = self->roomId();
+    dispatch(request);
+}
+
+} // namespace vexa::lib

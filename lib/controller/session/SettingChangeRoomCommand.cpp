@@ -1,0 +1,21 @@
+#include "lib/controller/session/SettingChangeRoomCommand.h"
+#include "lib/constants/UserRoleType.h"
+#include "lib/events/TopStatusContainerEvent.h"
+#include "lib/model/ISettingModel.h"
+#include "lib/model/IUserModel.h"
+#include "lib/model/vo/GlobalSettingVO.h"
+
+namespace vexa::lib {
+
+void SettingChangeRoomCommand::execute() {
+    const auto setting = inject<ISettingModel>()->globalSetting();
+    const IUserPtr self = inject<IUserModel>()->userself();
+    if (!setting || !self || !self->uservo()) return;
+    const int role = self->uservo()->role;
+    TopStatusContainerEvent button(TopStatusContainerEvent::UPDATE_GROUP_BTN);
+    button.changeRoomAuth =
+        role == UserRoleType::TEACHER || role == UserRoleType::TECH_SUPPORT || setting->isChangeRoom;
+    dispatch(button);
+}
+
+} // namespace vexa::lib
