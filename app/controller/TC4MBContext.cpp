@@ -9,6 +9,8 @@
 #include "platform/Invocation.h"
 #include "platform/RealTimerService.h"
 #include "platform/input/KeyMonitor.h"
+#include "platform/media/IMediaDevices.h"
+#include "platform/media/RtmpMediaFactory.h"
 #include "platform/net/DesktopBrowser.h"
 #include "platform/net/HttpReachabilityProbe.h"
 #include "platform/web/QtWebViewFactory.h"
@@ -48,6 +50,14 @@ void TC4MBContext::bindPlatform() {
     injector().mapSingletonOf<platform::IReachabilityProbe, platform::HttpReachabilityProbe>();
     injector().mapSingletonOf<platform::ISystemBrowser, platform::DesktopBrowser>();
     injector().mapSingleton<platform::KeyMonitor>();
+    injector().mapFactory<platform::media::IMediaFactory>([](fw::Injector& in) {
+        // Played sound needs the devices' outputs; without a device binding it is decoded and dropped.
+        platform::media::IMediaDevices* devices = in.hasMapping<platform::media::IMediaDevices>()
+                                                      ? in.getInstance<platform::media::IMediaDevices>().get()
+                                                      : nullptr;
+        return std::make_shared<platform::media::RtmpMediaFactory>(*in.getInstance<platform::ITimerService>(),
+                                                                   devices);
+    });
 }
 
 } // namespace vexa::app

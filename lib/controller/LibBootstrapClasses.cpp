@@ -1,4 +1,7 @@
 #include "lib/controller/LibBootstrapClasses.h"
+#include "lib/model/CamModel.h"
+#include "lib/model/MicModel.h"
+#include "lib/model/StreamModel.h"
 #include "lib/service/http/HttpService.h"
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/chat/ChatPacker.h"
@@ -11,11 +14,16 @@
 #include "lib/service/parse/system/SystemPacker.h"
 #include "lib/service/parse/user/UserPacker.h"
 #include "lib/service/socket/SocketService.h"
+#include "lib/service/stream/StreamService.h"
 
 namespace vexa::lib {
 
 // Services and protocol codecs, in table order; each is created on its first request.
 void LibBootstrapClasses::run(fw::Injector& injector) {
+    injector.mapSingletonOf<IStreamService, StreamService>();
+    injector.mapSingletonOf<IStreamModel, StreamModel>();
+    injector.mapSingletonOf<ICamModel, CamModel>();
+    injector.mapSingletonOf<IMicMode, MicModel>();
     injector.mapSingletonOf<ISocketService, SocketService>();
     injector.mapSingletonOf<IHttpService, HttpService>();
     // The router is one object, found as IPacker and, by the socket service, by its class.

@@ -8,6 +8,8 @@
 #include "lib/controller/room/SeRoomGetInitDataCommand.h"
 #include "lib/controller/room/SeRoomGetRoomListCommand.h"
 #include "lib/controller/room/SeRoomTempBackToMainRoomCommand.h"
+#include "lib/controller/stream/NcConnectCommand.h"
+#include "lib/controller/stream/StreamSettingCommand.h"
 #include "lib/controller/user/SeUserGetRoomUsersCommand.h"
 #include "lib/controller/user/SeUserJoinRoomCommand.h"
 #include "lib/controller/user/SeUserLeaveRoomCommand.h"
@@ -15,6 +17,8 @@
 #include "lib/controller/user/SeUserSynAudioCommand.h"
 #include "lib/controller/user/SeUserSynVideoCommand.h"
 #include "lib/controller/user/SeUserSyncHandsUpCommand.h"
+#include "lib/events/NetConnectEvent.h"
+#include "lib/events/NetStreamSettingEvent.h"
 #include "lib/events/packer/room/PackRoomToServerChangeHostEvent.h"
 #include "lib/events/packer/room/PackRoomToServerCreateRoomEvent.h"
 #include "lib/events/packer/room/PackRoomToServerCreateRoomsEvent.h"
@@ -32,6 +36,10 @@
 namespace vexa::lib {
 
 void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
+    // Media connection and stream control.
+    commandMap.mapEvent<NcConnectCommand, NetConnectEvent>(NetConnectEvent::CONNECT);
+    commandMap.mapEvent<StreamSettingCommand, NetStreamSettingEvent>(NetStreamSettingEvent::CHANGE);
+
     // Requests about users towards the server.
     commandMap.mapEvent<SeUserJoinRoomCommand, PackUserToServerJoinRoomEvent>(
         PackUserToServerJoinRoomEvent::TO_SERVER_JION_ROOM);

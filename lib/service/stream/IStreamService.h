@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-namespace vexa::platform {
-class NetConnection;
+namespace vexa::platform::media {
+class IMediaConnection;
 }
 
 namespace vexa::lib {
@@ -19,7 +19,7 @@ public:
     virtual void disConnectAll() = 0;
     virtual void connect(const QString& uri, const QString& name, std::function<void()> onComplete = {}) = 0;
     virtual void reTryConnect(const QString& name) = 0;
-    virtual std::shared_ptr<platform::NetConnection> getNc(const QString& name) const = 0;
+    virtual std::shared_ptr<platform::media::IMediaConnection> getNc(const QString& name) const = 0;
     virtual void distory(const QString& name) = 0;
     virtual bool hasConnected(const QString& name) const = 0;
 };
