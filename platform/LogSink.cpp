@@ -30,14 +30,24 @@ void LogSink::write(const QString& line) {
 }
 
 QString LogSink::stamp() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const int offset = now.offsetFromUtc();
-    const int minutes = qAbs(offset) / 60;
-    return QStringLiteral("[%1 GMT%2%3%4]")
-        .arg(now.toString(QStringLiteral("HH:mm:ss")))
-        .arg(offset < 0 ? QChar('-') : QChar('+'))
-        .arg(minutes / 60, 2, 10, QChar('0'))
-        .arg(minutes % 60, 2, 10, QChar('0'));
+    // Asking the C library for the local zone on every line dominated the cost of busy logging;
+    // the offset is looked up again once a minute, which still follows a change of zone or summer time.
+    static qint64 offsetMinute = -1;
+    static int offsetSeconds = 0;
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 minute = nowMs / 60000;
+    if (minute != offsetMinute) {
+        offsetMinute = minute;
+        offsetSeconds = QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc();
+    }
+    const qint64 localSeconds = nowMs / 1000 + offsetSeconds;
+    const int secondOfDay = int(((localSeconds % 86400) + 86400) % 86400);
+    const int minutes = qAbs(offsetSeconds) / 60;
+    char text[32];
+    std::snprintf(text, sizeof text, "[%02d:%02d:%02d GMT%c%02d%02d]", secondOfDay / 3600,
+                  secondOfDay / 60 % 60, secondOfDay % 60, offsetSeconds < 0 ? '-' : '+', minutes / 60,
+                  minutes % 60);
+    return QString::fromLatin1(text);
 }
 
 void LogSink::log(const QString& message) {

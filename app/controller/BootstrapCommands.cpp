@@ -2,12 +2,19 @@
 #include "app/controller/StartUpCompleteCommand.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
+#include "app/controller/media/CloseUserVideo4Mob.h"
+#include "app/controller/media/OpenUserVideo4Mob.h"
 #include "app/controller/session/ReMeetingConnect4Mob.h"
 #include "app/controller/session/ReRoomGetInitData4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
+#include "lib/controller/media/CheckUserSteamsCommand.h"
+#include "lib/controller/media/CloseUserAudioCommand.h"
+#include "lib/controller/media/InitLeaderCommand.h"
+#include "lib/controller/media/OpenUserAudioCommand.h"
+#include "lib/controller/media/ReceiveUserVideoCommand.h"
 #include "lib/controller/meeting/SeMeetingConnectCommand.h"
 #include "lib/controller/paint/SePaintClearDocCommand.h"
 #include "lib/controller/paint/SePaintGetCmdsCommand.h"
@@ -21,10 +28,14 @@
 #include "lib/controller/system/SeSystemSetVoiceSettingCommand.h"
 #include "lib/controller/system/SeSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
+#include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/LoginEvent.h"
+#include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
+#include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
+#include "lib/events/UserVideoEvent.h"
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/events/packer/meeting/PackMeetingToServerEvent.h"
@@ -69,6 +80,16 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackSystemEvent::CHANGE_SESSION_MODE);
     map.mapEvent<lib::UpdateSessionStatusCommand, lib::MeetingEvent>(lib::MeetingEvent::MEETING_MODE_CHANGE);
     map.mapEvent<lib::UpdateUserListCommand>(lib::UserListEvent::UPDATE);
+
+    // Media: per-user audio and video, and the main teacher's streams.
+    map.mapEvent<lib::OpenUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::OPEN);
+    map.mapEvent<lib::CloseUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::CLOSE);
+    map.mapEvent<OpenUserVideo4Mob, lib::UserVideoEvent>(lib::UserVideoEvent::OPEN);
+    map.mapEvent<CloseUserVideo4Mob, lib::UserVideoEvent>(lib::UserVideoEvent::CLOSE);
+    map.mapEvent<lib::ReceiveUserVideoCommand, lib::UserVideoEvent>(lib::UserVideoEvent::RECEIVE);
+    map.mapEvent<lib::CheckUserSteamsCommand, lib::CheckUserStreamsEvent>(
+        lib::CheckUserStreamsEvent::CHECK_AUDIO_VIDEO);
+    map.mapEvent<lib::InitLeaderCommand>(lib::MaintTeacherEvent::INIT);
 
     // Classroom session: the voice-setting requests.
     map.mapEvent<lib::SeSystemSetVoiceSettingCommand, lib::PackSystemToServerSetVoiceSettingEvent>(

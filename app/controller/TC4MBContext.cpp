@@ -10,6 +10,7 @@
 #include "platform/RealTimerService.h"
 #include "platform/input/KeyMonitor.h"
 #include "platform/media/IMediaDevices.h"
+#include "platform/media/QtMediaDevices.h"
 #include "platform/media/RtmpMediaFactory.h"
 #include "platform/net/DesktopBrowser.h"
 #include "platform/net/HttpReachabilityProbe.h"
@@ -50,8 +51,9 @@ void TC4MBContext::bindPlatform() {
     injector().mapSingletonOf<platform::IReachabilityProbe, platform::HttpReachabilityProbe>();
     injector().mapSingletonOf<platform::ISystemBrowser, platform::DesktopBrowser>();
     injector().mapSingleton<platform::KeyMonitor>();
+    injector().mapSingletonOf<platform::media::IMediaDevices, platform::media::QtMediaDevices>();
     injector().mapFactory<platform::media::IMediaFactory>([](fw::Injector& in) {
-        // Played sound needs the devices' outputs; without a device binding it is decoded and dropped.
+        // Played sound goes to the devices' outputs; a test that unbinds them has it decoded and dropped.
         platform::media::IMediaDevices* devices = in.hasMapping<platform::media::IMediaDevices>()
                                                       ? in.getInstance<platform::media::IMediaDevices>().get()
                                                       : nullptr;

@@ -1,10 +1,12 @@
 #include "platform/Invocation.h"
 #include "platform/Lifecycle.h"
+#include "platform/LogSink.h"
 #include "platform/ManualTimerService.h"
 #include "platform/StageReference.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QStringList>
 
 using namespace vexa::platform;
@@ -76,4 +78,18 @@ TEST(StageReference, StoresRemovesAndNamesStages) {
     EXPECT_TRUE(StageReference::removeStage());
     EXPECT_EQ(StageReference::getStage(), nullptr) << "a removed id stays known and gives an empty stage";
     StageReference::reset();
+}
+
+TEST(LogSink, TheStampIsTheLocalTimeWithItsZone) {
+    // Formatted independently through QDateTime; retried in case the second turns in between.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QDateTime now = QDateTime::currentDateTime();
+        const int offset = now.offsetFromUtc();
+        const QString expected =
+            QStringLiteral("[%1 GMT%2%3]")
+                .arg(now.toString(QStringLiteral("HH:mm:ss")), offset < 0 ? "-" : "+")
+                .arg(qAbs(offset) / 3600 * 100 + qAbs(offset) / 60 % 60, 4, 10, QChar('0'));
+        if (vexa::platform::LogSink::stamp() == expected) return;
+    }
+    FAIL() << vexa::platform::LogSink::stamp().toStdString();
 }

@@ -7,9 +7,11 @@
 #include "lib/model/IHeatBeatModel.h"
 #include "lib/model/IResModel.h"
 #include "lib/model/IRoomModel.h"
+#include "lib/model/IStreamModel.h"
 #include "lib/model/ISystemModel.h"
 #include "lib/model/IUserModel.h"
 #include "lib/service/socket/ISocketService.h"
+#include "lib/service/stream/IStreamService.h"
 
 namespace vexa::app {
 
@@ -26,6 +28,9 @@ void ExitCommand::execute() {
     socket->clear();
     socket->setConect_times(0);
     inject<IHeatBeatModel>()->stop();
+
+    inject<IStreamModel>()->reset();
+    inject<IStreamService>()->disConnectAll();
 
     auto system = inject<ISystemModel>();
     system->setAudioNcSuccessed(false);

@@ -6,11 +6,13 @@
 #include "framework/CommandMap.h"
 #include "lib/constants/AlertConstants.h"
 #include "lib/constants/ErrorConstants.h"
+#include "lib/controller/stream/OpenAllSoundCommand.h"
 #include "lib/events/AlertEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MainViewEvent.h"
 #include "lib/file/IFileModel.h"
+#include "lib/media/SoundManager.h"
 #include "lib/model/IMeetingModel.h"
 #include "lib/model/IResModel.h"
 #include "lib/model/ISettingModel.h"
@@ -59,6 +61,9 @@ void LoginWebCompletedCommand::execute() {
     auto res = inject<IResModel>();
     res->setMode(ResModel::AIR_MODE);
     res->init();
+
+    SoundManager::getInstance().globalVolume(1);
+    commandMap().execute<OpenAllSoundCommand>();
 
     const QString language = inject<IMeetingModel>()->meetingVO()->language;
     languageUrl_ = QStringLiteral("assets/lan_") + language + QStringLiteral(".xml");

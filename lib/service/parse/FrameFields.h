@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/service/parse/PackCmdInVO.h"
+
 #include <QByteArray>
 #include <QList>
 #include <optional>
@@ -18,6 +20,22 @@ struct FrameFields {
     int protocolType = 0;
     int appModule = 0;
     int commandType = 0;
+
+    // The header values of an outgoing record around its encoded body; magic and protocol type come
+    // from the record too, for the codecs that let the sender choose them.
+    static FrameFields of(const PackCmdInVO& record, QByteArray body) {
+        FrameFields fields;
+        fields.data = std::move(body);
+        fields.userId = record.userId;
+        fields.roomId = record.roomId;
+        fields.appModule = record.appModule;
+        fields.commandType = record.commandType;
+        fields.forwardType = record.forwardType;
+        fields.forwardUserList = record.forwardUserList;
+        fields.magic = record.magic;
+        fields.protocolType = record.protocolType;
+        return fields;
+    }
 };
 
 } // namespace vexa::lib

@@ -35,16 +35,7 @@ QByteArray ChatPacker::pack(const PackCmdInVO& record) {
             return {};
         }
     }
-    FrameFields fields;
-    fields.data = body.take();
-    fields.userId = record.userId;
-    fields.roomId = record.roomId;
-    fields.appModule = record.appModule;
-    fields.commandType = record.commandType;
-    fields.forwardType = record.forwardType;
-    fields.forwardUserList = record.forwardUserList;
-    fields.magic = record.magic;
-    fields.protocolType = record.protocolType;
+    FrameFields fields = FrameFields::of(record, body.take());
     return ParseUtils::encode(fields);
 }
 

@@ -114,14 +114,7 @@ QByteArray FilePacker::pack(const PackCmdInVO& record) {
             QStringLiteral("FilePacker pack >> commandType %1 cannot be encoded").arg(record.commandType));
         return {};
     }
-    FrameFields fields;
-    fields.data = body.take();
-    fields.userId = record.userId;
-    fields.roomId = record.roomId;
-    fields.appModule = record.appModule;
-    fields.commandType = record.commandType;
-    fields.forwardType = record.forwardType;
-    fields.forwardUserList = record.forwardUserList;
+    FrameFields fields = FrameFields::of(record, body.take());
     fields.magic = 8;
     fields.protocolType = PackProtocolType::COMMAND_PROTOCOL;
     return ParseUtils::encode(fields);

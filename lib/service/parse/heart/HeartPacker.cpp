@@ -12,16 +12,7 @@ namespace vexa::lib {
 QByteArray HeartPacker::pack(const PackCmdInVO& record) {
     ByteWriter body;
     body.writeInt32(1);
-    FrameFields fields;
-    fields.data = body.take();
-    fields.appModule = record.appModule;
-    fields.commandType = record.commandType;
-    fields.forwardType = record.forwardType;
-    fields.forwardUserList = record.forwardUserList;
-    fields.roomId = record.roomId;
-    fields.userId = record.userId;
-    fields.magic = record.magic;
-    fields.protocolType = record.protocolType;
+    FrameFields fields = FrameFields::of(record, body.take());
     inject<IHeatBeatModel>()->setSeTime(double(inject<platform::ITimerService>()->getTimer()));
     return ParseUtils::encode(fields);
 }

@@ -58,14 +58,8 @@ QByteArray MeetingPacker::pack(const PackCmdInVO& record) {
             return {};
         }
     }
-    FrameFields fields;
-    fields.data = body.take();
-    fields.userId = record.userId;
-    fields.roomId = record.roomId;
-    fields.appModule = record.appModule;
-    fields.commandType = record.commandType;
-    fields.forwardType = record.forwardType;
-    fields.forwardUserList = record.forwardUserList;
+    FrameFields fields = FrameFields::of(record, body.take());
+    fields.magic = 0; // meeting frames always carry magic 0
     fields.protocolType = PackProtocolType::COMMAND_PROTOCOL;
     return ParseUtils::encode(fields);
 }

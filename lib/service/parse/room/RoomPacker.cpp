@@ -105,14 +105,7 @@ QByteArray RoomPacker::pack(const PackCmdInVO& record) {
                           .arg(record.commandType));
         return {};
     }
-    FrameFields fields;
-    fields.data = body.take();
-    fields.userId = record.userId;
-    fields.roomId = record.roomId;
-    fields.appModule = record.appModule;
-    fields.commandType = record.commandType;
-    fields.forwardType = record.forwardType;
-    fields.forwardUserList = record.forwardUserList;
+    FrameFields fields = FrameFields::of(record, body.take());
     fields.magic = 8;
     fields.protocolType = PackProtocolType::COMMAND_PROTOCOL;
     return ParseUtils::encode(fields);

@@ -167,16 +167,7 @@ QByteArray SystemPacker::pack(const PackCmdInVO& record) {
                 .arg(record.commandType));
         return {};
     }
-    FrameFields fields;
-    fields.data = body.take();
-    fields.userId = record.userId;
-    fields.roomId = record.roomId;
-    fields.appModule = record.appModule;
-    fields.commandType = record.commandType;
-    fields.forwardType = record.forwardType;
-    fields.forwardUserList = record.forwardUserList;
-    fields.magic = record.magic;
-    fields.protocolType = record.protocolType;
+    FrameFields fields = FrameFields::of(record, body.take());
     return ParseUtils::encode(fields);
 }
 
