@@ -164,8 +164,8 @@ void JoinRoad(benchmark::State& state) {
         ScriptedClassroomServer server;
         server.serveClass(ClassroomScenario::standardClass());
         const double trips = roadRoundTrips(nginx.uri(), server.port());
-        const double client = clientToLoggedIn(invocation(nginx.uri(), server.port()),
-                                               probe.url(QStringLiteral("/ping")));
+        const double client =
+            clientToLoggedIn(invocation(nginx.uri(), server.port()), probe.url(QStringLiteral("/ping")));
         if (client < 0 || trips < 0) {
             state.SkipWithError("the road did not reach the logged-in state");
             return;

@@ -91,7 +91,8 @@ protected:
         if (geteuid() == 0) env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
         client.setProcessEnvironment(env);
         client.setProcessChannelMode(QProcess::MergedChannels);
-        QObject::connect(&client, &QProcess::readyRead, [this] { output += QString::fromUtf8(client.readAll()); });
+        QObject::connect(&client, &QProcess::readyRead,
+                         [this] { output += QString::fromUtf8(client.readAll()); });
         client.start(QStringLiteral(VEXA_BUILD_DIR "/app/vexa-client"), {invocation()});
         ASSERT_TRUE(client.waitForStarted(10000));
     }
@@ -111,10 +112,10 @@ TEST_P(JoinRoadEndToEnd, FromTheInvocationToTheLoggedInStateHearingTheRoom) {
 
     const QString audioId = streamId(start, TEACHER_ID, QStringLiteral("audio"));
     const QString videoId = streamId(start, TEACHER_ID, QStringLiteral("video"));
-    teacherAudio.start({"-re", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-c:a", "nellymoser",
-                        "-f", "flv", nginx.uri() + u'/' + audioId});
-    teacherVideo.start({"-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-c:v", "flv1", "-f", "flv",
-                        nginx.uri() + u'/' + videoId});
+    teacherAudio.start({"-re", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-c:a",
+                        "nellymoser", "-f", "flv", nginx.uri() + u'/' + audioId});
+    teacherVideo.start({"-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-c:v", "flv1", "-f",
+                        "flv", nginx.uri() + u'/' + videoId});
     startClient();
 
     QList<QString> wanted;
@@ -123,14 +124,14 @@ TEST_P(JoinRoadEndToEnd, FromTheInvocationToTheLoggedInStateHearingTheRoom) {
     if (c.teacherVideo) wanted << videoId;
     const bool done = spinUntil(
         [&] {
-            if (!server.commands().contains(QStringLiteral("2/4")) || !output.contains(LOGGED_IN)) return false;
+            if (!server.commands().contains(QStringLiteral("2/4")) || !output.contains(LOGGED_IN))
+                return false;
             for (const QString& id : wanted)
                 if (!played(nginx, id)) return false;
             return true;
         },
         60000);
-    ASSERT_TRUE(done) << c.name << "\nserver: " << server.commands().join(u' ').toStdString()
-                      << "\nclient:\n"
+    ASSERT_TRUE(done) << c.name << "\nserver: " << server.commands().join(u' ').toStdString() << "\nclient:\n"
                       << output.toStdString() << "\nnginx:\n"
                       << nginx.log().toStdString();
 
