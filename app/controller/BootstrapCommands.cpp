@@ -4,8 +4,11 @@
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
 #include "app/controller/media/OpenUserVideo4Mob.h"
+#include "app/controller/session/FMSNetConnectSuccessed4Mob.h"
 #include "app/controller/session/ReMeetingConnect4Mob.h"
 #include "app/controller/session/ReRoomGetInitData4Mob.h"
+#include "app/controller/session/ReRoomGetRoomList4Mob.h"
+#include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
@@ -15,6 +18,7 @@
 #include "lib/controller/media/InitLeaderCommand.h"
 #include "lib/controller/media/OpenUserAudioCommand.h"
 #include "lib/controller/media/ReceiveUserVideoCommand.h"
+#include "lib/controller/meeting/ConnectServiceCommand.h"
 #include "lib/controller/meeting/SeMeetingConnectCommand.h"
 #include "lib/controller/paint/SePaintClearDocCommand.h"
 #include "lib/controller/paint/SePaintGetCmdsCommand.h"
@@ -29,10 +33,12 @@
 #include "lib/controller/system/SeSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
 #include "lib/events/CheckUserStreamsEvent.h"
+#include "lib/events/ConnectServiceEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
+#include "lib/events/NetConnectEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
@@ -44,12 +50,14 @@
 #include "lib/events/packer/paint/PackPaintToServerGetObjsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerLiveEvent.h"
 #include "lib/events/packer/room/PackRoomGetInitDataEvent.h"
+#include "lib/events/packer/room/PackRoomGetRoomListEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
 #include "lib/events/packer/system/PackSystemToServerEvent.h"
 #include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
 #include "lib/events/packer/user/PackUserGetRoomUsersEvent.h"
+#include "lib/events/packer/user/PackUserJoinRoomEvent.h"
 
 namespace vexa::app {
 
@@ -66,14 +74,20 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<InitWebParamsCommand, lib::LoginEvent>(lib::LoginEvent::INIT_WEB_PARAMS);
     map.mapEvent<lib::LoadingCompleteCommand, lib::LoadEvent>(lib::LoadEvent::COMPLETE);
 
-    // Classroom session: the join road, from the meeting login to the room list.
+    // Classroom session: the join road, from the media connections to the room list.
+    map.mapEvent<lib::ConnectServiceCommand>(lib::ConnectServiceEvent::CONNECT_SERVICES);
+    map.mapEvent<FMSNetConnectSuccessed4Mob, lib::NetConnectEvent>(lib::NetConnectEvent::SUCCESS);
     map.mapEvent<lib::SeMeetingConnectCommand, lib::PackMeetingToServerEvent>(
         lib::PackMeetingToServerEvent::CONNECT);
     map.mapEvent<ReMeetingConnect4Mob, lib::PackMeetingEvent>(lib::PackMeetingEvent::PACK_MEETING_CONNECTED);
     map.mapEvent<ReRoomGetInitData4Mob, lib::PackRoomGetInitDataEvent>(
         lib::PackRoomGetInitDataEvent::GET_INIT_DATA);
+    map.mapEvent<ReUserJoinRoom4Mob, lib::PackUserJoinRoomEvent>(
+        lib::PackUserJoinRoomEvent::PACK_USER_JION_ROOM);
     map.mapEvent<lib::ReUserGetRoomUsersCommand, lib::PackUserGetRoomUsersEvent>(
         lib::PackUserGetRoomUsersEvent::PACK_USER_GET_USER_LIST);
+    map.mapEvent<ReRoomGetRoomList4Mob, lib::PackRoomGetRoomListEvent>(
+        lib::PackRoomGetRoomListEvent::GET_ROOM_LIST);
 
     // Classroom session: session phase, top bar status, visible user list.
     map.mapEvent<lib::ReSystemChangeSessionMode, lib::PackSystemEvent>(

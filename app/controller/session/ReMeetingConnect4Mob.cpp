@@ -1,4 +1,5 @@
 #include "app/controller/session/ReMeetingConnect4Mob.h"
+#include "app/controller/session/InitSetting4Mob.h"
 #include "framework/CommandMap.h"
 #include "lib/controller/meeting/CheckMeetingStatusAndJoinRoom.h"
 #include "lib/events/MeetingEvent.h"
@@ -10,6 +11,7 @@ namespace vexa::app {
 void ReMeetingConnect4Mob::execute() {
     ReMeetingConnectedCommand::execute();
     if (!applied()) return;
+    commandMap().execute<InitSetting4Mob>();
     dispatch(lib::MeetingEvent(lib::MeetingEvent::MEETING_MODE_CHANGE));
     commandMap().execute<lib::CheckMeetingStatusAndJoinRoom>();
     if (lib::ClientConfig::heartBeat != 0) inject<lib::IHeatBeatModel>()->start();
