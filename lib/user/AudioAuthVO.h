@@ -1,23 +1,13 @@
 #pragma once
 
-#include "lib/user/IAuthVO.h"
+#include "lib/user/AuthVO.h"
 
 namespace vexa::lib {
 
 // May speak, and whether the microphone is on.
-class AudioAuthVO : public IAuthVO {
+class AudioAuthVO : public DeviceAuthVO {
 public:
-    explicit AudioAuthVO(bool auth = false, bool opened = false)
-        : auth_(auth)
-        , opened_(opened) {}
-    bool auth() const override { return auth_; }
-    void setAuth(bool value) override { auth_ = value; }
-    bool opened() const { return opened_; }
-    void setOpened(bool value) { opened_ = value; }
-
-private:
-    bool auth_;
-    bool opened_;
+    using DeviceAuthVO::DeviceAuthVO;
 };
 
 } // namespace vexa::lib

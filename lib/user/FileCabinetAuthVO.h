@@ -1,25 +1,13 @@
 #pragma once
 
-#include "lib/user/IAuthVO.h"
-
-#include <QList>
-#include <utility>
+#include "lib/user/AuthVO.h"
 
 namespace vexa::lib {
 
 // May open the file cabinet; `tabs` are the cabinet tab kinds allowed.
-class FileCabinetAuthVO : public IAuthVO {
+class FileCabinetAuthVO : public TabsAuthVO {
 public:
-    explicit FileCabinetAuthVO(bool auth = false, QList<int> tabs = {})
-        : tabs(std::move(tabs))
-        , auth_(auth) {}
-    bool auth() const override { return auth_; }
-    void setAuth(bool value) override { auth_ = value; }
-
-    QList<int> tabs;
-
-private:
-    bool auth_;
+    using TabsAuthVO::TabsAuthVO;
 };
 
 } // namespace vexa::lib

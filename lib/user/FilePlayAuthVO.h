@@ -1,19 +1,13 @@
 #pragma once
 
-#include "lib/user/IAuthVO.h"
+#include "lib/user/AuthVO.h"
 
 namespace vexa::lib {
 
 // May drive the shared media playback.
-class FilePlayAuthVO : public IAuthVO {
+class FilePlayAuthVO : public AuthVO {
 public:
-    explicit FilePlayAuthVO(bool auth = false)
-        : auth_(auth) {}
-    bool auth() const override { return auth_; }
-    void setAuth(bool value) override { auth_ = value; }
-
-private:
-    bool auth_;
+    using AuthVO::AuthVO;
 };
 
 } // namespace vexa::lib

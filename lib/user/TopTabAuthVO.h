@@ -1,25 +1,13 @@
 #pragma once
 
-#include "lib/user/IAuthVO.h"
-
-#include <QList>
-#include <utility>
+#include "lib/user/AuthVO.h"
 
 namespace vexa::lib {
 
 // May switch the top tabs; `tabs` are the tab kinds offered.
-class TopTabAuthVO : public IAuthVO {
+class TopTabAuthVO : public TabsAuthVO {
 public:
-    explicit TopTabAuthVO(bool auth = false, QList<int> tabs = {})
-        : tabs(std::move(tabs))
-        , auth_(auth) {}
-    bool auth() const override { return auth_; }
-    void setAuth(bool value) override { auth_ = value; }
-
-    QList<int> tabs;
-
-private:
-    bool auth_;
+    using TabsAuthVO::TabsAuthVO;
 };
 
 } // namespace vexa::lib

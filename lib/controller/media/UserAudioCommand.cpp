@@ -14,21 +14,7 @@
 namespace vexa::lib {
 
 void UserAudioCommand::initStream() {
-    userId = event<UserAudioEvent>().userId;
-    auto users = inject<IUserModel>();
-    user = users->getUser(userId);
-    self = users->userself();
-    meeting = inject<IMeetingModel>()->meetingVO();
-    const MeetingVO none;
-    const MeetingVO& m = meeting ? *meeting : none;
-    streamId = StreamUtil::getStreamId(m.meetingStartTime, m.meetingId, userId, QStringLiteral("audio"),
-                                       QStringLiteral("1"), m.orgId);
-    setting = StreamUtil::newStreamSettingVO(streamId, QStringLiteral("audio"));
-    setting->streamType = isPublish() ? QStringLiteral("publish") : QStringLiteral("play");
-}
-
-bool UserAudioCommand::isPublish() const {
-    return self && self->userId() == userId;
+    resolveStream(event<UserAudioEvent>().userId, QStringLiteral("audio"));
 }
 
 void UserAudioCommand::applyOpenSettings() {

@@ -11,22 +11,8 @@
 namespace vexa::lib {
 
 void UserVideoCommand::initStream() {
-    userId = event<UserVideoEvent>().userId;
-    auto users = inject<IUserModel>();
-    user = users->getUser(userId);
-    self = users->userself();
-    meeting = inject<IMeetingModel>()->meetingVO();
-    const MeetingVO none;
-    const MeetingVO& m = meeting ? *meeting : none;
-    streamId = StreamUtil::getStreamId(m.meetingStartTime, m.meetingId, userId, QStringLiteral("video"),
-                                       QStringLiteral("1"), m.orgId);
-    setting = StreamUtil::newStreamSettingVO(streamId, QStringLiteral("video"));
-    setting->streamType = isPublish() ? QStringLiteral("publish") : QStringLiteral("play");
-    if (self) users->updateRoomVideoUserNum(self->roomId());
-}
-
-bool UserVideoCommand::isPublish() const {
-    return self && self->userId() == userId;
+    resolveStream(event<UserVideoEvent>().userId, QStringLiteral("video"));
+    if (self) inject<IUserModel>()->updateRoomVideoUserNum(self->roomId());
 }
 
 bool UserVideoCommand::isMainTeacher() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Command.h"
+#include "lib/controller/media/UserStreamCommand.h"
 #include "lib/model/vo/MeetingVO.h"
 #include "lib/model/vo/StreamSettingVO.h"
 #include "lib/user/IUser.h"
@@ -12,7 +12,7 @@ namespace vexa::lib {
 
 // What opening, closing and receiving a participant's video share: the participant, the stream id
 // every client derives alike, publish or play, and the recount of the own room's video users.
-class UserVideoCommand : public fw::Command {
+class UserVideoCommand : public UserStreamCommand {
 public:
     static inline const QString VIDEO_FMS = QStringLiteral("videoFMS");
 
@@ -21,15 +21,7 @@ protected:
     void initStream();
     // Buffer times by the role of the stream's owner, then the configured transport values.
     void applyOpenSettings();
-    bool isPublish() const;
     bool isMainTeacher() const;
-
-    int userId = 0;
-    IUserPtr user; // null when the registry does not hold the participant
-    IUserPtr self;
-    MeetingVOPtr meeting;
-    QString streamId;
-    std::shared_ptr<StreamSettingVO> setting;
 };
 
 } // namespace vexa::lib
