@@ -1,3 +1,5 @@
+#include "support/NoOutsideNetwork.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    vexa::test::keepOutsideAddressesOnLoopback();
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -20,6 +20,7 @@
 #include "platform/loader/AssetLocator.h"
 #include "support/LogCapture.h"
 #include "support/LoginFakes.h"
+#include "support/NoOutsideNetwork.h"
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
 
@@ -53,8 +54,7 @@ struct LoginRoad : testing::Test {
         qputenv("VEXA_PROBE_URL", "http://127.0.0.1:1/ping");
     }
     void TearDown() override {
-        qunsetenv("VEXA_WEB_BASE");
-        qunsetenv("VEXA_PROBE_URL");
+        test::keepOutsideAddressesOnLoopback();
         platform::AssetLocator::setAssetsDirOverride({});
     }
     void start(const QStringList& invocation) {

@@ -3,6 +3,7 @@
 #include "platform/Invocation.h"
 #include "platform/web/QtWebViewFactory.h"
 #include "support/LoginFakes.h"
+#include "support/NoOutsideNetwork.h"
 #include "support/SessionContext.h"
 #include "support/http/HttpTestServer.h"
 
@@ -56,14 +57,14 @@ TEST(WebViewLogin, TheRealPageLogsInThroughItsTitle) {
     auto meeting = client.context().injector().getInstance<lib::IMeetingModel>()->meetingVO();
     ASSERT_NE(meeting, nullptr);
     EXPECT_EQ(meeting->meetingId, "812") << "the session start made the records";
-    qunsetenv("VEXA_WEB_BASE");
-    qunsetenv("VEXA_PROBE_URL");
+    test::keepOutsideAddressesOnLoopback();
 }
 
 int main(int argc, char** argv) {
     // The web engine refuses to start as root unless its sandbox is off.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vexa::test::keepOutsideAddressesOnLoopback();
     QtWebView::initialize();
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
