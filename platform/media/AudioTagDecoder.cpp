@@ -1,4 +1,5 @@
 #include "platform/media/AudioTagDecoder.h"
+#include "platform/media/AvError.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -26,11 +27,6 @@ enum SoundFormat {
 };
 constexpr int kRates[4] = {5512, 11025, 22050, 44100};
 
-QString averror(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
-    return QString::fromUtf8(buf);
-}
 } // namespace
 
 AudioTagDecoder::AudioTagDecoder()

@@ -1,4 +1,5 @@
 #include "platform/media/VideoTagDecoder.h"
+#include "platform/media/AvError.h"
 
 #include <QVideoFrameFormat>
 
@@ -15,11 +16,6 @@ namespace {
 enum FlvVideoCodec { Sorenson = 2, Avc = 7 };
 enum FrameType { InfoFrame = 5 };
 
-QString averror(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
-    return QString::fromUtf8(buf);
-}
 } // namespace
 
 VideoTagDecoder::VideoTagDecoder()
