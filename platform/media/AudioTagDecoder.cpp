@@ -1,5 +1,5 @@
 #include "platform/media/AudioTagDecoder.h"
-#include "platform/media/AvError.h"
+#include "platform/media/Libav.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -56,11 +56,7 @@ bool AudioTagDecoder::open(int codecId, int sampleRate, int channels, const QByt
     ctx_->sample_rate = sampleRate;
     av_channel_layout_default(&ctx_->ch_layout, channels);
     if (codecId == AV_CODEC_ID_PCM_S16LE || codecId == AV_CODEC_ID_PCM_U8) ctx_->bits_per_coded_sample = 16;
-    if (!extradata.isEmpty()) {
-        ctx_->extradata = static_cast<uint8_t*>(av_mallocz(extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-        memcpy(ctx_->extradata, extradata.constData(), extradata.size());
-        ctx_->extradata_size = int(extradata.size());
-    }
+    setExtradata(ctx_, extradata);
     const int rc = avcodec_open2(ctx_, codec, nullptr);
     if (rc < 0) {
         error_ = QStringLiteral("audio decoder did not open: ") + averror(rc);

@@ -1,5 +1,5 @@
 #include "platform/media/VideoTagDecoder.h"
-#include "platform/media/AvError.h"
+#include "platform/media/Libav.h"
 
 #include <QVideoFrameFormat>
 
@@ -38,11 +38,7 @@ bool VideoTagDecoder::open(int codecId, const QByteArray& extradata) {
     }
     ctx_ = avcodec_alloc_context3(codec);
     ctx_->thread_count = 1;
-    if (!extradata.isEmpty()) {
-        ctx_->extradata = static_cast<uint8_t*>(av_mallocz(extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
-        memcpy(ctx_->extradata, extradata.constData(), extradata.size());
-        ctx_->extradata_size = int(extradata.size());
-    }
+    setExtradata(ctx_, extradata);
     const int rc = avcodec_open2(ctx_, codec, nullptr);
     if (rc < 0) {
         error_ = QStringLiteral("video decoder did not open: ") + averror(rc);

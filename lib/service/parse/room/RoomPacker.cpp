@@ -129,19 +129,27 @@ PackRoomOt_3 RoomPacker::initRoomData(ByteReader& in) {
     return out;
 }
 
+namespace {
+// A room as the room list and the regrouping carry it: the record, its settings, then the focus
+// ids in the order document, draft, media (the initial data orders them differently).
+std::pair<RoomVOPtr, std::shared_ptr<RoomSettingVO>> readListedRoom(ByteReader& in) {
+    RoomVOPtr room = PackRoomUtils::unpackRoom(in);
+    auto setting = PackRoomUtils::unpackRoomSetting(in);
+    setting->roomId = room->roomId;
+    room->focusDocumentId = in.readInt32();
+    room->focusDraftId = in.readInt32();
+    room->focusMediaId = in.readInt32();
+    return {std::move(room), std::move(setting)};
+}
+} // namespace
+
 PackRoomOt_4 RoomPacker::getRoomList(ByteReader& in) {
     PackRoomOt_4 out;
     constexpr int minRoomBytes =
         PackRoomUtils::ROOM_RECORD_MIN_BYTES + PackRoomUtils::ROOM_SETTING_MIN_BYTES + 16;
     const int rooms = in.readCount(minRoomBytes);
     for (int i = 0; i < rooms && in.ok(); ++i) {
-        RoomVOPtr room = PackRoomUtils::unpackRoom(in);
-        auto setting = PackRoomUtils::unpackRoomSetting(in);
-        setting->roomId = room->roomId;
-        // document, draft, media
-        room->focusDocumentId = in.readInt32();
-        room->focusDraftId = in.readInt32();
-        room->focusMediaId = in.readInt32();
+        auto [room, setting] = readListedRoom(in);
         const int users = in.readCount(PackRoomUtils::SHORT_USER_MIN_BYTES);
         for (int u = 0; u < users && in.ok(); ++u)
             out.userList.append(PackRoomUtils::unpackShortUser(in, room->roomId));
@@ -165,12 +173,7 @@ PackRoomOt_12 RoomPacker::readGroupData(ByteReader& in) {
         PackRoomUtils::ROOM_RECORD_MIN_BYTES + PackRoomUtils::ROOM_SETTING_MIN_BYTES + 17;
     const int rooms = in.readCount(minRoomBytes);
     for (int i = 0; i < rooms && in.ok(); ++i) {
-        RoomVOPtr room = PackRoomUtils::unpackRoom(in);
-        auto setting = PackRoomUtils::unpackRoomSetting(in);
-        setting->roomId = room->roomId;
-        room->focusDocumentId = in.readInt32();
-        room->focusDraftId = in.readInt32();
-        room->focusMediaId = in.readInt32();
+        auto [room, setting] = readListedRoom(in);
         room->focusNavigationTab = in.readInt8();
         out.filesDic.insert(room->roomId, readFiles(in, false));
         out.roomList.append(std::move(room));
