@@ -1,5 +1,15 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/file/CloseFile4Mob.h"
+#include "app/controller/file/FilePlayerChangePageAndFrame.h"
+#include "app/controller/file/OpenFile4Mob.h"
+#include "app/controller/file/PPTLoadComplete4Mob.h"
+#include "app/controller/file/ReFileSyncFileStatus4Mob.h"
+#include "app/controller/file/SwipeDownCommand.h"
+#include "app/controller/file/SwipeLeftCommand.h"
+#include "app/controller/file/SwipeRightCommand.h"
+#include "app/controller/file/SwipeUpCommand.h"
+#include "app/controller/file/SyncFile4Mob.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
@@ -11,6 +21,8 @@
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
+#include "lib/controller/file/CloseFileCommand.h"
+#include "lib/controller/file/ReFileAddFileCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
@@ -34,8 +46,12 @@
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
 #include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
+#include "lib/events/FileEvent.h"
+#include "lib/events/FileLoadEvent.h"
+#include "lib/events/FilePlayerEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/LoginEvent.h"
+#include "lib/events/MainViewEvent.h"
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
 #include "lib/events/NetConnectEvent.h"
@@ -43,6 +59,8 @@
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
+#include "lib/events/packer/file/PackFileAddFileEvent.h"
+#include "lib/events/packer/file/PackFileSyncFileStateEvent.h"
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/events/packer/meeting/PackMeetingToServerEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerClearCmdEvent.h"
@@ -63,6 +81,26 @@ namespace vexa::app {
 
 void BootstrapCommands::run(fw::CommandMap& map) {
     lib::LibBootstrapCommands::run(map);
+
+    // Shared documents: the mobile open, close, slide-image and sync commands in place of the
+    // library's; the teacher's document state, files added, the swipes and the player actions.
+    map.unmapEvent<lib::CloseFileCommand, lib::FileEvent>(lib::FileEvent::CLOSE);
+    map.mapEvent<OpenFile4Mob, lib::FileEvent>(lib::FileEvent::OPEN);
+    map.mapEvent<CloseFile4Mob, lib::FileEvent>(lib::FileEvent::CLOSE);
+    map.mapEvent<PPTLoadComplete4Mob, lib::FileLoadEvent>(lib::FileLoadEvent::LOAD_PPT_COMPLETE);
+    map.mapEvent<SyncFile4Mob, lib::FileEvent>(lib::FileEvent::SYNC);
+    map.mapEvent<ReFileSyncFileStatus4Mob, lib::PackFileSyncFileStateEvent>(
+        lib::PackFileSyncFileStateEvent::SYNC_FILE_STATE);
+    map.mapEvent<lib::ReFileAddFileCommand, lib::PackFileAddFileEvent>(lib::PackFileAddFileEvent::ADD_FILE);
+    map.mapEvent<SwipeLeftCommand, lib::MainViewEvent>(lib::MainViewEvent::SWIPE_RIGHT);
+    map.mapEvent<SwipeRightCommand, lib::MainViewEvent>(lib::MainViewEvent::SWIPE_LEFT);
+    map.mapEvent<SwipeDownCommand, lib::MainViewEvent>(lib::MainViewEvent::SWIPE_UP);
+    map.mapEvent<SwipeUpCommand, lib::MainViewEvent>(lib::MainViewEvent::SWIPE_DOWN);
+    for (const QString& type :
+         {lib::FilePlayerEvent::NEXT_PAGE, lib::FilePlayerEvent::PREV_PAGE, lib::FilePlayerEvent::NEXT_FRAME,
+          lib::FilePlayerEvent::UP_FRAME, lib::FilePlayerEvent::CLICK_COMBOBOX,
+          lib::FilePlayerEvent::TEACHER_BTN_CLICK})
+        map.mapEvent<FilePlayerChangePageAndFrame, lib::FilePlayerEvent>(type);
 
     // Screen share: the share request.
     map.mapEvent<lib::SeSystemSyncScreenShareCommand, lib::PackSystemToServerEvent>(
