@@ -6,6 +6,7 @@
 #include "lib/events/AlertEvent.h"
 #include "lib/events/FileEvent.h"
 #include "lib/events/FileLoadEvent.h"
+#include "lib/events/FilePlayerEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/MainViewEvent.h"
 #include "lib/events/SwfFileEvent.h"
@@ -203,4 +204,94 @@ TEST_F(DocumentRoad, ASlideShowAddressOutsideTheWebOrTheAssetsIsRefusedWithTheLo
                                  "LoadEvent.error"}));
     EXPECT_TRUE(panel.pictures.isEmpty());
     EXPECT_EQ(alerts.events.size(), 1u) << "the participant is told the file cannot be shown";
+}
+
+TEST_F(DocumentRoad, TheParticipantBrowsesAPicturePackageAndTheTeachersNextPageBringsHimBack) {
+    ClassroomFile pack = file(12, FileType::PICTURE_PACKAGE, "pack/", 6);
+    for (int p = 0; p < 6; ++p) {
+        pack.pagePicUrls.append(QStringLiteral("p%1.png").arg(p));
+        http.route(QStringLiteral("/files/m1/pack/p%1.png").arg(p),
+                   test::HttpResponse::ok(pictureBytes(QColor::fromHsv(p * 50, 255, 255)), "image/png"));
+    }
+    send(ClassroomDocuments::filesAdded(1, 7, {pack}));
+    ASSERT_TRUE(spinUntil([&] { return ctx.files()->getFile(12) != nullptr; }));
+    const auto doc = document(12);
+
+    state(12, FileStatus::OPEN, 0, 0, 6);
+    ASSERT_TRUE(arrived("FileLoadEvent.loadComplete"));
+    state(12, FileStatus::PLAY, 3, 0, 6);
+    ASSERT_TRUE(arrived("FileLoadEvent.loadComplete", 2));
+    EXPECT_EQ(requested(), QStringList({"/files/m1/pack/p0.png", "/files/m1/pack/p3.png"}));
+
+    // The room screen hears the swipe after the swipe command has moved the cursor; that is when it
+    // shows its back-to-teacher button.
+    int pageWhenHeard = -1;
+    ctx.bus.addEventListener(MainViewEvent::SWIPE_RIGHT,
+                             [&](const fw::Event&) { pageWhenHeard = doc->currentPage; });
+    ctx.bus.dispatchEvent(MainViewEvent(MainViewEvent::SWIPE_RIGHT));
+    EXPECT_EQ(pageWhenHeard, 2);
+    EXPECT_EQ(doc->status, FileStatus::SYNC);
+    ASSERT_TRUE(arrived("FileLoadEvent.loadComplete", 3));
+    EXPECT_EQ(requested().last(), "/files/m1/pack/p2.png");
+    EXPECT_EQ(panel.pictures.last().pixel(1, 1), QColor::fromHsv(100, 255, 255).rgb()) << "page 2 is shown";
+
+    ctx.bus.dispatchEvent(FilePlayerEvent(FilePlayerEvent::TEACHER_BTN_CLICK, 12));
+    EXPECT_EQ(doc->currentPage, 3);
+    EXPECT_EQ(road.count("FileLoadEvent.loadComplete"), 4) << "page 3 is held: shown at once";
+    EXPECT_EQ(panel.pictures.last().pixel(1, 1), QColor::fromHsv(150, 255, 255).rgb());
+
+    ctx.bus.dispatchEvent(MainViewEvent(MainViewEvent::SWIPE_LEFT));
+    EXPECT_EQ(doc->currentPage, 4);
+    state(12, FileStatus::PLAY, 3, 0, 6);
+    ASSERT_TRUE(spinUntil([&] { return doc->currentPage == 3 && doc->status == FileStatus::PLAY; }))
+        << "the teacher's next state ends the browsing";
+    EXPECT_EQ(http.hits("/files/m1/pack/p3.png"), 1);
+
+    // Ten states in a burst for one page not yet loaded: one request, every waiter answered.
+    road.clear();
+    QByteArray burst;
+    for (int i = 0; i < 10; ++i) {
+        ClassroomDocuments::State s;
+        s.id = 12;
+        s.status = FileStatus::PLAY;
+        s.currentPage = 5;
+        s.totalPageNum = 6;
+        burst += ClassroomDocuments::documentState(s);
+    }
+    send(burst);
+    ASSERT_TRUE(arrived("FileLoadEvent.loadComplete", 10));
+    test::drainEvents();
+    EXPECT_EQ(http.hits("/files/m1/pack/p5.png"), 1);
+    EXPECT_EQ(road.count("FileLoadEvent.loadStart"), 10);
+    EXPECT_EQ(road.count("FileLoadEvent.loadImageComplete"), 10);
+}
+
+TEST_F(DocumentRoad, EveryWaiterOnAnAnimationStillLoadingGetsItsCompletionOrTheError) {
+    http.route("/files/m1/anim/labels.swf", test::HttpResponse::ok(DocumentClips::bytes("labels.swf")));
+    http.hold("/files/m1/anim/labels.swf");
+    send(ClassroomDocuments::filesAdded(1, 7,
+                                        {file(15, FileType::NORMAL_FLASH, "anim/labels.swf"),
+                                         file(16, FileType::NORMAL_FLASH, "anim/missing.swf")}));
+    ASSERT_TRUE(spinUntil([&] { return ctx.files()->getFile(16) != nullptr; }));
+    panel.currentFile = 15;
+
+    // Shown again before it was ever opened: each sync probes the resource model (which queues the
+    // load) and then asks with its own events.
+    state(15, FileStatus::SYNC, 1, 0, 3);
+    state(15, FileStatus::SYNC, 2, 0, 3);
+    ASSERT_TRUE(spinUntil([&] { return http.heldCount("/files/m1/anim/labels.swf") == 1; }));
+    ASSERT_TRUE(arrived("FileLoadEvent.loadStart", 2));
+    http.release("/files/m1/anim/labels.swf");
+    ASSERT_TRUE(arrived("FileLoadEvent.loadNormalSwfComplete", 2));
+    EXPECT_EQ(http.hits("/files/m1/anim/labels.swf"), 1);
+    EXPECT_EQ(road.count("FileLoadEvent.loadComplete"), 2) << "no spinner is left waiting";
+
+    road.clear();
+    state(16, FileStatus::SYNC, 0, 0, 1);
+    state(16, FileStatus::SYNC, 0, 0, 1);
+    ASSERT_TRUE(arrived("LoadEvent.error"));
+    test::drainEvents();
+    EXPECT_EQ(road.count("FileLoadEvent.loadStart"), 2);
+    EXPECT_EQ(road.count("LoadEvent.error"), 1) << "one failed load, one error for its waiters";
+    EXPECT_EQ(road.count("FileLoadEvent.loadNormalSwfComplete"), 0);
 }
