@@ -242,10 +242,12 @@ TEST_F(DocumentRoad, TheParticipantBrowsesAPicturePackageAndTheTeachersNextPageB
 
     ctx.bus.dispatchEvent(MainViewEvent(MainViewEvent::SWIPE_LEFT));
     EXPECT_EQ(doc->currentPage, 4);
+    ASSERT_TRUE(arrived("FileLoadEvent.loadComplete", 5));
     state(12, FileStatus::PLAY, 3, 0, 6);
     ASSERT_TRUE(spinUntil([&] { return doc->currentPage == 3 && doc->status == FileStatus::PLAY; }))
         << "the teacher's next state ends the browsing";
     EXPECT_EQ(http.hits("/files/m1/pack/p3.png"), 1);
+    ASSERT_TRUE(arrived("FileLoadEvent.loadComplete", 6));
 
     // Ten states in a burst for one page not yet loaded: one request, every waiter answered.
     road.clear();
