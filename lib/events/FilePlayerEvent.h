@@ -7,7 +7,7 @@
 
 namespace vexa::lib {
 
-// A participant's own move through a document: pages, steps, a page jump, back to the teacher.
+// A document navigation request of the player: page and step turns, a jump, back to the teacher.
 class FilePlayerEvent final : public fw::Event {
 public:
     static inline const QString NEXT_PAGE = QStringLiteral("com.view.file.events.FilePlayerEvent.nextPage");

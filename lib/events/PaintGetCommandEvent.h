@@ -3,15 +3,16 @@
 #include "framework/Event.h"
 
 #include <QString>
+#include <memory>
 
 namespace vexa::lib {
 
-// Fetch a page's drawings when none are kept.
+// Ask for a page's stored drawing commands when the drawing model holds none for it.
 class PaintGetCommandEvent final : public fw::Event {
 public:
     static inline const QString PAINT_GET_COMMAND = QStringLiteral("paint_get_command");
 
-    PaintGetCommandEvent(QString type, int fileId, int pageId)
+    explicit PaintGetCommandEvent(QString type = PAINT_GET_COMMAND, int fileId = 0, int pageId = 0)
         : Event(std::move(type))
         , fileId(fileId)
         , pageId(pageId) {}

@@ -3,17 +3,18 @@
 #include "framework/Event.h"
 
 #include <QString>
+#include <memory>
 
 namespace vexa::lib {
 
-// A document's drawing layer shows (open) or hides (close).
+// A document was opened or closed: its drawing layer shows or hides itself.
 class PaintToolEvent final : public fw::Event {
 public:
     static inline const QString OPEN_FILE = QStringLiteral("com.talvor.paint.event.PaintToolEvent.open_file");
     static inline const QString CLOSE_FILE =
         QStringLiteral("com.talvor.paint.event.PaintToolEvent.close_file");
 
-    PaintToolEvent(QString type, int fileId, int filePage = 0)
+    explicit PaintToolEvent(QString type, int fileId = 0, int filePage = 0)
         : Event(std::move(type))
         , fileId(fileId)
         , filePage(filePage) {}

@@ -7,7 +7,7 @@
 
 namespace vexa::lib {
 
-// What a paged container says of itself, and the request to put one at a page and step.
+// A paged content's notice or request: ready, put at a page and step, reached another page or step.
 class SwfFileEvent final : public fw::Event {
 public:
     static inline const QString REDY = QStringLiteral("swf.redy");
@@ -24,12 +24,9 @@ public:
     int totalPageNum = 0;
     int id = 0;
     int page = 0;
-    // For an animation: a frame number of the clip.
     int frame = 0;
-    // Steps per page; empty for an animation.
     QList<int> totalFrames;
     bool isplay = false;
-    // Made by the content itself, and reported to the server by the one who opened the file.
     bool toServer = false;
 };
 
