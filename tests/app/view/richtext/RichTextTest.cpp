@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RichText, FormatsAroundCodesSurviveAndNothingConvertsWithoutATable) {
     app::RichTextEx text(300, 30);
+    text.setSmileys(nullptr); // the process-wide table may have been built by another test
     text.setRichText("A" + PRE + "玫瑰");
     EXPECT_EQ(text.getSpirteCount(), 0) << "no table: codes stay text";
 
