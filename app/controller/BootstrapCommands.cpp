@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/group/InItGroup4Mob.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
@@ -8,9 +9,12 @@
 #include "app/controller/session/ReMeetingConnect4Mob.h"
 #include "app/controller/session/ReRoomGetInitData4Mob.h"
 #include "app/controller/session/ReRoomGetRoomList4Mob.h"
+#include "app/controller/session/ReSystemSyncNavTab4Mob.h"
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
+#include "lib/controller/group/ResetCommand.h"
+#include "lib/controller/group/SelfJoinMainRoomCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
@@ -24,21 +28,30 @@
 #include "lib/controller/paint/SePaintGetCmdsCommand.h"
 #include "lib/controller/paint/SePaintGetObjsCommand.h"
 #include "lib/controller/paint/SePaintLiveCommand.h"
+#include "lib/controller/room/ReRoomCreateRoomCommand.h"
+#include "lib/controller/room/ReRoomDeleteRoomCommand.h"
+#include "lib/controller/room/ReRoomGroupCommand.h"
 #include "lib/controller/session/ReSystemChangeSessionMode.h"
 #include "lib/controller/session/ReUserGetRoomUsersCommand.h"
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
 #include "lib/controller/session/UpdateUserListCommand.h"
+#include "lib/controller/system/ReSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SeSystemGetVoiceSettingCommand.h"
 #include "lib/controller/system/SeSystemSetVoiceSettingCommand.h"
 #include "lib/controller/system/SeSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
+#include "lib/controller/system/SyncScrrenShareCommand.h"
 #include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
+#include "lib/events/GroupEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
 #include "lib/events/NetConnectEvent.h"
+#include "lib/events/ResetEvent.h"
+#include "lib/events/RoomEvent.h"
+#include "lib/events/ScreenShareEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
@@ -49,6 +62,8 @@
 #include "lib/events/packer/paint/PackPaintToServerGetCmdsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerGetObjsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerLiveEvent.h"
+#include "lib/events/packer/room/PackRoomCreateRoomEvent.h"
+#include "lib/events/packer/room/PackRoomEvent.h"
 #include "lib/events/packer/room/PackRoomGetInitDataEvent.h"
 #include "lib/events/packer/room/PackRoomGetRoomListEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
@@ -64,7 +79,11 @@ namespace vexa::app {
 void BootstrapCommands::run(fw::CommandMap& map) {
     lib::LibBootstrapCommands::run(map);
 
-    // Screen share: the share request.
+    // Screen share: the server's notice, the sync of the own room's share, the share request.
+    map.mapEvent<lib::ReSystemSyncScreenShareCommand, lib::PackSystemEvent>(
+        lib::PackSystemEvent::SYNC_SCREEN_SHARE_ON);
+    map.mapEvent<lib::SyncScrrenShareCommand, lib::ScreenShareEvent>(
+        lib::ScreenShareEvent::SYNC_SCREEN_SHARE);
     map.mapEvent<lib::SeSystemSyncScreenShareCommand, lib::PackSystemToServerEvent>(
         lib::PackSystemToServerEvent::SYNC_SCREEN_SHARE_ON);
 
@@ -95,6 +114,15 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::UpdateSessionStatusCommand, lib::MeetingEvent>(lib::MeetingEvent::MEETING_MODE_CHANGE);
     map.mapEvent<lib::UpdateUserListCommand>(lib::UserListEvent::UPDATE);
 
+    // Classroom session: regrouping, a deleted or new group room, the room reset and the group setup.
+    map.mapEvent<lib::ReRoomGroupCommand, lib::PackRoomEvent>(lib::PackRoomEvent::UPDATE);
+    map.mapEvent<lib::ReRoomDeleteRoomCommand, lib::PackRoomEvent>(lib::PackRoomEvent::DELETE_ROOM);
+    map.mapEvent<lib::ReRoomCreateRoomCommand, lib::PackRoomCreateRoomEvent>(
+        lib::PackRoomCreateRoomEvent::CREATE_ROOM);
+    map.mapEvent<InItGroup4Mob>(lib::GroupEvent::INIT_GROUP);
+    map.mapEvent<lib::ResetCommand>(lib::ResetEvent::RESET);
+    map.mapEvent<lib::SelfJoinMainRoomCommand>(lib::RoomEvent::SELF_JOIN_MAINROOM);
+
     // Media: per-user audio and video, and the main teacher's streams.
     map.mapEvent<lib::OpenUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::OPEN);
     map.mapEvent<lib::CloseUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::CLOSE);
@@ -110,6 +138,9 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackSystemToServerSetVoiceSettingEvent::SET_VOICE_SETTING);
     map.mapEvent<lib::SeSystemGetVoiceSettingCommand, lib::PackSystemToServerGetVoiceSettingEvent>(
         lib::PackSystemToServerGetVoiceSettingEvent::GET_VOICE_SETTING);
+
+    // Classroom session: the navigation tab.
+    map.mapEvent<ReSystemSyncNavTab4Mob, lib::PackSystemEvent>(lib::PackSystemEvent::SYNC_NAV_TAB);
 
     // Whiteboard: the paint requests.
     map.mapEvent<lib::SePaintLiveCommand, lib::PackPaintToServerLiveEvent>(
