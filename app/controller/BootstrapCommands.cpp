@@ -15,6 +15,11 @@
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/group/ResetCommand.h"
 #include "lib/controller/group/SelfJoinMainRoomCommand.h"
+#include "lib/controller/http/GetUserPhotoFromHttp.h"
+#include "lib/controller/http/GetUserProfileFromHttp.h"
+#include "lib/controller/http/PhotoLoadFailedCommand.h"
+#include "lib/controller/http/RetUserPhotoCommand.h"
+#include "lib/controller/http/RetUserProfileCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
@@ -35,6 +40,9 @@
 #include "lib/controller/session/ReUserGetRoomUsersCommand.h"
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
 #include "lib/controller/session/UpdateUserListCommand.h"
+#include "lib/controller/system/ReSystemCountDownCommand.h"
+#include "lib/controller/system/ReSystemEndTheVoteCommand.h"
+#include "lib/controller/system/ReSystemStartTheVoteCommand.h"
 #include "lib/controller/system/ReSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SeSystemGetVoiceSettingCommand.h"
 #include "lib/controller/system/SeSystemSetVoiceSettingCommand.h"
@@ -55,6 +63,11 @@
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
+#include "lib/events/http/HttpEvent.h"
+#include "lib/events/http/HttpUserGetPhotoEvent.h"
+#include "lib/events/http/HttpUserGetProfileEvent.h"
+#include "lib/events/http/HttpUserRetPhotoEvent.h"
+#include "lib/events/http/HttpUserRetProfileEvent.h"
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/events/packer/meeting/PackMeetingToServerEvent.h"
@@ -66,11 +79,14 @@
 #include "lib/events/packer/room/PackRoomEvent.h"
 #include "lib/events/packer/room/PackRoomGetInitDataEvent.h"
 #include "lib/events/packer/room/PackRoomGetRoomListEvent.h"
+#include "lib/events/packer/system/PackSystemCountDownEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
 #include "lib/events/packer/system/PackSystemToServerEvent.h"
 #include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
+#include "lib/events/packer/system/PackSystemVoteEndEvent.h"
+#include "lib/events/packer/system/PackSystemVoteStartEvent.h"
 #include "lib/events/packer/user/PackUserGetRoomUsersEvent.h"
 #include "lib/events/packer/user/PackUserJoinRoomEvent.h"
 
@@ -139,6 +155,16 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::SeSystemGetVoiceSettingCommand, lib::PackSystemToServerGetVoiceSettingEvent>(
         lib::PackSystemToServerGetVoiceSettingEvent::GET_VOICE_SETTING);
 
+    // Classroom session: web profiles and photos (a failed download lets the next request try again).
+    map.mapEvent<lib::GetUserPhotoFromHttp, lib::HttpUserGetPhotoEvent>(
+        lib::HttpUserGetPhotoEvent::GET_PHOTO);
+    map.mapEvent<lib::GetUserProfileFromHttp, lib::HttpUserGetProfileEvent>(
+        lib::HttpUserGetProfileEvent::GET_PROFILE);
+    map.mapEvent<lib::RetUserProfileCommand, lib::HttpUserRetProfileEvent>(
+        lib::HttpUserRetProfileEvent::RET_PROFILE);
+    map.mapEvent<lib::RetUserPhotoCommand, lib::HttpUserRetPhotoEvent>(lib::HttpUserRetPhotoEvent::RET_PHOTO);
+    map.mapEvent<lib::PhotoLoadFailedCommand, lib::HttpEvent>(lib::HttpEvent::ERROR);
+
     // Classroom session: the navigation tab.
     map.mapEvent<ReSystemSyncNavTab4Mob, lib::PackSystemEvent>(lib::PackSystemEvent::SYNC_NAV_TAB);
 
@@ -155,6 +181,14 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     // Chat: the send request.
     map.mapEvent<lib::SeChatSendCommand, lib::PackChatToServerEvent>(
         lib::PackChatToServerEvent::TO_SERVER_SEND_CHAT);
+
+    // Countdown and votes: the server's countdown, vote start and results.
+    map.mapEvent<lib::ReSystemCountDownCommand, lib::PackSystemCountDownEvent>(
+        lib::PackSystemCountDownEvent::PACK_SYSTEM_COUNT_DOWN);
+    map.mapEvent<lib::ReSystemStartTheVoteCommand, lib::PackSystemVoteStartEvent>(
+        lib::PackSystemVoteStartEvent::PACK_SYSTEM_VOTE_START);
+    map.mapEvent<lib::ReSystemEndTheVoteCommand, lib::PackSystemVoteEndEvent>(
+        lib::PackSystemVoteEndEvent::PACK_SYSTEM_VOTE_END);
 
     // Votes: the four vote requests to one sender (the panel-opened request stays unbound).
     for (const QString& type :
