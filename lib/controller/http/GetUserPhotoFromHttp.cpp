@@ -50,7 +50,7 @@ void GetUserPhotoFromHttp::execute() {
         profile->photo_url = address;
     }
     if (!ClientConfig::oldDefaultPhoto.isEmpty() && address == ClientConfig::oldDefaultPhoto) {
-        Logger::warn(QStringLiteral("GetUserPhotoFromHttp 默认的旧头像") + address);
+        Logger::log_fc(QStringLiteral("user"), QStringLiteral("GetUserPhotoFromHttp 默认的旧头像") + address);
         return;
     }
     Logger::log(QStringLiteral("GetUserPhotoFromHttp 用户头像地址") + address);
