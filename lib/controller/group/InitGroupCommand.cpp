@@ -1,8 +1,10 @@
 #include "lib/controller/group/InitGroupCommand.h"
 
+#include "framework/CommandMap.h"
 #include "lib/constants/FilePaintConstant.h"
 #include "lib/constants/RoomConstants.h"
 #include "lib/controller/group/FocusedFiles.h"
+#include "lib/controller/paint/PaintInitCommand.h"
 #include "lib/events/FileEvent.h"
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MediaEvent.h"
@@ -71,6 +73,8 @@ void InitGroupCommand::openFocus() {
             open.fileId = document->id;
             open.file = document;
             dispatch(open);
+            // The whiteboard starts only with a document on show.
+            commandMap().execute<PaintInitCommand>();
         }
     }
     if (const FileVOPtr media =

@@ -26,6 +26,7 @@
 #include "lib/model/StreamModel.h"
 #include "lib/service/parse/file/DocumentVO.h"
 #include "lib/service/parse/file/MediaVO.h"
+#include "support/FakeResModel.h"
 #include "support/JoinRoadContext.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
@@ -130,6 +131,7 @@ public:
         in.mapValue<platform::media::IMediaDevices>(devices);
         in.mapSingletonOf<IMicMode, MicModel>();
         in.mapSingletonOf<ICamModel, CamModel>();
+        in.mapValue<IResModel>(std::make_shared<test::FakeResModel>());
         SystemModel::IS_IOS = false;
         MediaSession::shippedStreamConfig();
         app::BootstrapCommands::run(ctx.commands);
