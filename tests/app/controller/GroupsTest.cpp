@@ -195,15 +195,14 @@ public:
     bool inRegistry(const QString& id) {
         return ctx.injector.getInstance<IStreamModel>()->getStream(id) != nullptr;
     }
-    // How often the transport was asked to play or publish the stream, over every stream made.
-    int starts(const QString& id) {
-        int n = 0;
-        for (const auto& connection : std::as_const(service->connections))
-            for (const auto* live : std::as_const(connection->streams))
-                for (const QString& call : live->calls)
-                    n += call == QStringLiteral("play:") + id ||
-                         call.startsWith(QStringLiteral("publish:") + id + u':');
-        return n;
+    // What the transport under a registered stream was told to play, close or publish, in order.
+    QStringList playsAndCloses(const QString& id) {
+        const auto stream = ctx.injector.getInstance<IStreamModel>()->getStream(id);
+        if (!stream) return {};
+        QStringList out;
+        for (const QString& call : static_cast<test::FakeLiveStream&>(stream->live()).calls)
+            if (call.startsWith(QStringLiteral("play:")) || call == QStringLiteral("close")) out << call;
+        return out;
     }
     // The participants whose audio is in the registry, of the five of the class.
     QList<int> heard() {
@@ -501,12 +500,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Groups, StayingInTheRoomPlaysTheTeacherAgainOnAFreshStart) {
     const QString voice = MediaSession::audioId(TEACHER);
-    ASSERT_EQ(starts(voice), 1);
+    ASSERT_EQ(playsAndCloses(voice), QStringList({"play:" + voice}));
     auto data = sameLayout(2, 1);
     data.filesDic = {{1, {}}};
     GroupRoad::regroup(ctx.bus, data);
-    EXPECT_EQ(starts(voice), 2) << "closed by the regroup and played again by the room's setup";
-    EXPECT_TRUE(inRegistry(voice));
+    // Closed by the regroup, then played again by the room's setup on the pooled stream.
+    EXPECT_EQ(playsAndCloses(voice), QStringList({"play:" + voice, "close", "play:" + voice}));
 }
 
 TEST_F(Groups, WithTheTeachersCameraOnShowTheTabIsLeftAndTheMainRoomRestoresTheOwnSpeakState) {
