@@ -3,6 +3,12 @@
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
+#include "app/controller/menu/MenuHandsUpBtnClick.h"
+#include "app/controller/menu/MenuSoundBtnClick.h"
+#include "app/controller/menu/MenuTabBtnClick.h"
+#include "app/controller/menu/MenuTeacherCamBtnClick.h"
+#include "app/controller/room/KeyBoardCommand.h"
+#include "app/controller/room/SoftKeyboardOpenOrClose.h"
 #include "app/controller/media/OpenUserVideo4Mob.h"
 #include "app/controller/session/FMSNetConnectSuccessed4Mob.h"
 #include "app/controller/session/ReMeetingConnect4Mob.h"
@@ -38,6 +44,8 @@
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
+#include "lib/events/MenuViewEvent.h"
+#include "lib/events/RootEvent.h"
 #include "lib/events/NetConnectEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
@@ -131,6 +139,16 @@ void BootstrapCommands::run(fw::CommandMap& map) {
           lib::PackSystemToServerTheVotetEvent::STUDENT_VOTE, lib::PackSystemToServerTheVotetEvent::STOP_VOTE,
           lib::PackSystemToServerTheVotetEvent::END_VOTE})
         map.mapEvent<lib::SesystemSyncTheVoteCommand, lib::PackSystemToServerTheVotetEvent>(type);
+
+    // Room screens: the keys and the soft keyboard, the menu bar's taps.
+    map.mapEvent<KeyBoardCommand, lib::RootEvent>(lib::RootEvent::KEYBOARD_UP);
+    map.mapEvent<SoftKeyboardOpenOrClose, lib::RootEvent>(lib::RootEvent::SOFTKEYBOARD);
+    map.mapEvent<MenuSoundBtnClick, lib::MenuViewEvent>(lib::MenuViewEvent::SOUNDBTN_CLICK);
+    map.mapEvent<MenuHandsUpBtnClick, lib::MenuViewEvent>(lib::MenuViewEvent::HANDERUPBTN_CLICK);
+    for (const QString& type : {lib::MenuViewEvent::DOCUMENT_BTN_CLICK, lib::MenuViewEvent::MOVIE_BTN_CLICK,
+                                lib::MenuViewEvent::BLACKBORD_CLICK})
+        map.mapEvent<MenuTabBtnClick, lib::MenuViewEvent>(type);
+    map.mapEvent<MenuTeacherCamBtnClick>(lib::MenuViewEvent::TEACHER_CAM_CLICK);
 
     // Application core, row 5 (before the session-error handlers).
     map.mapEvent<lib::LoadingErrorCommand, lib::LoadEvent>(lib::LoadEvent::ERROR);

@@ -7,6 +7,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 16
         Text {
+            objectName: "logo"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Vexa Classroom"
             font.pixelSize: 28
@@ -20,6 +21,7 @@ Rectangle {
             color: "#5b6b73"
         }
         Rectangle {
+            objectName: "btnUpdate"
             visible: view.updateUrl !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: 220

@@ -1,94 +1,189 @@
 import QtQuick
 
+// The room screen: the content area and the chat panel in the layout states "ver", "hor" and "hChat".
+// Parts that other screens fill later are plain placeholders of their place and size.
 Rectangle {
+    id: room
     anchors.fill: parent
-    color: "#2b3a42"
-    Image {
-        anchors.fill: parent
-        source: view.background
-        fillMode: Image.PreserveAspectCrop
-        visible: view.background !== ""
-    }
+    color: "#e9edf0"
+    state: view.layoutState
 
-    // The shared alert: modal over the whole room.
     Item {
-        id: alertLayer
-        anchors.fill: parent
-        visible: view.alertVisible
-        z: 1000
+        id: mainTopGroup
+        objectName: "mainTopGroup"
+        x: 0
+        y: 0
+        width: room.width
+        height: room.height * 0.4
 
-        MouseArea {
+        Rectangle {
+            objectName: "colorBg"
             anchors.fill: parent
-            hoverEnabled: true
-            preventStealing: true
+            color: "#ffffff"
+            visible: view.documentVisible
+        }
+        Image {
+            objectName: "bg"
+            anchors.fill: parent
+            source: view.background
+            fillMode: Image.PreserveAspectCrop
+            visible: view.documentVisible && view.background !== ""
         }
         Rectangle {
+            objectName: "document"
             anchors.fill: parent
-            color: "black"
-            opacity: 0.4
+            anchors.bottomMargin: marquee.height
+            color: "#ffffff"
+            border.color: "#dddddd"
+            visible: view.documentVisible
         }
         Rectangle {
-            id: box
+            objectName: "paintContent"
+            anchors.fill: parent
+            anchors.bottomMargin: marquee.height
+            color: "#fdfdf6"
+            visible: view.paintVisible
+        }
+        Rectangle {
+            objectName: "video"
+            anchors.fill: parent
+            anchors.bottomMargin: marquee.height
+            color: "#101418"
+            visible: view.videoVisible
+        }
+        Rectangle {
+            objectName: "btnTeacherPage"
+            visible: view.backToTeacherVisible
+            anchors.left: parent.left
+            anchors.bottom: marquee.top
+            anchors.margins: 12
+            width: 120
+            height: 36
+            radius: 18
+            color: teacherTap.pressed ? "#1CB0E7" : "#99000000"
+            Text {
+                objectName: "lblBackToTeacher"
+                anchors.centerIn: parent
+                color: "white"
+                font.pixelSize: 16
+                text: view.backToTeacherLabel
+            }
+            MouseArea {
+                id: teacherTap
+                anchors.fill: parent
+                onClicked: view.tapBackToTeacher()
+            }
+        }
+        Rectangle {
+            objectName: "countdown"
+            visible: view.countIngShown
             anchors.centerIn: parent
-            width: Math.min(parent.width * 0.8, 560)
-            height: content.height + buttonRow.height
+            width: 160
+            height: 64
             radius: 8
-            color: "white"
-
-            Column {
-                id: content
-                width: parent.width
-                topPadding: 24
-                bottomPadding: 24
-                spacing: 12
-                Text {
-                    width: parent.width - 48
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 20
-                    font.bold: true
-                    color: "#333333"
-                    text: view.alertTitle
-                    visible: text !== ""
-                }
-                Text {
-                    width: parent.width - 48
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 18
-                    color: "#333333"
-                    textFormat: Text.PlainText
-                    text: view.alertText
+            color: "#cc333333"
+            Text {
+                anchors.centerIn: parent
+                color: "white"
+                font.pixelSize: 32
+                text: view.countIngSeconds >= 0 ? view.countIngSeconds : ""
+            }
+        }
+        Rectangle {
+            id: marquee
+            objectName: "marquee"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 30
+            color: "#f7f7f7"
+            Rectangle { width: parent.width; height: 1; color: "#dddddd" }
+            Rectangle { width: parent.width; height: 1; anchors.bottom: parent.bottom; color: "#dddddd" }
+        }
+        Item {
+            id: menuSlot
+            property real menuRight: view.menuItem.right
+            Behavior on menuRight {
+                SequentialAnimation {
+                    PauseAnimation { duration: view.moveStartDelay }
+                    NumberAnimation { duration: view.moveDuration; easing.type: Easing.OutCubic }
                 }
             }
-            Row {
-                id: buttonRow
-                anchors.top: content.bottom
-                width: parent.width
-                height: 56
-                Repeater {
-                    model: view.alertButtons
-                    delegate: Rectangle {
-                        width: buttonRow.width / Math.max(1, view.alertButtons.length)
-                        height: buttonRow.height
-                        color: tap.pressed ? "#1CB0E7" : "transparent"
-                        border.color: "#dddddd"
-                        Text {
-                            anchors.centerIn: parent
-                            font.pixelSize: 18
-                            color: tap.pressed ? "white" : "#1CB0E7"
-                            text: modelData
-                        }
-                        MouseArea {
-                            id: tap
-                            anchors.fill: parent
-                            onClicked: view.tapAlertButton(index)
-                        }
-                    }
-                }
-            }
+            x: parent.width - width - menuRight
+            y: marquee.y - height
+            width: 194
+            height: 192
+            z: 10
+            Component.onCompleted: view.menuItem.parent = menuSlot
         }
     }
+
+    Item {
+        id: chatGroup
+        objectName: "chatGroup"
+        x: 0
+        y: room.height * 0.4
+        width: room.width
+        height: room.height * 0.6
+        z: 20
+
+        // The drop shadow of the landscape panel.
+        Rectangle {
+            objectName: "chatShadow"
+            visible: room.state !== "ver"
+            x: -10
+            width: 10
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#00000000" }
+                GradientStop { position: 1; color: "#40000000" }
+            }
+        }
+        Rectangle {
+            objectName: "chatList"
+            anchors.top: parent.top
+            anchors.bottom: chatBar.top
+            width: parent.width
+            color: "#ffffff"
+        }
+        Rectangle {
+            id: chatBar
+            objectName: "chatBar"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 50
+            color: "#f2f2f2"
+            Rectangle { width: parent.width; height: 1; color: "#dddddd" }
+        }
+    }
+
+    states: [
+        State {
+            name: "ver"
+            PropertyChanges { target: mainTopGroup; width: room.width; height: room.height * 0.4 }
+            PropertyChanges { target: chatGroup; x: 0; y: room.height * 0.4; width: room.width; height: room.height * 0.6 }
+        },
+        State {
+            name: "hor"
+            PropertyChanges { target: mainTopGroup; width: room.width; height: room.height }
+            PropertyChanges { target: chatGroup; x: room.width; y: 0; width: 424; height: room.height }
+        },
+        State {
+            name: "hChat"
+            PropertyChanges { target: mainTopGroup; width: room.width; height: room.height }
+            PropertyChanges { target: chatGroup; x: room.width - 424; y: 0; width: 424; height: room.height }
+        }
+    ]
+    transitions: [
+        Transition {
+            from: "hor"
+            to: "hChat"
+            reversible: true
+            SequentialAnimation {
+                PauseAnimation { duration: view.moveStartDelay }
+                NumberAnimation { target: chatGroup; property: "x"; duration: view.moveDuration; easing.type: Easing.OutCubic }
+            }
+        }
+    ]
 }

@@ -21,8 +21,9 @@ Rectangle {
                 text: "无法连接网络，请检查网络设置后重新打开应用。"
                 font.pixelSize: 16
             }
-            Rectangle { width: parent.width; height: 1; color: "#dddddd"; visible: view.okVisible }
+            Rectangle { objectName: "lineXian"; width: parent.width; height: 1; color: "#dddddd"; visible: view.okVisible }
             Rectangle {
+                objectName: "btnGroup2"
                 visible: view.okVisible
                 width: parent.width
                 height: 44

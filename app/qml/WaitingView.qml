@@ -1,5 +1,7 @@
 import QtQuick
 
+// The waiting veil: white at 0.6, a ring of 15 dots that fade in around it and turn 12 degrees every
+// display frame while running. Nothing here takes a touch.
 Item {
     anchors.fill: parent
     Rectangle {
@@ -9,27 +11,34 @@ Item {
     }
     Item {
         id: ring
-        width: 64
-        height: 64
+        objectName: "ring"
+        width: 2 * (view.ringR + view.dotR)
+        height: width
         anchors.centerIn: parent
         Repeater {
-            model: 15
+            model: view.dotNum
             Rectangle {
-                width: 6
-                height: 6
-                radius: 3
-                color: "#2b3a42"
-                opacity: 0.2 + 0.8 * index / 15
-                x: ring.width / 2 + 26 * Math.cos(index * 2 * Math.PI / 15) - 3
-                y: ring.height / 2 + 26 * Math.sin(index * 2 * Math.PI / 15) - 3
+                readonly property real angle: 2 * Math.PI * index / view.dotNum
+                width: 2 * view.dotR
+                height: width
+                radius: view.dotR
+                color: "#" + ("000000" + view.ringColor.toString(16)).slice(-6)
+                opacity: (index + 1) / view.dotNum
+                x: ring.width / 2 + view.ringR * Math.cos(angle) - view.dotR
+                y: ring.height / 2 + view.ringR * Math.sin(angle) - view.dotR
             }
         }
-        NumberAnimation on rotation {
-            running: view.running
-            from: 0
-            to: 360
-            duration: 500 // 12 degrees a frame at 60 frames a second
-            loops: Animation.Infinite
-        }
+    }
+    FrameAnimation {
+        running: view.running && view.shown
+        onTriggered: ring.rotation = (ring.rotation + view.speed) % 360
+    }
+    Text {
+        objectName: "label"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height / 2 + 60 - height / 2
+        text: view.labelText
+        color: "#" + ("000000" + view.labelColor.toString(16)).slice(-6)
+        font.pixelSize: 16
     }
 }

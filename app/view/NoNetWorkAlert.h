@@ -3,6 +3,11 @@
 #include "framework/View.h"
 
 #include <functional>
+#include <memory>
+
+namespace vexa::platform {
+class IScreenOrientation;
+}
 
 namespace vexa::app {
 
@@ -12,17 +17,25 @@ class NoNetWorkAlert : public fw::View {
     Q_OBJECT
     Q_PROPERTY(bool okVisible READ okVisible CONSTANT)
 public:
-    explicit NoNetWorkAlert(QQuickItem* parent = nullptr);
+    explicit NoNetWorkAlert(std::shared_ptr<platform::IScreenOrientation> orientation = nullptr,
+                            QQuickItem* parent = nullptr);
     ~NoNetWorkAlert() override;
 
     bool okVisible() const;
     Q_INVOKABLE void ok();
-    static bool orientationHeld() { return held_; }
+    bool orientationHeld() const { return holdId_ != 0; }
 
     std::function<void()> okCallback;
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
-    static inline bool held_ = false;
+    void release();
+
+    std::shared_ptr<platform::IScreenOrientation> orientation_;
+    int holdId_ = 0;
+    bool created_ = false;
 };
 
 } // namespace vexa::app

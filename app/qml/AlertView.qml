@@ -1,0 +1,112 @@
+import QtQuick
+
+// The shared alert: a veil that takes every touch, a white box with title, message and a button row.
+Item {
+    anchors.fill: parent
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        preventStealing: true
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.4
+    }
+    Rectangle {
+        id: box
+        objectName: "alertBox"
+        anchors.centerIn: parent
+        width: Math.min(parent.width * 0.8, 560)
+        height: content.height + buttonRow.height
+        radius: 8
+        color: "white"
+        MouseArea { anchors.fill: parent }
+
+        Column {
+            id: content
+            width: parent.width
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 12
+            Text {
+                objectName: "tileLabel"
+                width: parent.width - 48
+                anchors.horizontalCenter: parent.horizontalCenter
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.pixelSize: 20
+                font.bold: true
+                color: "#333333"
+                textFormat: Text.PlainText
+                text: view.title
+                visible: text !== ""
+            }
+            Text {
+                objectName: "depictLabel"
+                width: parent.width - 48
+                anchors.horizontalCenter: parent.horizontalCenter
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.pixelSize: 18
+                color: "#333333"
+                textFormat: Text.PlainText
+                text: view.depict
+            }
+        }
+        Rectangle {
+            anchors.bottom: buttonRow.top
+            width: parent.width
+            height: 1
+            color: "#dddddd"
+        }
+        Item {
+            id: buttonRow
+            anchors.top: content.bottom
+            width: parent.width
+            height: 56
+
+            Rectangle {
+                id: btnGroup1
+                objectName: "btnGroup1"
+                x: 0
+                width: buttonRow.width * view.btnGroup1Share
+                height: buttonRow.height
+                visible: width > 0
+                color: tap1.pressed ? "#1CB0E7" : "transparent"
+                Text {
+                    objectName: "btn1"
+                    anchors.centerIn: parent
+                    font.pixelSize: 18
+                    color: tap1.pressed ? "white" : "#333333"
+                    text: view.btn1
+                }
+                MouseArea { id: tap1; anchors.fill: parent; onClicked: view.tapSlot(1) }
+            }
+            Rectangle {
+                objectName: "lineXian2"
+                x: btnGroup1.width
+                width: 1
+                height: buttonRow.height
+                color: "#dddddd"
+                visible: view.dividerVisible
+            }
+            Rectangle {
+                objectName: "btnGroup2"
+                x: btnGroup1.width
+                width: buttonRow.width * view.btnGroup2Share
+                height: buttonRow.height
+                color: tap2.pressed ? "#1CB0E7" : "transparent"
+                Text {
+                    objectName: "btn2"
+                    anchors.centerIn: parent
+                    font.pixelSize: 18
+                    color: tap2.pressed ? "white" : "#1CB0E7"
+                    text: view.btn2
+                }
+                MouseArea { id: tap2; anchors.fill: parent; onClicked: view.tapSlot(2) }
+            }
+        }
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+
+// The fan menu, 194 by 192 and clipped: the fan turns about the box's lower right corner, folded out of
+// sight at -180 degrees; the round toggle sits on that corner.
+Item {
+    id: menuLook
+    width: 194
+    height: 192
+
+    Item {
+        id: menuGroup
+        objectName: "menuGroup"
+        anchors.fill: parent
+        transformOrigin: Item.BottomRight
+        rotation: view.angleMenu
+        Behavior on rotation { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+
+        // The quarter circle behind the buttons.
+        Rectangle {
+            x: menuLook.width - 192
+            y: 0
+            width: 384
+            height: 384
+            radius: 192
+            color: "#33000000"
+        }
+
+        Item {
+            id: btnGroup
+            objectName: "_btnGroup"
+            anchors.fill: parent
+
+            CircleButton {
+                objectName: "btnAutio"
+                x: view.slotPlaces[0].x
+                y: view.slotPlaces[0].y
+                visible: view.audioVisible
+                enabled: view.roleEnabled
+                selected: view.audioSelected
+                onTapped: view.tapAudio()
+                Rectangle { x: 9; y: 1; width: 10; height: 17; radius: 5; color: "white" }
+                Rectangle { x: 13; y: 18; width: 2; height: 6; color: "white" }
+                Rectangle { x: 8; y: 24; width: 12; height: 2; color: "white" }
+            }
+            CircleButton {
+                objectName: "btnHandUp"
+                x: view.slotPlaces[0].x
+                y: view.slotPlaces[0].y
+                visible: !view.audioVisible && view.handUpVisible
+                enabled: view.roleEnabled
+                selected: view.handUpSelected
+                onTapped: view.tapHandUp()
+                Repeater {
+                    model: 4
+                    Rectangle { x: 6 + index * 5; y: 2 + (index === 0 || index === 3 ? 3 : 0); width: 4; height: 14; radius: 2; color: "white" }
+                }
+                Rectangle { x: 6; y: 12; width: 19; height: 14; radius: 5; color: "white" }
+            }
+            CircleButton {
+                objectName: "btnMask"
+                x: view.slotPlaces[1].x
+                y: view.slotPlaces[1].y
+                enabled: view.roleEnabled
+                onTapped: view.tapMark()
+                Rectangle { x: 6; y: 2; width: 2; height: 24; color: "white" }
+                Rectangle { x: 8; y: 3; width: 15; height: 11; color: "white" }
+            }
+            CircleButton {
+                objectName: "btnTeacherVideo"
+                x: view.slotPlaces[2].x
+                y: view.slotPlaces[2].y
+                visible: view.teacherVideoVisible
+                onTapped: view.tapTeacherVideo()
+                Rectangle { x: 1; y: 8; width: 18; height: 13; radius: 2; color: "white" }
+                Rectangle { x: 20; y: 10; width: 7; height: 9; color: "white" }
+            }
+            CircleButton {
+                objectName: "btnDocument"
+                x: view.slotPlaces[2].x
+                y: view.slotPlaces[2].y
+                visible: view.documentVisible
+                onTapped: view.tapTab(0)
+                Rectangle { x: 6; y: 2; width: 16; height: 22; color: "white" }
+                Rectangle { x: 9; y: 8; width: 10; height: 2; color: "#1CB0E7" }
+                Rectangle { x: 9; y: 13; width: 10; height: 2; color: "#1CB0E7" }
+            }
+            CircleButton {
+                objectName: "btnMovie"
+                x: view.slotPlaces[2].x
+                y: view.slotPlaces[2].y
+                visible: view.movieVisible
+                onTapped: view.tapTab(1)
+                Text { anchors.centerIn: parent; text: "\u25B6"; color: "white"; font.pixelSize: 22 }
+            }
+            CircleButton {
+                objectName: "btnBlackBord"
+                x: view.slotPlaces[2].x
+                y: view.slotPlaces[2].y
+                visible: view.blackBordVisible
+                onTapped: view.tapTab(2)
+                Rectangle { x: 2; y: 4; width: 24; height: 17; color: "transparent"; border.color: "white"; border.width: 2 }
+                Rectangle { x: 8; y: 21; width: 2; height: 5; color: "white" }
+                Rectangle { x: 18; y: 21; width: 2; height: 5; color: "white" }
+            }
+            CircleButton {
+                objectName: "btnMenu"
+                x: view.slotPlaces[3].x
+                y: view.slotPlaces[3].y
+                visible: view.btnMenuVisible
+                selected: view.btnMenuSelected
+                onTapped: view.tapChatToggle()
+                Rectangle { x: 2; y: 4; width: 24; height: 16; radius: 4; color: "white" }
+                Rectangle { x: 6; y: 18; width: 6; height: 6; rotation: 45; color: "white" }
+                Rectangle {
+                    objectName: "redPoint"
+                    x: 24
+                    y: -6
+                    width: 12
+                    height: 12
+                    radius: 6
+                    color: "#ff3b30"
+                    visible: view.redPointVisible
+                }
+            }
+        }
+    }
+
+    // The fan toggle: its plus turns 135 degrees per tap.
+    Rectangle {
+        objectName: "showMenu"
+        x: menuLook.width - width - 4
+        y: menuLook.height - height - 4
+        width: 56
+        height: 56
+        radius: 28
+        color: "#1CB0E7"
+        border.color: "white"
+        border.width: 2
+        Item {
+            anchors.centerIn: parent
+            width: 26
+            height: 26
+            rotation: view.angleBtn
+            Behavior on rotation { NumberAnimation { duration: 250 } }
+            Rectangle { anchors.centerIn: parent; width: 26; height: 4; radius: 2; color: "white" }
+            Rectangle { anchors.centerIn: parent; width: 4; height: 26; radius: 2; color: "white" }
+        }
+        MouseArea { anchors.fill: parent; onClicked: view.tapShowMenu() }
+    }
+}
