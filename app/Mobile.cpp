@@ -21,7 +21,12 @@ Mobile::Mobile(QQuickWindow* stage, Overrides overrides)
         connect(stage_, &QQuickWindow::widthChanged, this, [this] { setSize(stage_->size()); });
         connect(stage_, &QQuickWindow::heightChanged, this, [this] { setSize(stage_->size()); });
     }
-    auto fit = [this] { skin_->setSize(size()), contentGroup()->setSize(size()); };
+    auto fit = [this] {
+        skin_->setSize(size()), contentGroup()->setSize(size());
+        // The screens fill the root, also after the window turns.
+        for (QQuickItem* view : contentGroup()->childItems())
+            view->setSize(size());
+    };
     connect(this, &QQuickItem::widthChanged, this, fit);
     connect(this, &QQuickItem::heightChanged, this, fit);
     fit();

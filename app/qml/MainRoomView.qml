@@ -102,7 +102,7 @@ Rectangle {
         }
         Item {
             id: menuSlot
-            property real menuRight: view.menuItem.right
+            property real menuRight: view.menuItem.menuRight
             Behavior on menuRight {
                 SequentialAnimation {
                     PauseAnimation { duration: view.moveStartDelay }

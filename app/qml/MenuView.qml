@@ -15,14 +15,19 @@ Item {
         rotation: view.angleMenu
         Behavior on rotation { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
 
-        // The quarter circle behind the buttons.
-        Rectangle {
-            x: menuLook.width - 192
-            y: 0
-            width: 384
-            height: 384
-            radius: 192
-            color: "#33000000"
+        // The quarter circle behind the buttons: the part of a circle about the turning corner that
+        // lies in the box, so that it turns out of the box with the fan.
+        Item {
+            anchors.fill: parent
+            clip: true
+            Rectangle {
+                x: menuLook.width - 192
+                y: 0
+                width: 384
+                height: 384
+                radius: 192
+                color: "#33000000"
+            }
         }
 
         Item {

@@ -21,11 +21,23 @@
 #include "lib/utils/LanguageUtil.h"
 #include "platform/display/IScreenOrientation.h"
 #include "platform/input/ISwipeGestures.h"
+#include "platform/loader/AssetLocator.h"
 
 namespace vexa::app {
 
 using namespace vexa::lib;
 using Orientation = platform::IScreenOrientation::Orientation;
+
+namespace {
+// The configured picture, from the assets folder or the network; anything else shows none.
+QString backgroundUrl(const QString& address) {
+    const auto where = platform::AssetLocator::resolve(address);
+    if (where.kind == platform::AssetLocator::Kind::Local)
+        return QUrl::fromLocalFile(where.localPath).toString();
+    if (where.kind == platform::AssetLocator::Kind::Network) return where.url.toString();
+    return {};
+}
+} // namespace
 
 MainRoomMediator::MainRoomMediator() = default;
 MainRoomMediator::~MainRoomMediator() = default;
@@ -42,7 +54,7 @@ void MainRoomMediator::onRegister() {
     });
     addContextListener(MainViewEvent::SHOW_VIDEO_VIEW, [this](const fw::Event&) { view().showVideo(); });
     addContextListener(MainViewEvent::UPDATE_BG, [this](const fw::Event&) {
-        view().setBackground(ClientConfig::bg);
+        view().setBackground(backgroundUrl(ClientConfig::bg));
         view().setBackToTeacherLabel(LanguageUtil::getInstance().getText(200));
     });
     addContextListener(AlertEvent::OPEN, [this](const fw::Event& e) {
@@ -55,8 +67,8 @@ void MainRoomMediator::onRegister() {
     addContextListener(LibCountDownIngEvent::OPEN_COUNT_ING, [this](const fw::Event& e) {
         if (auto* c = dynamic_cast<const LibCountDownIngEvent*>(&e)) countIng(c->second, c->status);
     });
-    for (const QString& swipe : {MainViewEvent::SWIPE_LEFT, MainViewEvent::SWIPE_RIGHT, MainViewEvent::SWIPE_UP,
-                                 MainViewEvent::SWIPE_DOWN})
+    for (const QString& swipe : {MainViewEvent::SWIPE_LEFT, MainViewEvent::SWIPE_RIGHT,
+                                 MainViewEvent::SWIPE_UP, MainViewEvent::SWIPE_DOWN})
         addContextListener(swipe, [this](const fw::Event&) { view().setBackToTeacherVisible(true); });
     addContextListener(SwfFileEvent::SYNC, [this](const fw::Event& e) {
         auto* s = dynamic_cast<const SwfFileEvent*>(&e);
@@ -69,7 +81,8 @@ void MainRoomMediator::onRegister() {
         if (auto* p = dynamic_cast<const FileModelUpdatePageNumEvent*>(&e)) hideButtonFor(p->fileId);
     });
     addContextListener(WaitingViewEvent::TELL_OTHER_SHOW, [this](const fw::Event&) { showLoading_ = true; });
-    addContextListener(WaitingViewEvent::TELL_OTHER_CLOSE, [this](const fw::Event&) { showLoading_ = false; });
+    addContextListener(WaitingViewEvent::TELL_OTHER_CLOSE,
+                       [this](const fw::Event&) { showLoading_ = false; });
 
     addViewListener(IMainRoomView::BACK_TO_TEACHER_TAP, [this](const fw::Event&) {
         view().setBackToTeacherVisible(false);
@@ -82,10 +95,14 @@ void MainRoomMediator::onRegister() {
                 swipe.stopImmediatePropagation();
                 if (showLoading_) return;
                 AppConfig::switchPptEndCancelClick = true;
-                if (swipe.offsetX() == 1) dispatch(MainViewEvent(MainViewEvent::SWIPE_RIGHT));
-                else if (swipe.offsetX() == -1) dispatch(MainViewEvent(MainViewEvent::SWIPE_LEFT));
-                if (swipe.offsetY() == 1) dispatch(MainViewEvent(MainViewEvent::SWIPE_DOWN));
-                else if (swipe.offsetY() == -1) dispatch(MainViewEvent(MainViewEvent::SWIPE_UP));
+                if (swipe.offsetX() == 1)
+                    dispatch(MainViewEvent(MainViewEvent::SWIPE_RIGHT));
+                else if (swipe.offsetX() == -1)
+                    dispatch(MainViewEvent(MainViewEvent::SWIPE_LEFT));
+                if (swipe.offsetY() == 1)
+                    dispatch(MainViewEvent(MainViewEvent::SWIPE_DOWN));
+                else if (swipe.offsetY() == -1)
+                    dispatch(MainViewEvent(MainViewEvent::SWIPE_UP));
             });
     }
     if (injector().hasMapping<platform::IScreenOrientation>()) {
@@ -94,9 +111,8 @@ void MainRoomMediator::onRegister() {
         applyOrientation(false);
     }
     if (fw::View* item = viewItem()) {
-        KeyboardUtil::init(item, [this](const QString& name) {
-            dispatch(RootEvent(RootEvent::KEYBOARD_UP, name));
-        });
+        KeyboardUtil::init(
+            item, [this](const QString& name) { dispatch(RootEvent(RootEvent::KEYBOARD_UP, name)); });
     }
 }
 

@@ -16,7 +16,8 @@ class MenuView : public fw::View, public IMenuView {
     Q_PROPERTY(int angleBtn READ angleBtn NOTIFY fanChanged)
     Q_PROPERTY(QVariantList slotPlaces READ slotPlaces NOTIFY fanChanged)
     Q_PROPERTY(QString menuState READ menuState NOTIFY chatChanged)
-    Q_PROPERTY(int right READ right NOTIFY chatChanged)
+    // `right` would hide the item's anchor line of that name.
+    Q_PROPERTY(int menuRight READ right NOTIFY chatChanged)
     Q_PROPERTY(bool btnMenuVisible READ btnMenuVisible NOTIFY chatChanged)
     Q_PROPERTY(bool btnMenuSelected READ btnMenuSelected NOTIFY chatChanged)
     Q_PROPERTY(bool redPointVisible READ redPointVisible NOTIFY chatChanged)
