@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <QtWebView>
 
@@ -23,8 +24,15 @@ int main(int argc, char* argv[]) {
     QQmlEngine engine;
     vexa::fw::View::setQmlEngine(&engine);
 
+    // On a desktop the window opens at the stage size of a phone held upright, in the middle of the
+    // screen; the content follows the window when it is resized.
     QQuickWindow window;
     window.resize(540, 960);
+    if (const QScreen* screen = window.screen()) {
+        QRect frame(QPoint(), window.size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window.setPosition(frame.topLeft());
+    }
     window.setTitle(QStringLiteral("Vexa Classroom"));
 
     vexa::app::Mobile root(&window);

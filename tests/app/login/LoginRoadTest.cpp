@@ -18,11 +18,13 @@
 #include "platform/Invocation.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/loader/AssetLocator.h"
+#include "platform/net/NetworkReachabilityProbe.h"
 #include "support/LogCapture.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
+#include "support/Spin.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,21 @@ TEST_F(LoginRoad, ProbeReportsOnceAndAnUnreachableNetworkShowsTheAlert) {
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(recorder->count(LoginEvent::LOGIN_WEB_COMPLETE), 1)
         << "the login check did not wait for the probe";
+}
+
+TEST_F(LoginRoad, WithoutAProbeSettingOrANetworkBackendNoAlertCoversTheClass) {
+    qunsetenv("VEXA_PROBE_URL");
+    auto overrides = fakes.overrides();
+    client = std::make_unique<test::ClientHarness>([&](fw::Injector& injector) {
+        overrides(injector);
+        injector.mapValue<platform::IReachabilityProbe>(std::make_shared<platform::NetworkReachabilityProbe>(
+            [] { return std::optional<QNetworkInformation::Reachability>(); }));
+    });
+    client->start();
+    inject<platform::Invocation>()->invoke({QStringLiteral("vexaapp://sessionId=1")});
+    ASSERT_TRUE(test::spinUntil([&] { return log.indexOf("connect changed. current status:true") >= 0; }));
+    for (QQuickItem* child : client->root->childItems())
+        EXPECT_EQ(dynamic_cast<app::NoNetWorkAlert*>(child), nullptr);
 }
 
 TEST_F(LoginRoad, WithoutAnArgumentTheLoginPageOpensAndItsTitlesSpeak) {
