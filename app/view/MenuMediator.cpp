@@ -29,8 +29,10 @@ namespace vexa::app {
 using namespace vexa::lib;
 
 void MenuMediator::onRegister() {
-    addContextListener(MenuViewEvent::SHOW_HANDSUP_BTN, [this](const fw::Event&) { view().showHandsUpBtn(); });
-    addContextListener(MenuViewEvent::HIDE_HANDSUP_BTN, [this](const fw::Event&) { view().hideHandsUpBtn(); });
+    addContextListener(MenuViewEvent::SHOW_HANDSUP_BTN,
+                       [this](const fw::Event&) { view().showHandsUpBtn(); });
+    addContextListener(MenuViewEvent::HIDE_HANDSUP_BTN,
+                       [this](const fw::Event&) { view().hideHandsUpBtn(); });
     addContextListener(UserEvent::UPDATE_SPEAK_AUTH, [this](const fw::Event& e) {
         auto* u = dynamic_cast<const UserEvent*>(&e);
         if (u && u->isSelf) view().setSpeakAuth(u->isOn);
@@ -63,7 +65,8 @@ void MenuMediator::onRegister() {
     addContextListener(TopStatusContainerEvent::SHOW_OR_HIDE_CHAT_CLICK, [this](const fw::Event&) {
         if (deviceLandscape()) view().showOrHideChatView();
     });
-    addContextListener(TopStatusContainerEvent::AUTO_HIDE_POPUP, [this](const fw::Event&) { view().hideMenu(); });
+    addContextListener(TopStatusContainerEvent::AUTO_HIDE_POPUP,
+                       [this](const fw::Event&) { view().hideMenu(); });
     addContextListener(UserModelHandsUpEvent::STOP_HANDS_UP, [this](const fw::Event& e) {
         auto* h = dynamic_cast<const UserModelHandsUpEvent*>(&e);
         if (h && h->isSelf) view().setHandUpSelected(false);
@@ -113,8 +116,10 @@ void MenuMediator::applyRoleRule() {
     const int role = self && self->uservo() ? self->uservo()->role : -1;
     const bool allowed = role == UserRoleType::TEACHER || role == UserRoleType::MEMBER ||
                          role == UserRoleType::VIP_GUEST || role == UserRoleType::TECH_SUPPORT;
-    if (allowed) handleRoleTaps();
-    else view().disableRoleButtons();
+    if (allowed)
+        handleRoleTaps();
+    else
+        view().disableRoleButtons();
 }
 
 // Once for the run: a later background update must not add a second handler to each button.
@@ -142,7 +147,8 @@ void MenuMediator::handleRoleTaps() {
 
 bool MenuMediator::deviceLandscape() const {
     if (injector().hasMapping<platform::IScreenOrientation>())
-        return platform::IScreenOrientation::isLandscape(inject<platform::IScreenOrientation>()->orientation());
+        return platform::IScreenOrientation::isLandscape(
+            inject<platform::IScreenOrientation>()->orientation());
     return landscape_;
 }
 
@@ -151,8 +157,8 @@ QString MenuMediator::ownAudioStreamId() const {
     if (!self || !injector().hasMapping<IMeetingModel>()) return {};
     const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
     if (!meeting) return {};
-    return StreamUtil::getStreamId(meeting->meetingStartTime, meeting->meetingId, self->userId(), Stream::AUDIO,
-                                   QStringLiteral("1"), meeting->orgId);
+    return StreamUtil::getStreamId(meeting->meetingStartTime, meeting->meetingId, self->userId(),
+                                   Stream::AUDIO, QStringLiteral("1"), meeting->orgId);
 }
 
 int MenuMediator::ownId() const {

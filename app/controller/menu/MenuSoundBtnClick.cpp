@@ -11,7 +11,8 @@ using namespace vexa::lib;
 
 void MenuSoundBtnClick::execute() {
     const bool on = event<MenuViewEvent>().isOn;
-    Logger::log(QStringLiteral("MenuSoundBtnClick:: ") + (on ? QStringLiteral("打开麦克风") : QStringLiteral("关闭麦克风")));
+    Logger::log(QStringLiteral("MenuSoundBtnClick:: ") +
+                (on ? QStringLiteral("打开麦克风") : QStringLiteral("关闭麦克风")));
     const IUserPtr self = inject<IUserModel>()->userself();
     if (!self) return; // left the session meanwhile
     self->sendSpeakOn(on);
