@@ -26,7 +26,9 @@ TEST(NoNetWorkAlert, AnIosDescriptionGetsNoButton) {
     const struct {
         const char* os;
         bool button;
-    } cases[] = {{"iPhone OS 7.1 iPhone6,2", false}, {"iphone os 8", false}, {"iPhone OS 7.1 iPad3,4", false},
+    } cases[] = {{"iPhone OS 7.1 iPhone6,2", false},
+                 {"iphone os 8", false},
+                 {"iPhone OS 7.1 iPad3,4", false},
                  {"Linux 6.1.0", true}};
     for (const auto& c : cases) {
         platform::DeviceInfo::setOsDescription(c.os);

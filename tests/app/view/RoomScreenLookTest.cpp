@@ -139,6 +139,8 @@ protected:
 
 TEST_F(RoomScreenLook, AlertsShowAboveTheStartCoverAndTheWaitingSpinnerAndATapClosesThem) {
     const QPoint corner(10, 10);
+    QTest::keyClick(&client->window, Qt::Key_Escape); // the room screen reports released keys by name
+    EXPECT_GE(log.indexOf(QStringLiteral("按键:com.talvor.utils.keyboard.KeyboardType.esc")), 0);
     const QImage cover = screen->grab();
     int taps = 0;
     raise(lib::AlertEvent(lib::AlertEvent::OPEN, confirmAlert(QStringLiteral("Cover"), &taps)));

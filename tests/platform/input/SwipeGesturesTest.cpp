@@ -11,8 +11,8 @@ TEST(SwipeGestures, TravelAlongAnAxisPastTheThresholdSwipesAlongIt) {
         QPointF travel;
         std::pair<int, int> offsets;
     } cases[] = {
-        {{100, 0}, {1, 0}}, {{-100, 10}, {-1, 0}}, {{5, 80}, {0, 1}}, {{0, -61}, {0, -1}},
-        {{-90, 90}, {-1, 1}}, {{59, -59}, {0, 0}}, {{0, 0}, {0, 0}},
+        {{100, 0}, {1, 0}},   {{-100, 10}, {-1, 0}}, {{5, 80}, {0, 1}}, {{0, -61}, {0, -1}},
+        {{-90, 90}, {-1, 1}}, {{59, -59}, {0, 0}},   {{0, 0}, {0, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SwipeGestures::offsetsOf(c.travel), c.offsets) << c.travel.x() << "," << c.travel.y();
