@@ -7,6 +7,8 @@ Item {
     width: 50
     height: 50
     property bool selected: false
+    // How strongly the icon shows while released and not selected.
+    property real idleIconOpacity: 0.8
     property alias pressed: tap.pressed
     default property alias icon: iconHolder.data
     signal tapped()
@@ -27,7 +29,7 @@ Item {
         anchors.centerIn: parent
         width: 28
         height: 28
-        opacity: (tap.pressed || button.selected) ? 1 : 0.8
+        opacity: (tap.pressed || button.selected) ? 1 : button.idleIconOpacity
     }
     MouseArea {
         id: tap

@@ -53,11 +53,21 @@ Item {
                 y: view.slotPlaces[0].y
                 visible: !view.audioVisible && view.handUpVisible
                 enabled: view.roleEnabled
+                id: btnHandUp
                 selected: view.handUpSelected
                 onTapped: view.tapHandUp()
+                // Pressed or raised, the fingers stretch up.
+                readonly property bool raised: selected || pressed
                 Repeater {
                     model: 4
-                    Rectangle { x: 6 + index * 5; y: 2 + (index === 0 || index === 3 ? 3 : 0); width: 4; height: 14; radius: 2; color: "white" }
+                    Rectangle {
+                        x: 6 + index * 5
+                        y: (btnHandUp.raised ? -2 : 2) + (index === 0 || index === 3 ? 3 : 0)
+                        width: 4
+                        height: btnHandUp.raised ? 18 : 14
+                        radius: 2
+                        color: "white"
+                    }
                 }
                 Rectangle { x: 6; y: 12; width: 19; height: 14; radius: 5; color: "white" }
             }
@@ -113,6 +123,7 @@ Item {
                 y: view.slotPlaces[3].y
                 visible: view.btnMenuVisible
                 selected: view.btnMenuSelected
+                idleIconOpacity: 0.4
                 onTapped: view.tapChatToggle()
                 Rectangle { x: 2; y: 4; width: 24; height: 16; radius: 4; color: "white" }
                 Rectangle { x: 6; y: 18; width: 6; height: 6; rotation: 45; color: "white" }
