@@ -14,6 +14,7 @@
 #include "lib/model/IMeetingModel.h"
 #include "lib/model/IUserModel.h"
 #include "lib/model/SystemModel.h"
+#include "lib/paint/PaintModel.h"
 #include "lib/utils/LanguageUtil.h"
 #include "platform/Invocation.h"
 #include "platform/device/DeviceInfo.h"
@@ -249,7 +250,14 @@ TEST_F(LoginRoad, TheBackKeyAsksAndTheExitGoesBackToTheLoginPage) {
     fakes.keys->keyDown(Qt::Key_Back);
     EXPECT_EQ(recorder->count(lib::AlertEvent::OPEN), 2) << "asks again";
 
+    auto drawings = inject<lib::PaintModel>();
+    auto drawn = std::make_shared<lib::CommandVo>();
+    drawn->fileId = 9999999;
+    drawn->paints.append(std::make_shared<lib::PaintVO>());
+    drawn->paints[0]->cmdType = 1;
+    drawings->updateServicePaintList(drawn);
     recorder->last<lib::AlertEvent>(lib::AlertEvent::OPEN)->vo->typeArr[0].callBack()(); // confirm
+    EXPECT_TRUE(drawings->getPaintById(9999999, 0)->isEmpty()) << "the drawings of the class go with it";
     EXPECT_EQ(recorder->count(lib::LogoutEvent::LOGOUT), 1);
     EXPECT_EQ(inject<lib::IUserModel>()->userself(), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<lib::FileModel>(inject<lib::IFileModel>())->filepath(), "");
