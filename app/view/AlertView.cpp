@@ -12,7 +12,7 @@ QString labelOf(const lib::AlertBtnVO& button) {
 } // namespace
 
 AlertView::AlertView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/AlertView.qml"), parent) {}
+    : View(QStringLiteral("qrc:/Vexa/Looks/AlertViewLook.qml"), parent) {}
 
 void AlertView::setData(const lib::AlertVOPtr& vo) {
     vo_ = vo;
@@ -20,6 +20,19 @@ void AlertView::setData(const lib::AlertVOPtr& vo) {
     applied_ = false;
     emit dataChanged();
     if (created_) applyButtons();
+}
+
+void AlertView::open() {
+    if (shown_) return;
+    shown_ = true;
+    emit shownChanged();
+}
+
+void AlertView::close() {
+    vo_.reset();
+    if (!shown_) return;
+    shown_ = false;
+    emit shownChanged();
 }
 
 void AlertView::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -52,7 +65,7 @@ void AlertView::applyButtons() {
 
 void AlertView::tapSlot(int slot) {
     const lib::AlertVOPtr shown = vo_;
-    if (!shown) return;
+    if (!shown || !shown_) return;
     const qsizetype index = slot == 2 ? 0 : 1;
     const quint64 before = generation_;
     if (index < shown->typeArr.size()) {
@@ -60,7 +73,11 @@ void AlertView::tapSlot(int slot) {
         if (action) action();
     }
     // An action that put up another alert keeps that one on screen.
-    if (generation_ == before && onClose) onClose();
+    if (generation_ != before) return;
+    if (onClose)
+        onClose();
+    else
+        close();
 }
 
 } // namespace vexa::app

@@ -3,15 +3,19 @@
 #include "framework/View.h"
 #include "lib/model/vo/AlertVO.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace vexa::app {
 
 // The one shared modal alert: a title, a message and one button across the row or two side by side.
 // Slot 2 shows the first listed button, slot 1 the second; a tap runs that button's action and closes
-// the alert.
+// the alert. It lies in the pop-up layer above every screen and shows while `shown`.
 class AlertView : public fw::View {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the room screen, drawn by its look")
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString title READ title NOTIFY dataChanged)
     Q_PROPERTY(QString depict READ depict NOTIFY dataChanged)
     Q_PROPERTY(QString btn1 READ btn1 NOTIFY buttonsChanged)
@@ -23,6 +27,10 @@ public:
     explicit AlertView(QQuickItem* parent = nullptr);
 
     void setData(const lib::AlertVOPtr& vo);
+    void open();
+    // Hides it and lets the raiser's record go.
+    void close();
+    bool shown() const { return shown_; }
     // Slot 1 or 2, as the look lays them out.
     Q_INVOKABLE void tapSlot(int slot);
 
@@ -38,10 +46,9 @@ public:
 
     // Set by the host: takes the alert off the screen.
     std::function<void()> onClose;
-    // Lets the raiser's record go once the alert is off the screen.
-    void release() { vo_.reset(); }
 
 signals:
+    void shownChanged();
     void dataChanged();
     void buttonsChanged();
 
@@ -52,6 +59,7 @@ private:
     void applyButtons();
 
     lib::AlertVOPtr vo_;
+    bool shown_ = false;
     QString btn1_, btn2_;
     double share1_ = 0, share2_ = 1;
     bool divider_ = false;

@@ -30,8 +30,9 @@ public:
     // The document on the document panel (0 for none).
     virtual int documentFileId() const = 0;
 
-    // The one alert: handed in once, then shown modal over the room at the room's size and taken away.
-    virtual void setAlertView(AlertView* alert) = 0;
+    // The one alert, drawn in the pop-up layer above every screen: shown modal at the room's size and
+    // taken away.
+    virtual AlertView* alertView() const = 0;
     virtual void openAlert() = 0;
     virtual void closeAlert() = 0;
 

@@ -43,9 +43,6 @@ MainRoomMediator::MainRoomMediator() = default;
 MainRoomMediator::~MainRoomMediator() = default;
 
 void MainRoomMediator::onRegister() {
-    alert_ = std::make_unique<AlertView>();
-    view().setAlertView(alert_.get());
-
     addContextListener(TopStatusContainerEvent::SHOW_OR_HIDE_CHAT_CLICK, [this](const fw::Event&) {
         view().setLayoutState(RoomLayout::toggledChat(view().layoutState()));
     });
@@ -60,7 +57,7 @@ void MainRoomMediator::onRegister() {
     addContextListener(AlertEvent::OPEN, [this](const fw::Event& e) {
         auto* open = dynamic_cast<const AlertEvent*>(&e);
         if (!open || !open->vo) return;
-        alert_->setData(open->vo);
+        view().alertView()->setData(open->vo);
         view().openAlert();
     });
     addContextListener(AlertEvent::CLOSE, [this](const fw::Event&) { view().closeAlert(); });

@@ -3,11 +3,7 @@
 #include "app/view/IMainRoomView.h"
 #include "framework/Mediator.h"
 
-#include <memory>
-
 namespace vexa::app {
-
-class AlertView;
 
 // Drives the room screen: layout by orientation and chat toggle, content by tab, swipes into page
 // turns, the back-to-teacher-page button, the shared alert, the countdown and the key relay.
@@ -19,7 +15,6 @@ public:
     void onRegister() override;
     void onRemove() override;
 
-    AlertView* alertView() const { return alert_.get(); }
     bool showLoading() const { return showLoading_; }
 
 private:
@@ -28,7 +23,6 @@ private:
     void countIng(int second, int status);
     void hideButtonFor(int fileId);
 
-    std::unique_ptr<AlertView> alert_;
     bool showLoading_ = false;
     int orientationListener_ = 0;
     int swipeListener_ = 0;

@@ -1,31 +1,24 @@
 #include "app/view/MainRoomView.h"
-#include "app/Mobile.h"
 #include "app/view/AlertView.h"
 #include "app/view/MenuView.h"
 #include "app/view/RoomLayout.h"
 
-#include <QQuickWindow>
-
 namespace vexa::app {
 
 MainRoomView::MainRoomView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/MainRoomView.qml"), parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/MainRoomViewLook.qml"), parent)
     , state_(RoomLayout::VER)
-    , menu_(new MenuView(this)) {
+    , menu_(new MenuView(this))
+    , alert_(new AlertView) {
     setObjectName(QStringLiteral("mainRoomView"));
     menu_->setObjectName(QStringLiteral("menu"));
-}
-
-QQuickItem* MainRoomView::menuItem() const {
-    return menu_;
+    alert_->setObjectName(QStringLiteral("alertView"));
+    alert_->setParent(this); // owned here, drawn in the pop-up layer
+    alert_->onClose = [this] { closeAlert(); };
 }
 
 MainRoomView::~MainRoomView() {
-    // The alert belongs to the mediator; it must not stay up over a room that is gone.
-    if (alert_) {
-        alert_->onClose = nullptr;
-        alert_->setParentItem(nullptr);
-    }
+    alert_->onClose = nullptr;
 }
 
 void MainRoomView::setBackground(const QString& url) {
@@ -81,35 +74,18 @@ void MainRoomView::tapBackToTeacher() {
     viewEvents().dispatchEvent(fw::Event(BACK_TO_TEACHER_TAP));
 }
 
-void MainRoomView::setAlertView(AlertView* alert) {
-    alert_ = alert;
-    if (alert_) alert_->onClose = [this] { closeAlert(); };
-}
-
-bool MainRoomView::alertShown() const {
-    return alert_ && alert_->parentItem();
-}
-
 void MainRoomView::openAlert() {
-    if (!alert_) return;
     fitAlert();
-    if (alert_->parentItem()) return; // already up: it shows the new content
-    for (QQuickItem* up = parentItem(); up; up = up->parentItem())
-        if (auto* root = qobject_cast<Mobile*>(up)) {
-            root->showPopUp(alert_);
-            return;
-        }
-    if (window()) alert_->setParentItem(window()->contentItem());
+    alert_->open(); // a second request only replaces the content
 }
 
 void MainRoomView::closeAlert() {
-    if (!alert_) return;
-    alert_->setParentItem(nullptr);
-    alert_->release();
+    alert_->close();
 }
 
+// The alert covers the room; in the pop-up layer that is the whole stage.
 void MainRoomView::fitAlert() {
-    if (alert_) alert_->setSize(size());
+    if (!alert_->parentItem()) alert_->setSize(size());
 }
 
 void MainRoomView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

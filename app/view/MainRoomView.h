@@ -2,20 +2,22 @@
 
 #include "app/view/AlertView.h"
 #include "app/view/IMainRoomView.h"
+#include "app/view/MenuView.h"
 #include "framework/View.h"
 
-#include <QPointer>
 #include <QRectF>
+#include <QtQml/qqmlregistration.h>
 
 namespace vexa::app {
 
-class MenuView;
-
 // The main room screen; created first at start-up and kept for the whole process. It lays out the
 // content area and the chat panel by its state, shows one of video, document and whiteboard, and
-// hosts the shared alert and the countdown.
+// hosts the shared alert (drawn in the pop-up layer: whoever adds the room screen puts alertView()
+// there) and the countdown.
 class MainRoomView : public fw::View, public IMainRoomView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its command, drawn by its look")
     Q_PROPERTY(QString background READ background NOTIFY backgroundChanged)
     Q_PROPERTY(QString layoutState READ layoutState NOTIFY layoutChanged)
     Q_PROPERTY(bool sliding READ sliding NOTIFY layoutChanged)
@@ -28,7 +30,7 @@ class MainRoomView : public fw::View, public IMainRoomView {
     Q_PROPERTY(QString backToTeacherLabel READ backToTeacherLabel NOTIFY backToTeacherChanged)
     Q_PROPERTY(bool countIngShown READ countIngShown NOTIFY countIngChanged)
     Q_PROPERTY(int countIngSeconds READ countIngSeconds NOTIFY countIngChanged)
-    Q_PROPERTY(QQuickItem* menuItem READ menuItem CONSTANT)
+    Q_PROPERTY(vexa::app::MenuView* menuItem READ menu CONSTANT)
     Q_PROPERTY(int moveDuration READ moveDuration CONSTANT)
     Q_PROPERTY(int moveStartDelay READ moveStartDelay CONSTANT)
 public:
@@ -59,11 +61,9 @@ public:
     // Set by the document panel when it shows a document.
     void setDocumentFileId(int id) { documentFileId_ = id; }
 
-    void setAlertView(AlertView* alert) override;
+    AlertView* alertView() const override { return alert_; }
     void openAlert() override;
     void closeAlert() override;
-    AlertView* alertView() const { return alert_; }
-    bool alertShown() const;
 
     void initCountIngView() override;
     void closeCountIngView() override;
@@ -76,7 +76,6 @@ public:
 
     // The menu bar, a child view; the look places it.
     MenuView* menu() const { return menu_; }
-    QQuickItem* menuItem() const;
 
     Q_INVOKABLE void tapBackToTeacher();
 
@@ -102,7 +101,7 @@ private:
     bool backToTeacher_ = false;
     int documentFileId_ = 0;
     MenuView* menu_;
-    QPointer<AlertView> alert_;
+    AlertView* alert_;
     bool countIng_ = false;
     int countIngSeconds_ = -1;
 };

@@ -7,7 +7,7 @@ namespace vexa::app {
 using lib::TopTabType;
 
 MenuView::MenuView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/MenuView.qml"), parent) {
+    : View(QStringLiteral("qrc:/Vexa/Looks/MenuViewLook.qml"), parent) {
     setSize(QSizeF(viewWidth, viewHeight));
     setClip(true);
     fan_.angleMenu = -180; // made folded

@@ -5,6 +5,7 @@
 #include "framework/View.h"
 
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vexa::app {
 
@@ -12,6 +13,8 @@ namespace vexa::app {
 // circle of round buttons; in landscape a further button opens the chat panel and shows an unread dot.
 class MenuView : public fw::View, public IMenuView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the room screen, drawn by its look")
     Q_PROPERTY(int angleMenu READ angleMenu NOTIFY fanChanged)
     Q_PROPERTY(int angleBtn READ angleBtn NOTIFY fanChanged)
     Q_PROPERTY(QVariantList slotPlaces READ slotPlaces NOTIFY fanChanged)

@@ -5,7 +5,7 @@
 namespace vexa::app {
 
 NoNetWorkAlert::NoNetWorkAlert(std::shared_ptr<platform::IScreenOrientation> orientation, QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/NoNetWorkAlert.qml"), parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/NoNetWorkAlertLook.qml"), parent)
     , orientation_(std::move(orientation)) {}
 
 NoNetWorkAlert::~NoNetWorkAlert() {

@@ -3,7 +3,7 @@
 namespace vexa::app {
 
 WaitingView::WaitingView(uint ringColor, QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/WaitingView.qml"), parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/WaitingViewLook.qml"), parent)
     , ringColor_(ringColor)
     , drawnColor_(ringColor) {}
 

@@ -3,17 +3,23 @@
 #include "app/view/IWaitingView.h"
 #include "framework/View.h"
 
+#include <QColor>
+
+#include <QtQml/qqmlregistration.h>
+
 namespace vexa::app {
 
 // The waiting veil: white at 0.6 opacity, touches pass through, a ring of 15 dots turning 12 degrees
 // a display frame while started.
 class WaitingView : public fw::View, public IWaitingView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its command, drawn by its look")
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
-    Q_PROPERTY(uint ringColor READ ringColor CONSTANT)
+    Q_PROPERTY(QString ringColor READ ringColorName CONSTANT)
     Q_PROPERTY(QString labelText READ labelText NOTIFY labelChanged)
-    Q_PROPERTY(uint labelColor READ labelColor NOTIFY labelChanged)
+    Q_PROPERTY(QString labelColor READ labelColorName NOTIFY labelChanged)
     Q_PROPERTY(int ringR READ ringR CONSTANT)
     Q_PROPERTY(int dotR READ dotR CONSTANT)
     Q_PROPERTY(int dotNum READ dotNum CONSTANT)
@@ -41,6 +47,9 @@ public:
     void setRingColor(uint colour) { ringColor_ = colour; }
     QString labelText() const { return labelText_; }
     uint labelColor() const { return labelColor_; }
+    // The colours as the look names them ("#rrggbb").
+    QString ringColorName() const { return QColor::fromRgb(drawnColor_).name(); }
+    QString labelColorName() const { return QColor::fromRgb(labelColor_).name(); }
     int ringR() const { return RING_R; }
     int dotR() const { return DOT_R; }
     int dotNum() const { return DOT_NUM; }

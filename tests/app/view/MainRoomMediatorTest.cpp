@@ -45,14 +45,17 @@ public:
     void showPaint() override { content = "paint"; }
     void setBackToTeacherVisible(bool v) override { teacherButton = v; }
     int documentFileId() const override { return fileId; }
-    void setAlertView(app::AlertView* a) override {
-        alert = a;
-        if (alert) alert->onClose = [this] { closeAlert(); };
+    FakeMainRoomView() {
+        alert.onClose = [this] { closeAlert(); };
     }
-    void openAlert() override { alertUp = true; }
+    app::AlertView* alertView() const override { return &alert; }
+    void openAlert() override {
+        alertUp = true;
+        alert.open();
+    }
     void closeAlert() override {
         alertUp = false;
-        if (alert) alert->release();
+        alert.close();
     }
     void initCountIngView() override { countIng = true; }
     void closeCountIngView() override {
@@ -67,7 +70,7 @@ public:
     QString background, teacherLabel, state = QStringLiteral("ver"), content;
     bool teacherButton = false, alertUp = false, countIng = false;
     int fileId = 0, seconds = -1;
-    app::AlertView* alert = nullptr;
+    mutable app::AlertView alert;
 };
 
 void loadTexts() {
@@ -96,7 +99,7 @@ protected:
     void registerMediator(bool created = true) {
         mediator.attachContext(&injector, &bus);
         mediator.registerWith(&view);
-        if (created) mediator.alertView()->setParentItem(window.contentItem());
+        if (created) view.alert.setParentItem(window.contentItem());
     }
     QStringList heardOf(const QStringList& types) const {
         QStringList out;
@@ -112,7 +115,7 @@ protected:
         bus.dispatchEvent(AlertEvent(AlertEvent::OPEN, vo));
         return vo;
     }
-    app::AlertView& alert() { return *mediator.alertView(); }
+    app::AlertView& alert() { return view.alert; }
 
     fw::EventDispatcher bus;
     fw::Injector injector{&bus};

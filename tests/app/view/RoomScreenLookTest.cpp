@@ -14,13 +14,13 @@
 #include "support/LogCapture.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
+#include "support/Pixels.h"
 #include "support/Spin.h"
 #include "support/classroom/ClassroomScenario.h"
 #include "support/classroom/ScriptedClassroomServer.h"
 #include "support/media/FakeMediaConnection.h"
 #include "support/media/FakeMediaDevices.h"
 
-#include <QDir>
 #include <QImage>
 #include <QQuickItem>
 #include <QTest>
@@ -32,54 +32,41 @@ namespace {
 
 const QString token = QStringLiteral("c2VjcmV0LXRva2VuLTEyMzQ1Njc4OTA=");
 
-// What a participant sees: the window's pixels, the places of named items, taps through the scene.
+// What a participant sees, through the harness's grab, places and taps and the pixel helpers.
 class Screen {
 public:
-    explicit Screen(QQuickWindow& window)
-        : window_(window) {}
+    explicit Screen(test::ClientHarness& client)
+        : client_(client) {}
 
     QImage grab(const QString& savedAs = {}) {
         test::drainEvents();
-        QImage shot = window_.grabWindow();
-        if (!savedAs.isEmpty()) shot.save(QDir(VEXA_BUILD_DIR).filePath(savedAs));
+        QImage shot = client_.grab();
+        if (!savedAs.isEmpty()) EXPECT_FALSE(test::pixels::save(shot, savedAs).isEmpty());
         return shot;
     }
-    // Searched in the drawn tree: pop-ups have no object parent in the scene.
-    QQuickItem* item(const QString& name) const { return find(window_.contentItem(), name); }
+    QRect rect(const QString& name) const { return client_.itemRect(name); }
+    QQuickItem* item(const QString& name) const { return find(client_.window.contentItem(), name); }
+    void tap(QPoint at) {
+        client_.tapAt(at);
+        test::drainEvents();
+    }
+    static QColor at(const QImage& shot, QPoint p) { return test::pixels::colourAt(shot, p); }
+    static double share(const QImage& shot, QRect box, QColor colour, int tolerance = 12) {
+        return test::pixels::shareOf(shot, box, colour, tolerance);
+    }
+    static int lightness(const QImage& shot, QPoint p) { return at(shot, p).lightness(); }
+
+private:
     static QQuickItem* find(QQuickItem* under, const QString& name) {
         for (QQuickItem* child : under->childItems()) {
-            if (child->objectName() == name && child->isVisible()) return child;
+            if (!child->isVisible()) continue;
+            if (child->objectName() == name) return child;
             if (QQuickItem* deeper = find(child, name)) return deeper;
         }
         return nullptr;
     }
-    QRect rect(const QString& name) const {
-        QQuickItem* i = item(name);
-        return i ? i->mapRectToScene(QRectF(0, 0, i->width(), i->height())).toRect() : QRect();
-    }
-    void tap(QPoint at) {
-        QTest::mouseClick(&window_, Qt::LeftButton, {}, at);
-        test::drainEvents();
-    }
-    static QColor at(const QImage& shot, QPoint p) { return shot.pixelColor(p); }
-    // How many pixels of the box are within `tolerance` of the colour.
-    static double share(const QImage& shot, QRect box, QColor colour, int tolerance = 12) {
-        box = box.intersected(shot.rect());
-        int n = 0, hits = 0;
-        for (int y = box.top(); y <= box.bottom(); y += 2)
-            for (int x = box.left(); x <= box.right(); x += 2) {
-                const QColor c = shot.pixelColor(x, y);
-                hits += qAbs(c.red() - colour.red()) <= tolerance &&
-                        qAbs(c.green() - colour.green()) <= tolerance &&
-                        qAbs(c.blue() - colour.blue()) <= tolerance;
-                ++n;
-            }
-        return n ? double(hits) / n : 0;
-    }
-    static int lightness(const QImage& shot, QPoint p) { return shot.pixelColor(p).lightness(); }
 
-private:
-    QQuickWindow& window_;
+    test::ClientHarness& client_;
 };
 
 lib::AlertVOPtr confirmAlert(const QString& title, int* taps) {
@@ -105,7 +92,7 @@ protected:
             true);
         client->window.show();
         client->start();
-        screen = std::make_unique<Screen>(client->window);
+        screen = std::make_unique<Screen>(*client);
     }
     void TearDown() override {
         client.reset();

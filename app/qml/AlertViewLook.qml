@@ -1,8 +1,15 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Vexa.Looks
 
 // The shared alert: a veil that takes every touch, a white box with title, message and a button row.
 Item {
+    id: look
+    required property AlertView view
+
     anchors.fill: parent
+    visible: look.view.shown
 
     MouseArea {
         anchors.fill: parent
@@ -40,7 +47,7 @@ Item {
                 font.bold: true
                 color: "#333333"
                 textFormat: Text.PlainText
-                text: view.title
+                text: look.view.title
                 visible: text !== ""
             }
             Text {
@@ -52,7 +59,7 @@ Item {
                 font.pixelSize: 18
                 color: "#333333"
                 textFormat: Text.PlainText
-                text: view.depict
+                text: look.view.depict
             }
         }
         Rectangle {
@@ -71,7 +78,7 @@ Item {
                 id: btnGroup1
                 objectName: "btnGroup1"
                 x: 0
-                width: buttonRow.width * view.btnGroup1Share
+                width: buttonRow.width * look.view.btnGroup1Share
                 height: buttonRow.height
                 visible: width > 0
                 color: tap1.pressed ? "#1CB0E7" : "transparent"
@@ -80,9 +87,9 @@ Item {
                     anchors.centerIn: parent
                     font.pixelSize: 18
                     color: tap1.pressed ? "white" : "#333333"
-                    text: view.btn1
+                    text: look.view.btn1
                 }
-                MouseArea { id: tap1; anchors.fill: parent; onClicked: view.tapSlot(1) }
+                MouseArea { id: tap1; anchors.fill: parent; onClicked: look.view.tapSlot(1) }
             }
             Rectangle {
                 objectName: "lineXian2"
@@ -90,12 +97,12 @@ Item {
                 width: 1
                 height: buttonRow.height
                 color: "#dddddd"
-                visible: view.dividerVisible
+                visible: look.view.dividerVisible
             }
             Rectangle {
                 objectName: "btnGroup2"
                 x: btnGroup1.width
-                width: buttonRow.width * view.btnGroup2Share
+                width: buttonRow.width * look.view.btnGroup2Share
                 height: buttonRow.height
                 color: tap2.pressed ? "#1CB0E7" : "transparent"
                 Text {
@@ -103,9 +110,9 @@ Item {
                     anchors.centerIn: parent
                     font.pixelSize: 18
                     color: tap2.pressed ? "white" : "#1CB0E7"
-                    text: view.btn2
+                    text: look.view.btn2
                 }
-                MouseArea { id: tap2; anchors.fill: parent; onClicked: view.tapSlot(2) }
+                MouseArea { id: tap2; anchors.fill: parent; onClicked: look.view.tapSlot(2) }
             }
         }
     }

@@ -1,33 +1,38 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Vexa.Looks
 
 // The room screen: the content area and the chat panel in the layout states "ver", "hor" and "hChat".
 // Parts that other screens fill later are plain placeholders of their place and size.
 Rectangle {
-    id: room
+    id: look
+    required property MainRoomView view
+
     anchors.fill: parent
     color: "#e9edf0"
-    state: view.layoutState
+    state: look.view.layoutState
 
     Item {
         id: mainTopGroup
         objectName: "mainTopGroup"
         x: 0
         y: 0
-        width: room.width
-        height: room.height * 0.4
+        width: look.width
+        height: look.height * 0.4
 
         Rectangle {
             objectName: "colorBg"
             anchors.fill: parent
             color: "#ffffff"
-            visible: view.documentVisible
+            visible: look.view.documentVisible
         }
         Image {
             objectName: "bg"
             anchors.fill: parent
-            source: view.background
+            source: look.view.background
             fillMode: Image.PreserveAspectCrop
-            visible: view.documentVisible && view.background !== ""
+            visible: look.view.documentVisible && look.view.background !== ""
         }
         Rectangle {
             objectName: "document"
@@ -35,25 +40,25 @@ Rectangle {
             anchors.bottomMargin: marquee.height
             color: "#ffffff"
             border.color: "#dddddd"
-            visible: view.documentVisible
+            visible: look.view.documentVisible
         }
         Rectangle {
             objectName: "paintContent"
             anchors.fill: parent
             anchors.bottomMargin: marquee.height
             color: "#fdfdf6"
-            visible: view.paintVisible
+            visible: look.view.paintVisible
         }
         Rectangle {
             objectName: "video"
             anchors.fill: parent
             anchors.bottomMargin: marquee.height
             color: "#101418"
-            visible: view.videoVisible
+            visible: look.view.videoVisible
         }
         Rectangle {
             objectName: "btnTeacherPage"
-            visible: view.backToTeacherVisible
+            visible: look.view.backToTeacherVisible
             anchors.left: parent.left
             anchors.bottom: marquee.top
             anchors.margins: 12
@@ -66,17 +71,17 @@ Rectangle {
                 anchors.centerIn: parent
                 color: "white"
                 font.pixelSize: 16
-                text: view.backToTeacherLabel
+                text: look.view.backToTeacherLabel
             }
             MouseArea {
                 id: teacherTap
                 anchors.fill: parent
-                onClicked: view.tapBackToTeacher()
+                onClicked: look.view.tapBackToTeacher()
             }
         }
         Rectangle {
             objectName: "countdown"
-            visible: view.countIngShown
+            visible: look.view.countIngShown
             anchors.centerIn: parent
             width: 160
             height: 64
@@ -86,7 +91,7 @@ Rectangle {
                 anchors.centerIn: parent
                 color: "white"
                 font.pixelSize: 32
-                text: view.countIngSeconds >= 0 ? view.countIngSeconds : ""
+                text: look.view.countIngSeconds >= 0 ? look.view.countIngSeconds : ""
             }
         }
         Rectangle {
@@ -102,11 +107,11 @@ Rectangle {
         }
         Item {
             id: menuSlot
-            property real menuRight: view.menuItem.menuRight
+            property real menuRight: look.view.menuItem.menuRight
             Behavior on menuRight {
                 SequentialAnimation {
-                    PauseAnimation { duration: view.moveStartDelay }
-                    NumberAnimation { duration: view.moveDuration; easing.type: Easing.OutCubic }
+                    PauseAnimation { duration: look.view.moveStartDelay }
+                    NumberAnimation { duration: look.view.moveDuration }
                 }
             }
             x: parent.width - width - menuRight
@@ -114,7 +119,7 @@ Rectangle {
             width: 194
             height: 192
             z: 10
-            Component.onCompleted: view.menuItem.parent = menuSlot
+            Component.onCompleted: look.view.menuItem.parent = menuSlot
         }
     }
 
@@ -122,15 +127,15 @@ Rectangle {
         id: chatGroup
         objectName: "chatGroup"
         x: 0
-        y: room.height * 0.4
-        width: room.width
-        height: room.height * 0.6
+        y: look.height * 0.4
+        width: look.width
+        height: look.height * 0.6
         z: 20
 
         // The drop shadow of the landscape panel.
         Rectangle {
             objectName: "chatShadow"
-            visible: room.state !== "ver"
+            visible: look.state !== "ver"
             x: -10
             width: 10
             height: parent.height
@@ -161,18 +166,18 @@ Rectangle {
     states: [
         State {
             name: "ver"
-            PropertyChanges { target: mainTopGroup; width: room.width; height: room.height * 0.4 }
-            PropertyChanges { target: chatGroup; x: 0; y: room.height * 0.4; width: room.width; height: room.height * 0.6 }
+            PropertyChanges { target: mainTopGroup; width: look.width; height: look.height * 0.4 }
+            PropertyChanges { target: chatGroup; x: 0; y: look.height * 0.4; width: look.width; height: look.height * 0.6 }
         },
         State {
             name: "hor"
-            PropertyChanges { target: mainTopGroup; width: room.width; height: room.height }
-            PropertyChanges { target: chatGroup; x: room.width; y: 0; width: 424; height: room.height }
+            PropertyChanges { target: mainTopGroup; width: look.width; height: look.height }
+            PropertyChanges { target: chatGroup; x: look.width; y: 0; width: 424; height: look.height }
         },
         State {
             name: "hChat"
-            PropertyChanges { target: mainTopGroup; width: room.width; height: room.height }
-            PropertyChanges { target: chatGroup; x: room.width - 424; y: 0; width: 424; height: room.height }
+            PropertyChanges { target: mainTopGroup; width: look.width; height: look.height }
+            PropertyChanges { target: chatGroup; x: look.width - 424; y: 0; width: 424; height: look.height }
         }
     ]
     transitions: [
@@ -181,8 +186,8 @@ Rectangle {
             to: "hChat"
             reversible: true
             SequentialAnimation {
-                PauseAnimation { duration: view.moveStartDelay }
-                NumberAnimation { target: chatGroup; property: "x"; duration: view.moveDuration; easing.type: Easing.OutCubic }
+                PauseAnimation { duration: look.view.moveStartDelay }
+                NumberAnimation { target: chatGroup; property: "x"; duration: look.view.moveDuration }
             }
         }
     ]
