@@ -135,7 +135,8 @@ Rectangle {
         // The drop shadow of the landscape panel.
         Rectangle {
             objectName: "chatShadow"
-            visible: look.state !== "ver"
+            // Drawn while any of the landscape panel is on the screen.
+            visible: look.state !== "ver" && chatGroup.x < look.width
             x: -10
             width: 10
             height: parent.height

@@ -227,6 +227,8 @@ TEST_F(RoomScreenLook, AfterTheJoinRoadTheRoomShowsItsPartsTheFanUnfoldsAndTheMi
     client->window.resize(960, 540);
     ASSERT_TRUE(test::spinUntil([&] { return room->layoutState() == QStringLiteral("hor"); }));
     ASSERT_TRUE(test::spinUntil([&] { return screen->rect(QStringLiteral("chatGroup")).left() == 960; }));
+    ASSERT_TRUE(test::spinUntil([&] { return qFuzzyCompare(fan->rotation(), -180.0); }))
+        << "turning folds the fan";
     shot = screen->grab(QStringLiteral("room-landscape.png"));
     EXPECT_EQ(screen->rect(QStringLiteral("mainTopGroup")), QRect(0, 0, 960, 540));
     EXPECT_EQ(screen->rect(QStringLiteral("menu")).right(), 959);
