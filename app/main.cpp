@@ -2,6 +2,8 @@
 #include "app/controller/TC4MBContext.h"
 #include "framework/View.h"
 #include "platform/Invocation.h"
+#include "platform/LogSink.h"
+#include "platform/loader/AssetLocator.h"
 
 #include "framework/Application.h"
 #include <QQmlEngine>
@@ -11,6 +13,8 @@
 #include <QtWebView>
 
 int main(int argc, char* argv[]) {
+    // Qt's own messages take the client's line format and its redaction from the first line on.
+    vexa::platform::LogSink::installMessageHandler();
     // The web view's engine must be set up before the application object exists.
     QtWebView::initialize();
     vexa::fw::Application app(argc, argv);
@@ -20,6 +24,8 @@ int main(int argc, char* argv[]) {
         qputenv("VEXA_ASSETS", arguments.at(at + 1).toLocal8Bit());
         arguments.remove(at, 2);
     }
+    vexa::platform::LogSink::log(QStringLiteral("assets folder ") +
+                                 vexa::platform::AssetLocator::assetsDir());
 
     QQmlEngine engine;
     vexa::fw::View::setQmlEngine(&engine);

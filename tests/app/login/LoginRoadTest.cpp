@@ -106,21 +106,6 @@ TEST_F(LoginRoad, ProbeReportsOnceAndAnUnreachableNetworkShowsTheAlert) {
         << "the login check did not wait for the probe";
 }
 
-TEST_F(LoginRoad, WithoutAProbeSettingOrANetworkBackendNoAlertCoversTheClass) {
-    qunsetenv("VEXA_PROBE_URL");
-    auto overrides = fakes.overrides();
-    client = std::make_unique<test::ClientHarness>([&](fw::Injector& injector) {
-        overrides(injector);
-        injector.mapValue<platform::IReachabilityProbe>(std::make_shared<platform::NetworkReachabilityProbe>(
-            [] { return std::optional<QNetworkInformation::Reachability>(); }));
-    });
-    client->start();
-    inject<platform::Invocation>()->invoke({QStringLiteral("vexaapp://sessionId=1")});
-    ASSERT_TRUE(test::spinUntil([&] { return log.indexOf("connect changed. current status:true") >= 0; }));
-    for (QQuickItem* child : client->root->popUpLayer()->childItems())
-        EXPECT_EQ(dynamic_cast<app::NoNetWorkAlert*>(child), nullptr);
-}
-
 TEST_F(LoginRoad, TheNoNetWorkAlertIsDrawnAboveTheScreens) {
     start({QStringLiteral("vexaapp://sessionId=1")}, true);
     const QImage before = client->grab();
@@ -137,6 +122,21 @@ TEST_F(LoginRoad, TheNoNetWorkAlertIsDrawnAboveTheScreens) {
     EXPECT_NE(test::pixels::colourAt(shown, {5, 500}), test::pixels::colourAt(before, {5, 500}))
         << "and over the room";
     EXPECT_FALSE(client->itemRect(QStringLiteral("btnGroup2")).isEmpty()) << "a desktop has the OK button";
+}
+
+TEST_F(LoginRoad, WithoutAProbeSettingOrANetworkBackendNoAlertCoversTheClass) {
+    qunsetenv("VEXA_PROBE_URL");
+    auto overrides = fakes.overrides();
+    client = std::make_unique<test::ClientHarness>([&](fw::Injector& injector) {
+        overrides(injector);
+        injector.mapValue<platform::IReachabilityProbe>(std::make_shared<platform::NetworkReachabilityProbe>(
+            [] { return std::optional<QNetworkInformation::Reachability>(); }));
+    });
+    client->start();
+    inject<platform::Invocation>()->invoke({QStringLiteral("vexaapp://sessionId=1")});
+    ASSERT_TRUE(test::spinUntil([&] { return log.indexOf("connect changed. current status:true") >= 0; }));
+    for (QQuickItem* child : client->root->popUpLayer()->childItems())
+        EXPECT_EQ(dynamic_cast<app::NoNetWorkAlert*>(child), nullptr);
 }
 
 TEST_F(LoginRoad, WithoutAnArgumentTheLoginPageOpensAndItsTitlesSpeak) {
