@@ -2,6 +2,8 @@
 #include "lib/events/FileLoadEvent.h"
 #include "lib/events/ILoadEvent.h"
 #include "lib/events/LoadEvent.h"
+#include "lib/service/parse/IResParser.h"
+#include "lib/tmcs/ParserFactory.h"
 #include "lib/utils/Logger.h"
 
 namespace vexa::lib {
@@ -57,12 +59,23 @@ void ResModel::init() {
 }
 
 void ResModel::initTMCSRes(const QDomDocument& manifest) {
-    Logger::log_fc(QStringLiteral("res"),
-                   QStringLiteral("courseware resources are not loaded by this client"));
+    const QDomElement root = manifest.documentElement();
+    const double version = root.attribute(QStringLiteral("version")).toDouble();
+    auto parser = inject<ParserFactory>()->getResourceParser(version);
+    if (!parser) {
+        Logger::log_fc(QStringLiteral("res"),
+                       QStringLiteral("courseware manifest of version %1 has no parser")
+                           .arg(root.attribute(QStringLiteral("version"))));
+        return;
+    }
+    const QVariantMap parsed = parser->parser(root).toMap();
+    tmcsParser_ = std::move(parser);
+    addLoad(parsed.value(QStringLiteral("list")).toStringList(), RES_TMCS,
+            parsed.value(QStringLiteral("ids")).toStringList());
 }
 
 QString ResModel::getResType(const QString& resId) const {
-    return {};
+    return tmcsParser_ ? tmcsParser_->getType(resId) : QString();
 }
 
 QVariant ResModel::getRes(const QString& url) const {

@@ -11,6 +11,8 @@
 
 namespace vexa::lib {
 
+class IResParser;
+
 class ResModel : public IResModel, public fw::Actor {
 public:
     static inline const QString RES_CLIENT_CONFIG = QStringLiteral("initClientConfig");
@@ -66,6 +68,7 @@ private:
         LoadEventPair events;
     };
     using MovieCache = QHash<QString, std::shared_ptr<platform::MovieLoader>>;
+    std::shared_ptr<IResParser> tmcsParser_;
 
     platform::ClipMoviePtr getMovie(const QString& url, const QString& type, MovieCache& cache,
                                     const LoadEventPair& events);
