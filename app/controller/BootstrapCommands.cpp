@@ -1,6 +1,7 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
 #include "app/controller/file/CloseFile4Mob.h"
+#include "app/controller/file/FileContentAddFileViewComplete.h"
 #include "app/controller/file/FilePlayerChangePageAndFrame.h"
 #include "app/controller/file/OpenFile4Mob.h"
 #include "app/controller/file/PPTLoadComplete4Mob.h"
@@ -11,6 +12,7 @@
 #include "app/controller/file/SwipeUpCommand.h"
 #include "app/controller/file/SyncFile4Mob.h"
 #include "app/controller/login/InitWebParamsCommand.h"
+#include "app/event/FileViewEvent.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
 #include "app/controller/media/OpenUserVideo4Mob.h"
@@ -119,6 +121,9 @@ void BootstrapCommands::run(fw::CommandMap& map) {
           lib::FilePlayerEvent::UP_FRAME, lib::FilePlayerEvent::CLICK_COMBOBOX,
           lib::FilePlayerEvent::TEACHER_BTN_CLICK})
         map.mapEvent<FilePlayerChangePageAndFrame, lib::FilePlayerEvent>(type);
+
+    // Document panel: the fit once the panel's size is current.
+    map.mapEvent<FileContentAddFileViewComplete, FileViewEvent>(FileViewEvent::UPDATE_W_H_INIT);
 
     // Screen share: the share request.
     map.mapEvent<lib::SeSystemSyncScreenShareCommand, lib::PackSystemToServerEvent>(

@@ -10,6 +10,16 @@ Rectangle {
         visible: view.background !== ""
     }
 
+    // Where the room screen's whiteboard panel and document panel are placed (document above).
+    Item {
+        objectName: "paintHost"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "documentHost"
+        anchors.fill: parent
+    }
+
     // The shared alert: modal over the whole room.
     Item {
         id: alertLayer

@@ -5,6 +5,9 @@
 
 namespace vexa::app {
 
+class DocumentContainerView;
+class PaintContentView;
+
 // The main room screen; created first at start-up and kept for the whole process. It hosts the
 // shared alert.
 class MainRoomView : public fw::View, public IMainRoomView {
@@ -29,6 +32,14 @@ public:
     // Called by the look when a button of the alert is tapped.
     Q_INVOKABLE void tapAlertButton(int index);
 
+    // The document panel and the whiteboard panel, placed in the look's hosts ("documentHost",
+    // "paintHost") once it is loaded, else over the whole room.
+    DocumentContainerView* document() const { return document_; }
+    PaintContentView* paintContent() const { return paintContent_; }
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 signals:
     void backgroundChanged();
     void alertChanged();
@@ -39,6 +50,8 @@ private:
     QString alertTitle_;
     QString alertText_;
     QStringList alertButtons_;
+    PaintContentView* paintContent_;
+    DocumentContainerView* document_;
 };
 
 } // namespace vexa::app
