@@ -17,6 +17,7 @@ class DocumentContainerView : public fw::View, public IDocumentContainerView {
 public:
     explicit DocumentContainerView(QQuickItem* parent = nullptr);
 
+    using QQuickItem::setSize;
     void setSize(double w, double h, double scale) override;
     void showFileBg() override;
     void hideFileBg() override;

@@ -7,7 +7,6 @@
 #include "lib/events/ScreenRotationStatusEvent.h"
 #include "lib/events/SwfFileEvent.h"
 #include "lib/utils/Logger.h"
-#include "lib/view/kidsAnmContainer.h"
 
 #include <QImage>
 #include <algorithm>
@@ -40,8 +39,9 @@ void FileViewMediator::onRegister() {
     addContextListener(SwfFileEvent::SYNC, [this](const fw::Event& e) {
         auto* sync = dynamic_cast<const SwfFileEvent*>(&e);
         if (!sync) return;
+        // Every paged container of this client is an animation: it plays or stops as told.
         const auto container = containerOf(sync->id);
-        if (!std::dynamic_pointer_cast<lib::kidsAnmContainer>(container)) return;
+        if (!container) return;
         lib::Logger::log_fc(QStringLiteral("ppt"), QStringLiteral("FileView P=%1 F=%2").arg(sync->page).arg(sync->frame));
         container->sync(sync->page, sync->frame, sync->isplay);
     });

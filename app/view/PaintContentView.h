@@ -19,6 +19,7 @@ public:
 
     explicit PaintContentView(QQuickItem* parent = nullptr);
 
+    using QQuickItem::setSize;
     void setSize(double, double, double) override {}
     void setPaintPage(int fileId, int page) override;
     void clearPaintSprite() override;

@@ -18,6 +18,7 @@ class PaintView : public fw::View, public IPaintView {
 public:
     explicit PaintView(QQuickItem* parent = nullptr);
 
+    using QQuickItem::setSize;
     void setSize(double w, double h) override;
     void editPaint(const lib::PaintVOPtr& element) override;
     void paintPageChange(const QList<lib::PaintVOPtr>& elements) override;
