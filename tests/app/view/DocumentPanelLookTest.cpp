@@ -8,6 +8,7 @@
 #include "lib/events/PaintEvent.h"
 #include "lib/paint/IPaintModel.h"
 #include "support/ClientHarness.h"
+#include "support/LoginFakes.h"
 
 #include <QDir>
 #include <QImage>
@@ -61,7 +62,8 @@ class DocumentPanelLook : public testing::TestWithParam<PanelCase> {};
 // rule's and the drawing layer lies exactly over the picture.
 TEST_P(DocumentPanelLook, ThePictureIsFittedAndItsDrawingLayerLiesExactlyOverIt) {
     const PanelCase& c = GetParam();
-    test::ClientHarness client({}, true);
+    test::LoginFakes fakes; // no real network probe, so no alert over the room
+    test::ClientHarness client(fakes.overrides(), true);
     client.window.resize(c.window);
     client.window.show();
     client.start();
