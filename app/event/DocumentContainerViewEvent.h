@@ -8,8 +8,10 @@ namespace vexa::app {
 // out.
 class DocumentContainerViewEvent final : public fw::Event {
 public:
-    static inline const QString DOCUMENT_RESIZE = QStringLiteral("event.DocumentContainerViewEvent.DOCUMENT_RESIZE");
-    static inline const QString UPDATE_VIEW_SIZE = QStringLiteral("event.DocumentContainerViewEvent.updateViewSize");
+    static inline const QString DOCUMENT_RESIZE =
+        QStringLiteral("event.DocumentContainerViewEvent.DOCUMENT_RESIZE");
+    static inline const QString UPDATE_VIEW_SIZE =
+        QStringLiteral("event.DocumentContainerViewEvent.updateViewSize");
 
     explicit DocumentContainerViewEvent(QString type, double scale = 1, double viewW = 0, double viewH = 0)
         : Event(std::move(type))

@@ -10,8 +10,10 @@ namespace vexa::app {
 // current. The sizes travel through the UI model; the fields are carried for whoever fills them.
 class FileViewEvent final : public fw::Event {
 public:
-    static inline const QString CONTENT_W_H_INIT = QStringLiteral("com.events.view.file.FileViewEvent.contentWHInit");
-    static inline const QString UPDATE_W_H_INIT = QStringLiteral("com.events.view.file.FileViewEvent.updateWHInit");
+    static inline const QString CONTENT_W_H_INIT =
+        QStringLiteral("com.events.view.file.FileViewEvent.contentWHInit");
+    static inline const QString UPDATE_W_H_INIT =
+        QStringLiteral("com.events.view.file.FileViewEvent.updateWHInit");
 
     explicit FileViewEvent(QString type)
         : Event(std::move(type)) {}

@@ -69,7 +69,8 @@ void DocumentContainerView::geometryChange(const QRectF& newGeometry, const QRec
 void DocumentContainerView::updatePolish() {
     const bool report = !ownResize_;
     ownResize_ = false;
-    if (report) viewEvents().dispatchEvent(DocumentContainerViewEvent(DocumentContainerViewEvent::UPDATE_VIEW_SIZE));
+    if (report)
+        viewEvents().dispatchEvent(DocumentContainerViewEvent(DocumentContainerViewEvent::UPDATE_VIEW_SIZE));
 }
 
 } // namespace vexa::app

@@ -28,7 +28,8 @@ void DocumentContainerViewMediator::onRegister() {
         if (dynamic_cast<const lib::FileEvent*>(&e)) view().hideFileBg();
     });
     addContextListener(lib::PaintEvent::SET_PAINT_PAGE_INDEX, [this](const fw::Event& e) {
-        if (auto* paint = dynamic_cast<const lib::PaintEvent*>(&e)) view().setPaintPage(paint->fileId, paint->filePage);
+        if (auto* paint = dynamic_cast<const lib::PaintEvent*>(&e))
+            view().setPaintPage(paint->fileId, paint->filePage);
     });
     addViewListener(DocumentContainerViewEvent::UPDATE_VIEW_SIZE, [this](const fw::Event&) {
         writeSize();

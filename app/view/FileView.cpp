@@ -8,8 +8,10 @@ namespace vexa::app {
 namespace {
 void fill(QQuickItem* item, QQuickItem* parent) {
     item->setSize(parent->size());
-    QObject::connect(parent, &QQuickItem::widthChanged, item, [item, parent] { item->setWidth(parent->width()); });
-    QObject::connect(parent, &QQuickItem::heightChanged, item, [item, parent] { item->setHeight(parent->height()); });
+    QObject::connect(parent, &QQuickItem::widthChanged, item,
+                     [item, parent] { item->setWidth(parent->width()); });
+    QObject::connect(parent, &QQuickItem::heightChanged, item,
+                     [item, parent] { item->setHeight(parent->height()); });
 }
 } // namespace
 

@@ -42,7 +42,8 @@ void FileViewMediator::onRegister() {
         // Every paged container of this client is an animation: it plays or stops as told.
         const auto container = containerOf(sync->id);
         if (!container) return;
-        lib::Logger::log_fc(QStringLiteral("ppt"), QStringLiteral("FileView P=%1 F=%2").arg(sync->page).arg(sync->frame));
+        lib::Logger::log_fc(QStringLiteral("ppt"),
+                            QStringLiteral("FileView P=%1 F=%2").arg(sync->page).arg(sync->frame));
         container->sync(sync->page, sync->frame, sync->isplay);
     });
 }
@@ -82,15 +83,17 @@ void FileViewMediator::showContainer(int fileId, const lib::ISwfContainerPtr& co
     if (!subscribed) {
         Subscription s{container, {}};
         lib::ISwfContainer* raw = container.get();
-        s.ids.push_back(container->events().addEventListener(SwfFileEvent::REDY, [this, raw](const fw::Event& e) {
-            auto ui = inject<IUIModel>();
-            ui->setContentWidth(raw->contentWidth());
-            ui->setContentHeight(raw->contentHeight());
-            dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
-            dispatch(e);
-        }));
+        s.ids.push_back(
+            container->events().addEventListener(SwfFileEvent::REDY, [this, raw](const fw::Event& e) {
+                auto ui = inject<IUIModel>();
+                ui->setContentWidth(raw->contentWidth());
+                ui->setContentHeight(raw->contentHeight());
+                dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
+                dispatch(e);
+            }));
         for (const QString& type : {SwfFileEvent::FRAME_CHANGE, SwfFileEvent::PAGE_CHANGE})
-            s.ids.push_back(container->events().addEventListener(type, [this](const fw::Event& e) { dispatch(e); }));
+            s.ids.push_back(
+                container->events().addEventListener(type, [this](const fw::Event& e) { dispatch(e); }));
         subscriptions_.push_back(std::move(s));
     }
     // The container in the slot gives way: the view disposes it, and it leaves every table here, so
@@ -98,8 +101,9 @@ void FileViewMediator::showContainer(int fileId, const lib::ISwfContainerPtr& co
     const lib::ISwfContainerPtr replaced = view().container();
     view().addSwfContainer(container);
     if (replaced && replaced != container) forget(replaced);
-    lib::Logger::log_fc(QStringLiteral("smallmap"),
-                        QStringLiteral("FileView container %1 ready %2").arg(fileId).arg(container->isReady()));
+    lib::Logger::log_fc(
+        QStringLiteral("smallmap"),
+        QStringLiteral("FileView container %1 ready %2").arg(fileId).arg(container->isReady()));
     if (container->isReady()) {
         SwfFileEvent ready(SwfFileEvent::REDY, container->id());
         ready.totalPageNum = container->totalPageNum();

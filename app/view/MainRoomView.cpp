@@ -13,8 +13,10 @@ void hostIn(QQuickItem* panel, QQuickItem* host) {
     panel->setParentItem(host);
     panel->setPosition({0, 0});
     panel->setSize(host->size());
-    QObject::connect(host, &QQuickItem::widthChanged, panel, [panel, host] { panel->setWidth(host->width()); });
-    QObject::connect(host, &QQuickItem::heightChanged, panel, [panel, host] { panel->setHeight(host->height()); });
+    QObject::connect(host, &QQuickItem::widthChanged, panel,
+                     [panel, host] { panel->setWidth(host->width()); });
+    QObject::connect(host, &QQuickItem::heightChanged, panel,
+                     [panel, host] { panel->setHeight(host->height()); });
 }
 } // namespace
 

@@ -9,8 +9,9 @@ PaintBackgroundView::PaintBackgroundView(QQuickItem* parent)
 void PaintBackgroundView::setPaintBg(int page) {
     address_ = QStringLiteral("/assets/paint/draft500") + QString::number(page + 1) + QStringLiteral(".png");
     const auto resolved = platform::AssetLocator::resolve(address_);
-    const QUrl url = resolved.kind == platform::AssetLocator::Kind::Local ? QUrl::fromLocalFile(resolved.localPath)
-                                                                         : QUrl();
+    const QUrl url = resolved.kind == platform::AssetLocator::Kind::Local
+                         ? QUrl::fromLocalFile(resolved.localPath)
+                         : QUrl();
     if (url == source_) return;
     source_ = url;
     emit sourceChanged();

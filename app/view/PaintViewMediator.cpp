@@ -31,15 +31,15 @@ void PaintViewMediator::onRegister() {
     onPaint(lib::PaintEvent::PAINT_RESET_DATA_CMD, clear);
     onPaint(lib::PaintEvent::PAINT_RESET_CMD, clear);
     onPaint(lib::PaintEvent::PAINT_DRAW_COMPLETE, [this](const fw::Event& e) {
-        if (const auto command = dataOf(e).value<lib::CommandVoPtr>()) view().paintPageChange(command->paints);
+        if (const auto command = dataOf(e).value<lib::CommandVoPtr>())
+            view().paintPageChange(command->paints);
     });
     onPaint(lib::PaintEvent::PAINT_PAGE_CHANGLE, [this](const fw::Event& e) {
         if (const auto list = dataOf(e).value<lib::PaintListPtr>()) view().paintPageChange(*list);
     });
-    onPaint(lib::PaintEvent::SYNC_PAINT_PAGE,
-            [this](const fw::Event& e) {
-                if (auto* paint = dynamic_cast<const lib::PaintEvent*>(&e)) view().setFilePage(paint->filePage);
-            });
+    onPaint(lib::PaintEvent::SYNC_PAINT_PAGE, [this](const fw::Event& e) {
+        if (auto* paint = dynamic_cast<const lib::PaintEvent*>(&e)) view().setFilePage(paint->filePage);
+    });
     onPaint(lib::PaintEvent::PAINT_OPEN_OR_CLOSE,
             [this](const fw::Event& e) { view().setLayerVisible(dataOf(e).toBool()); });
     onPaint(lib::PaintToolEvent::CLOSE_FILE, [this](const fw::Event&) { view().setLayerVisible(false); });

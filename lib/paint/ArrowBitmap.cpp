@@ -10,7 +10,8 @@ void ArrowBitmap::setWidth(double length) {
     PaintGraphics& g = graphics();
     g.clear();
     g.beginFill(color_, alpha_);
-    g.drawPolygon(QPolygonF({{0, 0}, {b, line}, {b, arrow}, {b + arrowW, 0}, {b, -arrow}, {b, -line}, {0, 0}}));
+    g.drawPolygon(
+        QPolygonF({{0, 0}, {b, line}, {b, arrow}, {b + arrowW, 0}, {b, -arrow}, {b, -line}, {0, 0}}));
     g.endFill();
 }
 

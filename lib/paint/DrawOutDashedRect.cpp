@@ -12,7 +12,8 @@ void DrawOutDashedRect::draw() {
     g.clear();
     g.beginFill(0x00000F, 0.3);
     g.drawRect(-w, -h, 3 * w, 3 * h);
-    g.drawRect(record_->startX, record_->startY, record_->endX - record_->startX, record_->endY - record_->startY);
+    g.drawRect(record_->startX, record_->startY, record_->endX - record_->startX,
+               record_->endY - record_->startY);
     g.endFill();
 }
 

@@ -13,7 +13,8 @@ void DrawOutText::setData(const PaintVOPtr& record) {
 
 void DrawOutText::draw() {
     const double size = isDoc_ ? style_.thickness : style_.thickness * 3;
-    auto label = std::dynamic_pointer_cast<PaintTextField>(sprite_->getChildByName(QStringLiteral("text_label")));
+    auto label =
+        std::dynamic_pointer_cast<PaintTextField>(sprite_->getChildByName(QStringLiteral("text_label")));
     if (!label) {
         label = std::make_shared<PaintTextField>();
         label->name = QStringLiteral("text_label");

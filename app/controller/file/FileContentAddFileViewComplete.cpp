@@ -15,7 +15,8 @@ void FileContentAddFileViewComplete::execute() {
     if (!(contentW > 0) || !(contentH > 0)) return;
     const double scale = std::min(ui->fileViewWidth() / contentW, ui->fileViewHeight() / contentH);
     if (!std::isfinite(scale)) return;
-    dispatch(DocumentContainerViewEvent(DocumentContainerViewEvent::DOCUMENT_RESIZE, scale, contentW, contentH));
+    dispatch(
+        DocumentContainerViewEvent(DocumentContainerViewEvent::DOCUMENT_RESIZE, scale, contentW, contentH));
 }
 
 } // namespace vexa::app

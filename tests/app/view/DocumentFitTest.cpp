@@ -34,7 +34,9 @@ public:
     double viewHeight() const override { return h; }
     int fileId() const override { return file; }
     // What the real panel does after a layout pass it did not cause.
-    void laidOut() { viewEvents().dispatchEvent(DocumentContainerViewEvent(DocumentContainerViewEvent::UPDATE_VIEW_SIZE)); }
+    void laidOut() {
+        viewEvents().dispatchEvent(DocumentContainerViewEvent(DocumentContainerViewEvent::UPDATE_VIEW_SIZE));
+    }
 
     struct Fit {
         double w, h, scale;
@@ -102,14 +104,13 @@ TEST_P(DocumentFitRule, TheContentIsScaledUniformlyToFitThePanel) {
     EXPECT_EQ(panel.applied, (FakePanel::Fit{c.contentW, c.contentH, *c.scale}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, DocumentFitRule,
-    testing::Values(FitCase{"down to the height", 400, 225, 800, 600, 0.375},
-                    FitCase{"up by the width", 800, 900, 400, 300, 2.0},
-                    FitCase{"equal shape", 400, 300, 800, 600, 0.5},
-                    FitCase{"content without width", 400, 300, 0, 600, std::nullopt},
-                    FitCase{"content without height", 400, 300, 800, 0, std::nullopt},
-                    FitCase{"panel without size", 0, 0, 800, 600, 0.0}));
+INSTANTIATE_TEST_SUITE_P(All, DocumentFitRule,
+                         testing::Values(FitCase{"down to the height", 400, 225, 800, 600, 0.375},
+                                         FitCase{"up by the width", 800, 900, 400, 300, 2.0},
+                                         FitCase{"equal shape", 400, 300, 800, 600, 0.5},
+                                         FitCase{"content without width", 400, 300, 0, 600, std::nullopt},
+                                         FitCase{"content without height", 400, 300, 800, 0, std::nullopt},
+                                         FitCase{"panel without size", 0, 0, 800, 600, 0.0}));
 
 TEST_F(DocumentFit, FitsBeforeTheFirstContentSizeAreIgnored) {
     EXPECT_EQ(ui->fileViewWidth(), 400) << "written at registration";

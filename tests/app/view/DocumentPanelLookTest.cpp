@@ -90,7 +90,8 @@ TEST_P(DocumentPanelLook, ThePictureIsFittedAndItsDrawingLayerLiesExactlyOverIt)
     FileLoadEvent loaded(FileLoadEvent::LOAD_COMPLETE, file);
     loaded.setContent(QVariant::fromValue(picture));
     bus.dispatchEvent(loaded);
-    auto page = std::make_shared<PaintList>(PaintList{square(1, 0, 0, 40, 0xFF0000), square(2, 760, 560, 40, 0xFF0000)});
+    auto page = std::make_shared<PaintList>(
+        PaintList{square(1, 0, 0, 40, 0xFF0000), square(2, 760, 560, 40, 0xFF0000)});
     bus.dispatchEvent(PaintEvent::of(PaintEvent::PAINT_PAGE_CHANGLE, 42, 0, QVariant::fromValue(page)));
     EXPECT_EQ(panel->paintView()->layer().numChildren(), 2);
 
@@ -110,9 +111,9 @@ TEST_P(DocumentPanelLook, ThePictureIsFittedAndItsDrawingLayerLiesExactlyOverIt)
     const double scale = c.picture.width() / 800;
     const QRect topLeft = boxOf(shot, QRect(pictureBox.topLeft(), QSize(60 * scale, 60 * scale)),
                                 [](QRgb p) { return near(p, 255, 0, 0); });
-    const QRect bottomRight =
-        boxOf(shot, QRect(pictureBox.bottomRight() - QPoint(60 * scale, 60 * scale), pictureBox.bottomRight()),
-              [](QRgb p) { return near(p, 255, 0, 0); });
+    const QRect bottomRight = boxOf(
+        shot, QRect(pictureBox.bottomRight() - QPoint(60 * scale, 60 * scale), pictureBox.bottomRight()),
+        [](QRgb p) { return near(p, 255, 0, 0); });
     EXPECT_NEAR(topLeft.left(), pictureBox.left(), 1);
     EXPECT_NEAR(topLeft.top(), pictureBox.top(), 1);
     EXPECT_NEAR(topLeft.width(), 40 * scale, 1);

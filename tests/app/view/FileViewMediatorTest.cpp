@@ -1,6 +1,6 @@
+#include "app/view/FileViewMediator.h"
 #include "app/event/FileViewEvent.h"
 #include "app/model/UIModel.h"
-#include "app/view/FileViewMediator.h"
 #include "app/view/IFileView.h"
 #include "lib/events/FileEvent.h"
 #include "lib/events/FileLoadEvent.h"

@@ -98,8 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
     All, PaintLayerMediator,
     testing::Values(
         LayerCase{"page clear from the server",
-                  [](auto& bus, int f) { paint(bus, PaintEvent::PAINT_RESET_DATA_CMD, f); }, {"clear"}},
-        LayerCase{"page set", [](auto& bus, int f) { paint(bus, PaintEvent::PAINT_RESET_CMD, f, 1); }, {"clear"}},
+                  [](auto& bus, int f) { paint(bus, PaintEvent::PAINT_RESET_DATA_CMD, f); },
+                  {"clear"}},
+        LayerCase{
+            "page set", [](auto& bus, int f) { paint(bus, PaintEvent::PAINT_RESET_CMD, f, 1); }, {"clear"}},
         LayerCase{"applied command",
                   [](auto& bus, int f) {
                       auto command = std::make_shared<CommandVo>();
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       paint(bus, PaintEvent::PAINT_PAGE_CHANGLE, f, QVariant::fromValue(list));
                   },
                   {"replay 5,4,5"}},
-        LayerCase{"page taken", [](auto& bus, int f) { paint(bus, PaintEvent::SYNC_PAINT_PAGE, f); }, {"page 1"}},
+        LayerCase{
+            "page taken", [](auto& bus, int f) { paint(bus, PaintEvent::SYNC_PAINT_PAGE, f); }, {"page 1"}},
         LayerCase{"shown and hidden",
                   [](auto& bus, int f) {
                       paint(bus, PaintEvent::PAINT_OPEN_OR_CLOSE, f, false);
@@ -142,7 +145,7 @@ TEST(PaintBackgroundMediator, TheWhiteboardsPageSetOrChangeShowsThatPagesBackgro
     mediator.registerWith(&view);
     paint(bus, PaintEvent::PAINT_RESET_CMD, BOARD, 2);
     paint(bus, PaintEvent::PAINT_RESET_CMD, 42, 4); // a document's page set leaves it
-    paint(bus, PaintEvent::PAINT_BG_CHANGE, BOARD);  // no data: page 0
+    paint(bus, PaintEvent::PAINT_BG_CHANGE, BOARD); // no data: page 0
     EXPECT_EQ(view.pages, QList<int>({2, 0}));
     mediator.remove();
 }
@@ -169,7 +172,8 @@ TEST(PaintContentView, TheCanvasIsStretchedToThePanelAgainOnEveryNewSize) {
     EXPECT_EQ(panel.paintView()->height(), 1536);
     EXPECT_DOUBLE_EQ(panel.layerScaleX(), 0.5);
     EXPECT_DOUBLE_EQ(panel.layerScaleY(), 0.390625);
-    bus.dispatchEvent(app::DocumentContainerViewEvent(app::DocumentContainerViewEvent::DOCUMENT_RESIZE, 3, 800, 600));
+    bus.dispatchEvent(
+        app::DocumentContainerViewEvent(app::DocumentContainerViewEvent::DOCUMENT_RESIZE, 3, 800, 600));
     EXPECT_DOUBLE_EQ(panel.layerScaleX(), 0.5) << "a document fit leaves the whiteboard";
     panel.setSize(QSizeF(600, 1024)); // turned
     EXPECT_DOUBLE_EQ(panel.layerScaleX(), 600.0 / 2048);

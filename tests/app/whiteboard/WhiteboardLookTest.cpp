@@ -6,8 +6,8 @@
 #include "lib/constants/FilePaintConstant.h"
 #include "lib/events/PaintEvent.h"
 #include "lib/events/SetPaintIndexEvent.h"
-#include "lib/events/packer/paint/PackPaintGetCmdsEvent.h"
 #include "lib/events/packer/paint/PackPaintGetClearEvent.h"
+#include "lib/events/packer/paint/PackPaintGetCmdsEvent.h"
 #include "lib/events/packer/paint/PackPaintLiveEvent.h"
 #include "lib/events/packer/room/PackRoomToServerGetInitDataEvent.h"
 #include "lib/model/IUserModel.h"
@@ -52,8 +52,8 @@ bool isRed(QRgb p) {
     return near(p, 255, 0, 0);
 }
 
-// The real client (its outside pieces scripted) in a 1024 x 768 window with the room on screen: the whiteboard's 2048 x 1536
-// canvas is drawn at half size.
+// The real client (its outside pieces scripted) in a 1024 x 768 window with the room on screen: the
+// whiteboard's 2048 x 1536 canvas is drawn at half size.
 class WhiteboardLook : public testing::Test {
 protected:
     void SetUp() override {
@@ -139,7 +139,8 @@ TEST_F(WhiteboardLook, APointerAndATextShowOnTheCanvas) {
     bus().dispatchEvent(PaintEvent::of(PaintEvent::PAINT_PAGE_CHANGLE, BOARD, 0, QVariant::fromValue(list)));
     const QImage image = shot(QStringLiteral("whiteboard-pointer-text"));
     // The pin's head (red) sits above its point (512, 384): the icon spans 10 x 25 screen pixels.
-    EXPECT_GT(countOf(image.copy(505, 359, 12, 12), [](QRgb p) { return near(p, 0xE0, 0x28, 0x28, 40); }), 20);
+    EXPECT_GT(countOf(image.copy(505, 359, 12, 12), [](QRgb p) { return near(p, 0xE0, 0x28, 0x28, 40); }),
+              20);
     int top = -1, bottom = -1;
     for (int y = 90; y < 160; ++y)
         for (int x = 100; x < 200; ++x)

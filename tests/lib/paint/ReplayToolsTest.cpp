@@ -43,7 +43,10 @@ QImage render(const PaintLayer& layer, const char* name = nullptr) {
     painter.setRenderHint(QPainter::Antialiasing);
     layer.paint(painter);
     painter.end();
-    if (name) image.save(QDir(VEXA_BUILD_DIR).filePath(QStringLiteral("replay-%1.png").arg(QString::fromUtf8(name).replace(u' ', u'-'))));
+    if (name)
+        image.save(
+            QDir(VEXA_BUILD_DIR)
+                .filePath(QStringLiteral("replay-%1.png").arg(QString::fromUtf8(name).replace(u' ', u'-'))));
     return image;
 }
 
@@ -88,26 +91,36 @@ constexpr QRgb veil = 0xB2B2B7;
 INSTANTIATE_TEST_SUITE_P(
     All, ReplayTool,
     testing::Values(
-        ToolCase{"line", element(1, 1, {10, 20, 190, 20}), {{100, 20, red}, {100, 26, white}, {5, 20, white}}},
-        ToolCase{"rectangle", element(2, 2, {20, 30, 120, 90}, BLUE),
+        ToolCase{
+            "line", element(1, 1, {10, 20, 190, 20}), {{100, 20, red}, {100, 26, white}, {5, 20, white}}},
+        ToolCase{"rectangle",
+                 element(2, 2, {20, 30, 120, 90}, BLUE),
                  {{21, 31, blue}, {119, 89, blue}, {70, 60, blue}, {125, 60, white}, {70, 95, white}}},
-        ToolCase{"rectangle drawn backwards", element(2, 3, {120, 90, 20, 30}, BLUE),
+        ToolCase{"rectangle drawn backwards",
+                 element(2, 3, {120, 90, 20, 30}, BLUE),
                  {{21, 31, blue}, {119, 89, blue}, {125, 60, white}}},
-        ToolCase{"ellipse", element(5, 4, {0, 0, 200, 100}, BLUE),
+        ToolCase{"ellipse",
+                 element(5, 4, {0, 0, 200, 100}, BLUE),
                  {{100, 50, blue}, {5, 50, blue}, {3, 3, white}, {196, 96, white}, {100, 105, white}}},
-        ToolCase{"free line", freeLine(),
-                 {{50, 80, red}, {100, 120, red}, {50, 90, white}, {10, 150, white}}},
+        ToolCase{
+            "free line", freeLine(), {{50, 80, red}, {100, 120, red}, {50, 90, white}, {10, 150, white}}},
         // Tail at (20, 100), tip at (180, 100): the head is 20 long and 24 wide, the shaft 10 wide
         // where it meets the head.
-        ToolCase{"arrow", element(8, 5, {20, 100, 180, 100}),
-                 {{175, 100, red}, {162, 108, red}, {162, 114, white}, {150, 103, red}, {150, 108, white},
+        ToolCase{"arrow",
+                 element(8, 5, {20, 100, 180, 100}),
+                 {{175, 100, red},
+                  {162, 108, red},
+                  {162, 114, white},
+                  {150, 103, red},
+                  {150, 108, white},
                   {185, 100, white}}},
-        ToolCase{"arrow pointing down", element(8, 6, {100, 20, 100, 180}),
+        ToolCase{"arrow pointing down",
+                 element(8, 6, {100, 20, 100, 180}),
                  {{100, 175, red}, {108, 162, red}, {114, 162, white}, {100, 185, white}}},
         // The veil: 0x00000F at 0.3 over white, everywhere but the frame.
-        ToolCase{"spotlight", element(9, -2, {50, 50, 150, 150}),
-                 {{100, 100, white}, {52, 52, white}, {10, 10, veil}, {190, 100, veil},
-                  {100, 160, veil}}}));
+        ToolCase{"spotlight",
+                 element(9, -2, {50, 50, 150, 150}),
+                 {{100, 100, white}, {52, 52, white}, {10, 10, veil}, {190, 100, veil}, {100, 160, veil}}}));
 
 struct Layer : testing::Test {
     Layer() {
