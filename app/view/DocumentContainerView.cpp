@@ -7,7 +7,7 @@
 namespace vexa::app {
 
 DocumentContainerView::DocumentContainerView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/DocumentContainerView.qml"), parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/DocumentContainerViewLook.qml"), parent)
     , content_(new QQuickItem(this))
     , file_(new FileView(content_))
     , paintView_(new PaintView(content_)) {

@@ -3,6 +3,8 @@
 #include "app/view/IDocumentContainerView.h"
 #include "framework/View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vexa::app {
 
 class FileView;
@@ -13,6 +15,8 @@ class PaintView;
 // what lies outside it.
 class DocumentContainerView : public fw::View, public IDocumentContainerView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its panel, drawn by its look")
     Q_PROPERTY(bool backgroundShown READ backgroundShown NOTIFY backgroundShownChanged)
 public:
     explicit DocumentContainerView(QQuickItem* parent = nullptr);

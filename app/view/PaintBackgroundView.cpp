@@ -4,7 +4,7 @@
 namespace vexa::app {
 
 PaintBackgroundView::PaintBackgroundView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/PaintBackgroundView.qml"), parent) {}
+    : View(QStringLiteral("qrc:/Vexa/Looks/PaintBackgroundViewLook.qml"), parent) {}
 
 void PaintBackgroundView::setPaintBg(int page) {
     address_ = QStringLiteral("/assets/paint/draft500") + QString::number(page + 1) + QStringLiteral(".png");

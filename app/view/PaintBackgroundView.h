@@ -3,6 +3,8 @@
 #include "app/view/IPaintBackgroundView.h"
 #include "framework/View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QUrl>
 
 namespace vexa::app {
@@ -10,6 +12,8 @@ namespace vexa::app {
 // The whiteboard page's background picture, carried with the app, stretched over the panel.
 class PaintBackgroundView : public fw::View, public IPaintBackgroundView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its panel, drawn by its look")
     Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
 public:
     explicit PaintBackgroundView(QQuickItem* parent = nullptr);
