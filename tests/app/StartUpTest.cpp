@@ -22,7 +22,7 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
     test::LogCapture log;
     std::vector<std::type_index> commands;
     int rotationNotices = 0;
-    bool viewsExistedAtRotation = false;
+    int mediatorsAtRotation = -1;
     test::ClientHarness client([&](fw::Injector& injector) {
         injector.mapValue<platform::ITimerService>(std::make_shared<platform::ManualTimerService>());
         auto& ctx = *injector.getInstance<fw::CommandMap>();
@@ -32,7 +32,7 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
                 ++rotationNotices;
                 EXPECT_FALSE(static_cast<const lib::ScreenRotationStatusEvent&>(e).isRotation);
                 auto& map = *injector.getInstance<fw::MediatorMap>();
-                viewsExistedAtRotation = map.mediatorCount() == 3;
+                mediatorsAtRotation = map.mediatorCount();
             });
     });
     client.start();
@@ -59,7 +59,9 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
         EXPECT_TRUE(map.hasMediatorForView(static_cast<fw::View*>(child)));
 
     EXPECT_EQ(rotationNotices, 1);
-    EXPECT_TRUE(viewsExistedAtRotation) << "portrait is announced after all three screens have mediators";
+    // The screens' parts (the room's panels) have mediators of their own.
+    EXPECT_EQ(mediatorsAtRotation, map.mediatorCount())
+        << "portrait is announced after all three screens have mediators";
 
     auto at = [&](const std::type_info& t) {
         return std::find(commands.begin(), commands.end(), std::type_index(t)) - commands.begin();
