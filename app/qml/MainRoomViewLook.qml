@@ -18,11 +18,11 @@ Rectangle {
 
     // Where the view places the whiteboard panel and the document panel (document above).
     Item {
-        objectName: "paintHost"
+        objectName: "paintContent"
         anchors.fill: parent
     }
     Item {
-        objectName: "documentHost"
+        objectName: "document"
         anchors.fill: parent
     }
 }

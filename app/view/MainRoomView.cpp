@@ -35,8 +35,8 @@ MainRoomView::MainRoomView(QQuickItem* parent)
 void MainRoomView::itemChange(ItemChange change, const ItemChangeData& value) {
     View::itemChange(change, value);
     if (change != ItemSceneChange || !look()) return;
-    auto* paintHost = look()->findChild<QQuickItem*>(QStringLiteral("paintHost"));
-    auto* documentHost = look()->findChild<QQuickItem*>(QStringLiteral("documentHost"));
+    auto* paintHost = look()->findChild<QQuickItem*>(QStringLiteral("paintContent"));
+    auto* documentHost = look()->findChild<QQuickItem*>(QStringLiteral("document"));
     if (paintHost && paintContent_->parentItem() != paintHost) hostIn(paintContent_, paintHost);
     if (documentHost && document_->parentItem() != documentHost) hostIn(document_, documentHost);
 }

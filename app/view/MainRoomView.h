@@ -30,8 +30,8 @@ public:
     // layer. Its taps come back on this view's bus.
     AlertView* alertView() const { return alert_; }
 
-    // The document panel and the whiteboard panel, placed in the look's hosts ("documentHost",
-    // "paintHost") once it is loaded, else over the whole room.
+    // The document panel and the whiteboard panel, placed in the look's places ("document",
+    // "paintContent") once it is loaded, else over the whole room.
     DocumentContainerView* document() const { return document_; }
     PaintContentView* paintContent() const { return paintContent_; }
 

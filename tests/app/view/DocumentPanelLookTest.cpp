@@ -9,6 +9,7 @@
 #include "lib/paint/IPaintModel.h"
 #include "support/ClientHarness.h"
 #include "support/LoginFakes.h"
+#include "support/Pixels.h"
 
 #include <QDir>
 #include <QImage>
@@ -97,7 +98,9 @@ TEST_P(DocumentPanelLook, ThePictureIsFittedAndItsDrawingLayerLiesExactlyOverIt)
 
     const QImage shot = client.window.grabWindow();
     ASSERT_FALSE(shot.isNull());
-    shot.save(QDir(VEXA_BUILD_DIR).filePath(QStringLiteral("document-panel-%1.png").arg(c.name)));
+    EXPECT_FALSE(test::pixels::save(shot, QStringLiteral("document-panel-%1.png").arg(c.name)).isEmpty());
+    EXPECT_TRUE(
+        test::pixels::isMostly(shot, c.picture.toRect().adjusted(80, 80, -80, -80), QColor(0, 0, 255)));
     const QRect all = shot.rect();
     const QRect blue = boxOf(shot, all, [](QRgb p) { return near(p, 0, 0, 255); });
     const QRect red = boxOf(shot, all, [](QRgb p) { return near(p, 255, 0, 0); });

@@ -17,6 +17,7 @@
 #include "lib/service/socket/ISocketService.h"
 #include "support/ClientHarness.h"
 #include "support/LoginFakes.h"
+#include "support/Pixels.h"
 #include "support/Spin.h"
 #include "support/classroom/ClassroomBodies.h"
 #include "support/classroom/ClassroomFrameWriter.h"
@@ -72,7 +73,7 @@ protected:
     fw::Injector& injector() { return client.context().injector(); }
     QImage shot(const QString& name) {
         QImage image = client.window.grabWindow();
-        image.save(QDir(VEXA_BUILD_DIR).filePath(name + QStringLiteral(".png")));
+        EXPECT_FALSE(pixels::save(image, name + QStringLiteral(".png")).isEmpty());
         return image;
     }
 
@@ -119,7 +120,7 @@ TEST_F(WhiteboardLook, ThePageShownHasItsElementsAndItsBackgroundAndNoOtherPages
     EXPECT_FALSE(isRed(image.pixel(497, 500)));
     EXPECT_FALSE(isRed(image.pixel(703, 500)));
     // Page 1's green square is not drawn; page 2's background (the third of the series) shows.
-    EXPECT_EQ(countOf(image, [](QRgb p) { return near(p, 0, 0xC0, 0); }), 0);
+    EXPECT_EQ(pixels::shareOf(image, image.rect(), QColor(0, 0xC0, 0), 30), 0.0);
     EXPECT_TRUE(near(image.pixel(200, 200), 0xF7, 0xF9, 0xFD, 3)) << std::hex << image.pixel(200, 200);
 }
 
