@@ -1,6 +1,7 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
 #include "app/controller/file/CloseFile4Mob.h"
+#include "app/controller/file/FileContentAddFileViewComplete.h"
 #include "app/controller/file/FilePlayerChangePageAndFrame.h"
 #include "app/controller/file/OpenFile4Mob.h"
 #include "app/controller/file/PPTLoadComplete4Mob.h"
@@ -27,6 +28,7 @@
 #include "app/controller/session/ReRoomGetRoomList4Mob.h"
 #include "app/controller/session/ReSystemSyncNavTab4Mob.h"
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
+#include "app/event/FileViewEvent.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/file/CloseFileCommand.h"
@@ -158,6 +160,9 @@ void BootstrapCommands::run(fw::CommandMap& map) {
           lib::FilePlayerEvent::UP_FRAME, lib::FilePlayerEvent::CLICK_COMBOBOX,
           lib::FilePlayerEvent::TEACHER_BTN_CLICK})
         map.mapEvent<FilePlayerChangePageAndFrame, lib::FilePlayerEvent>(type);
+
+    // Document panel: the fit once the panel's size is current.
+    map.mapEvent<FileContentAddFileViewComplete, FileViewEvent>(FileViewEvent::UPDATE_W_H_INIT);
 
     // Screen share: the server's notice, the sync of the own room's share, the share request.
     map.mapEvent<lib::ReSystemSyncScreenShareCommand, lib::PackSystemEvent>(

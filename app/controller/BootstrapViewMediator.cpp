@@ -1,10 +1,20 @@
 #include "app/controller/BootstrapViewMediator.h"
+#include "app/view/DocumentContainerView.h"
+#include "app/view/DocumentContainerViewMediator.h"
+#include "app/view/FileView.h"
+#include "app/view/FileViewMediator.h"
 #include "app/view/LoadingMediator.h"
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomMediator.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/MenuMediator.h"
 #include "app/view/MenuView.h"
+#include "app/view/PaintBackgroundView.h"
+#include "app/view/PaintBackgroundViewMediator.h"
+#include "app/view/PaintContentView.h"
+#include "app/view/PaintContentViewMediator.h"
+#include "app/view/PaintView.h"
+#include "app/view/PaintViewMediator.h"
 #include "app/view/TopView.h"
 #include "app/view/TopViewMediator.h"
 #include "app/view/WaitingMediator.h"
@@ -20,6 +30,14 @@ void BootstrapViewMediator::run(fw::MediatorMap& map) {
     map.mapView<MainRoomView, MainRoomMediator>();
     // The room screen's menu bar.
     map.mapView<MenuView, MenuMediator>();
+
+    // Document panel and whiteboard: the panel, its file view, both drawing layers and the
+    // whiteboard panel with its page background.
+    map.mapView<DocumentContainerView, DocumentContainerViewMediator>();
+    map.mapView<FileView, FileViewMediator>();
+    map.mapView<PaintView, PaintViewMediator>();
+    map.mapView<PaintContentView, PaintContentViewMediator>();
+    map.mapView<PaintBackgroundView, PaintBackgroundViewMediator>();
 }
 
 } // namespace vexa::app

@@ -1,24 +1,53 @@
 #include "app/view/MainRoomView.h"
 #include "app/view/AlertView.h"
+#include "app/view/DocumentContainerView.h"
 #include "app/view/MenuView.h"
+#include "app/view/PaintContentView.h"
 #include "app/view/RoomLayout.h"
 
 namespace vexa::app {
+
+namespace {
+// The panel takes its host's whole size, now and on every change.
+void hostIn(QQuickItem* panel, QQuickItem* host) {
+    QObject::disconnect(panel->parentItem(), nullptr, panel, nullptr);
+    panel->setParentItem(host);
+    panel->setPosition({0, 0});
+    panel->setSize(host->size());
+    QObject::connect(host, &QQuickItem::widthChanged, panel,
+                     [panel, host] { panel->setWidth(host->width()); });
+    QObject::connect(host, &QQuickItem::heightChanged, panel,
+                     [panel, host] { panel->setHeight(host->height()); });
+}
+} // namespace
 
 MainRoomView::MainRoomView(QQuickItem* parent)
     : View(QStringLiteral("qrc:/Vexa/Looks/MainRoomViewLook.qml"), parent)
     , state_(RoomLayout::VER)
     , menu_(new MenuView(this))
-    , alert_(new AlertView) {
+    , alert_(new AlertView)
+    , paintContent_(new PaintContentView(this))
+    , document_(new DocumentContainerView(this)) {
     setObjectName(QStringLiteral("mainRoomView"));
     menu_->setObjectName(QStringLiteral("menu"));
     alert_->setObjectName(QStringLiteral("alertView"));
     alert_->setParent(this); // owned here, drawn in the pop-up layer
     alert_->onClose = [this] { closeAlert(); };
+    hostIn(paintContent_, this);
+    hostIn(document_, this);
 }
 
 MainRoomView::~MainRoomView() {
     alert_->onClose = nullptr;
+}
+
+void MainRoomView::itemChange(ItemChange change, const ItemChangeData& value) {
+    View::itemChange(change, value);
+    if (change != ItemSceneChange || !look()) return;
+    auto* paintHost = look()->findChild<QQuickItem*>(QStringLiteral("paintContent"));
+    auto* documentHost = look()->findChild<QQuickItem*>(QStringLiteral("document"));
+    if (paintHost && paintContent_->parentItem() != paintHost) hostIn(paintContent_, paintHost);
+    if (documentHost && document_->parentItem() != documentHost) hostIn(document_, documentHost);
 }
 
 void MainRoomView::setBackground(const QString& url) {

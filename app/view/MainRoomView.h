@@ -10,6 +10,9 @@
 
 namespace vexa::app {
 
+class DocumentContainerView;
+class PaintContentView;
+
 // The main room screen; created first at start-up and kept for the whole process. It lays out the
 // content area and the chat panel by its state, shows one of video, document and whiteboard, and
 // hosts the shared alert (drawn in the pop-up layer: whoever adds the room screen puts alertView()
@@ -79,6 +82,14 @@ public:
 
     Q_INVOKABLE void tapBackToTeacher();
 
+    // The document panel and the whiteboard panel, placed in the look's places ("document",
+    // "paintContent") once it is loaded, else over the whole room.
+    DocumentContainerView* document() const { return document_; }
+    PaintContentView* paintContent() const { return paintContent_; }
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 signals:
     void backgroundChanged();
     void layoutChanged();
@@ -104,6 +115,8 @@ private:
     AlertView* alert_;
     bool countIng_ = false;
     int countIngSeconds_ = -1;
+    PaintContentView* paintContent_;
+    DocumentContainerView* document_;
 };
 
 } // namespace vexa::app

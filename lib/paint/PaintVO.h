@@ -3,6 +3,7 @@
 #include "lib/paint/PaintStyleVO.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <limits>
 #include <memory>
@@ -57,3 +58,5 @@ struct PaintVO {
 using PaintVOPtr = std::shared_ptr<PaintVO>;
 
 } // namespace vexa::lib
+
+Q_DECLARE_METATYPE(vexa::lib::PaintVOPtr)

@@ -22,7 +22,7 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
     test::LogCapture log;
     std::vector<std::type_index> commands;
     int rotationNotices = 0;
-    bool viewsExistedAtRotation = false;
+    int mediatorsAtRotation = -1;
     test::ClientHarness client([&](fw::Injector& injector) {
         injector.mapValue<platform::ITimerService>(std::make_shared<platform::ManualTimerService>());
         auto& ctx = *injector.getInstance<fw::CommandMap>();
@@ -32,8 +32,7 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
                 ++rotationNotices;
                 EXPECT_FALSE(static_cast<const lib::ScreenRotationStatusEvent&>(e).isRotation);
                 auto& map = *injector.getInstance<fw::MediatorMap>();
-                // The three screens and the room's menu bar.
-                viewsExistedAtRotation = map.mediatorCount() == 4;
+                mediatorsAtRotation = map.mediatorCount();
             });
     });
     client.start();
@@ -61,7 +60,9 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
 
     // The room screen announces its own orientation as it registers; start-up then announces portrait.
     EXPECT_EQ(rotationNotices, 2);
-    EXPECT_TRUE(viewsExistedAtRotation) << "portrait is announced after all three screens have mediators";
+    // The screens' parts (the room's menu and panels) have mediators of their own.
+    EXPECT_EQ(mediatorsAtRotation, map.mediatorCount())
+        << "portrait is announced after all three screens have mediators";
 
     auto at = [&](const std::type_info& t) {
         return std::find(commands.begin(), commands.end(), std::type_index(t)) - commands.begin();

@@ -1,0 +1,135 @@
+#include "app/view/FileViewMediator.h"
+#include "app/event/FileViewEvent.h"
+#include "app/model/IUIModel.h"
+#include "lib/events/FileEvent.h"
+#include "lib/events/FileLoadEvent.h"
+#include "lib/events/LogoutEvent.h"
+#include "lib/events/ScreenRotationStatusEvent.h"
+#include "lib/events/SwfFileEvent.h"
+#include "lib/utils/Logger.h"
+
+#include <QImage>
+#include <algorithm>
+
+namespace vexa::app {
+
+using lib::SwfFileEvent;
+
+void FileViewMediator::onRegister() {
+    auto current = [this](const fw::Event& e) {
+        if (auto* file = dynamic_cast<const lib::FileEvent*>(&e)) currentFileId_ = file->fileId;
+    };
+    addContextListener(lib::FileEvent::OPEN, current, beforeCommands);
+    addContextListener(lib::FileEvent::SYNC, current, beforeCommands);
+    addContextListener(
+        lib::FileLoadEvent::LOAD_COMPLETE,
+        [this](const fw::Event& e) {
+            if (auto* loaded = dynamic_cast<const lib::FileLoadEvent*>(&e)) show(*loaded);
+        },
+        beforeCommands);
+    addContextListener(lib::FileEvent::CLOSE, [this](const fw::Event& e) {
+        if (dynamic_cast<const lib::FileEvent*>(&e)) close();
+    });
+    addContextListener(lib::LogoutEvent::LOGOUT, [this](const fw::Event&) { close(); });
+    addContextListener(lib::ScreenRotationStatusEvent::ISROTATION, [this](const fw::Event& e) {
+        auto* rotation = dynamic_cast<const lib::ScreenRotationStatusEvent*>(&e);
+        if (rotation) inject<IUIModel>()->setScreenIsRotation(rotation->isRotation);
+        if (open_) dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
+    });
+    addContextListener(SwfFileEvent::SYNC, [this](const fw::Event& e) {
+        auto* sync = dynamic_cast<const SwfFileEvent*>(&e);
+        if (!sync) return;
+        // Every paged container of this client is an animation: it plays or stops as told.
+        const auto container = containerOf(sync->id);
+        if (!container) return;
+        lib::Logger::log_fc(QStringLiteral("ppt"),
+                            QStringLiteral("FileView P=%1 F=%2").arg(sync->page).arg(sync->frame));
+        container->sync(sync->page, sync->frame, sync->isplay);
+    });
+}
+
+void FileViewMediator::onRemove() {
+    for (auto& s : subscriptions_)
+        for (auto id : s.ids)
+            s.container->events().removeEventListener(id);
+    subscriptions_.clear();
+}
+
+lib::ISwfContainerPtr FileViewMediator::containerOf(int fileId) const {
+    const auto it = contentDic.find(fileId);
+    return it == contentDic.end() ? nullptr : it->second;
+}
+
+void FileViewMediator::show(const lib::FileLoadEvent& loaded) {
+    if (!loaded.file || loaded.file->id != currentFileId_) return;
+    open_ = true;
+    const QVariant content = loaded.content();
+    if (content.metaType() == QMetaType::fromType<QImage>()) {
+        const QImage picture = content.value<QImage>();
+        view().addFileBitmap(picture);
+        auto ui = inject<IUIModel>();
+        ui->setContentWidth(picture.width());
+        ui->setContentHeight(picture.height());
+        dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
+    } else if (const auto container = content.value<lib::ISwfContainerPtr>()) {
+        showContainer(loaded.file->id, container);
+    }
+}
+
+void FileViewMediator::showContainer(int fileId, const lib::ISwfContainerPtr& container) {
+    contentDic[fileId] = container;
+    const bool subscribed = std::any_of(subscriptions_.begin(), subscriptions_.end(),
+                                        [&](const Subscription& s) { return s.container == container; });
+    if (!subscribed) {
+        Subscription s{container, {}};
+        lib::ISwfContainer* raw = container.get();
+        s.ids.push_back(
+            container->events().addEventListener(SwfFileEvent::REDY, [this, raw](const fw::Event& e) {
+                auto ui = inject<IUIModel>();
+                ui->setContentWidth(raw->contentWidth());
+                ui->setContentHeight(raw->contentHeight());
+                dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
+                dispatch(e);
+            }));
+        for (const QString& type : {SwfFileEvent::FRAME_CHANGE, SwfFileEvent::PAGE_CHANGE})
+            s.ids.push_back(
+                container->events().addEventListener(type, [this](const fw::Event& e) { dispatch(e); }));
+        subscriptions_.push_back(std::move(s));
+    }
+    // The container in the slot gives way: the view disposes it, and it leaves every table here, so
+    // no later sync reaches it.
+    const lib::ISwfContainerPtr replaced = view().container();
+    view().addSwfContainer(container);
+    if (replaced && replaced != container) forget(replaced);
+    lib::Logger::log_fc(
+        QStringLiteral("smallmap"),
+        QStringLiteral("FileView container %1 ready %2").arg(fileId).arg(container->isReady()));
+    if (container->isReady()) {
+        SwfFileEvent ready(SwfFileEvent::REDY, container->id());
+        ready.totalPageNum = container->totalPageNum();
+        ready.totalFrames = container->totalFrames();
+        container->events().dispatchEvent(ready);
+    }
+}
+
+void FileViewMediator::close() {
+    view().addFileBitmap(QImage());
+    if (const auto removed = view().removeSwfContainer()) forget(removed);
+    open_ = false;
+}
+
+void FileViewMediator::forget(const lib::ISwfContainerPtr& container) {
+    for (auto it = contentDic.begin(); it != contentDic.end();)
+        it = it->second == container ? contentDic.erase(it) : std::next(it);
+    for (auto it = subscriptions_.begin(); it != subscriptions_.end();) {
+        if (it->container != container) {
+            ++it;
+            continue;
+        }
+        for (auto id : it->ids)
+            container->events().removeEventListener(id);
+        it = subscriptions_.erase(it);
+    }
+}
+
+} // namespace vexa::app

@@ -1,0 +1,17 @@
+#include "app/view/PaintBackgroundViewMediator.h"
+#include "lib/constants/FilePaintConstant.h"
+#include "lib/events/PaintEvent.h"
+
+namespace vexa::app {
+
+void PaintBackgroundViewMediator::onRegister() {
+    auto show = [this](const fw::Event& e) {
+        auto* paint = dynamic_cast<const lib::PaintEvent*>(&e);
+        if (!paint || paint->fileId != lib::FilePaintConstant::BLACKBOARD_FILE_ID) return;
+        view().setPaintBg(paint->data.isValid() ? paint->data.toInt() : 0);
+    };
+    addContextListener(lib::PaintEvent::PAINT_BG_CHANGE, show);
+    addContextListener(lib::PaintEvent::PAINT_RESET_CMD, show);
+}
+
+} // namespace vexa::app

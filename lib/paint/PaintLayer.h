@@ -1,0 +1,42 @@
+#pragma once
+
+#include "lib/paint/DisplayNode.h"
+#include "lib/paint/PaintVO.h"
+
+#include <QImage>
+#include <QList>
+#include <functional>
+
+namespace vexa::lib {
+
+// The drawing layer's content: the element display objects that the replay tools put on it, the file
+// and page it belongs to and its display size. Its own surface is an invisible rectangle of the
+// display size, so the whole layer is hit-testable.
+class PaintLayer : public DisplayNode {
+public:
+    PaintLayer();
+
+    void setSize(double w, double h);
+    // Replays one element with the tool of its kind; kinds without a tool are skipped.
+    void editPaint(const PaintVOPtr& element);
+    void paintPageChange(const QList<PaintVOPtr>& elements);
+    // Removes every child; gives the records of the removed element display objects, in order.
+    QList<PaintVOPtr> clearPaintSprite();
+
+    void setpaintPage(int fileId, int page) {
+        fileId_ = fileId;
+        filePage_ = page;
+    }
+    int fileId() const { return fileId_; }
+    int filePage() const { return filePage_; }
+    void setFilePage(int page) { filePage_ = page; }
+
+    // Yields the pointer icon's picture (the panel's thumbtack).
+    std::function<QImage()> getBtack;
+
+private:
+    int fileId_ = 0;
+    int filePage_ = 0;
+};
+
+} // namespace vexa::lib
