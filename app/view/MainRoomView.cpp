@@ -27,14 +27,14 @@ MainRoomView::MainRoomView(QQuickItem* parent)
     , menu_(new MenuView(this))
     , alert_(new AlertView)
     , paintContent_(new PaintContentView(this))
-    , document_(new DocumentContainerView(this)) {
+    , documentPanel_(new DocumentContainerView(this)) {
     setObjectName(QStringLiteral("mainRoomView"));
     menu_->setObjectName(QStringLiteral("menu"));
     alert_->setObjectName(QStringLiteral("alertView"));
     alert_->setParent(this); // owned here, drawn in the pop-up layer
     alert_->onClose = [this] { closeAlert(); };
     hostIn(paintContent_, this);
-    hostIn(document_, this);
+    hostIn(documentPanel_, this);
 }
 
 MainRoomView::~MainRoomView() {
@@ -47,7 +47,7 @@ void MainRoomView::itemChange(ItemChange change, const ItemChangeData& value) {
     auto* paintHost = look()->findChild<QQuickItem*>(QStringLiteral("paintContent"));
     auto* documentHost = look()->findChild<QQuickItem*>(QStringLiteral("document"));
     if (paintHost && paintContent_->parentItem() != paintHost) hostIn(paintContent_, paintHost);
-    if (documentHost && document_->parentItem() != documentHost) hostIn(document_, documentHost);
+    if (documentHost && documentPanel_->parentItem() != documentHost) hostIn(documentPanel_, documentHost);
 }
 
 void MainRoomView::setBackground(const QString& url) {

@@ -84,7 +84,7 @@ public:
 
     // The document panel and the whiteboard panel, placed in the look's places ("document",
     // "paintContent") once it is loaded, else over the whole room.
-    DocumentContainerView* document() const { return document_; }
+    DocumentContainerView* document() const { return documentPanel_; }
     PaintContentView* paintContent() const { return paintContent_; }
 
 protected:
@@ -116,7 +116,7 @@ private:
     bool countIng_ = false;
     int countIngSeconds_ = -1;
     PaintContentView* paintContent_;
-    DocumentContainerView* document_;
+    DocumentContainerView* documentPanel_;
 };
 
 } // namespace vexa::app
