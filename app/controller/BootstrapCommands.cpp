@@ -1,5 +1,10 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/error/ReSystemError4Mob.h"
+#include "app/controller/link/NetConnectError4Mob.h"
+#include "app/controller/link/ReMeetingClosed4Mob.h"
+#include "app/controller/link/SocketClose4Mob.h"
+#include "app/controller/link/SocketError4Mob.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
@@ -9,8 +14,10 @@
 #include "app/controller/session/ReRoomGetInitData4Mob.h"
 #include "app/controller/session/ReRoomGetRoomList4Mob.h"
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
+#include "app/controller/session/SeMeetingConnect4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
+#include "lib/controller/link/ReMeetingDisconnectCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
@@ -19,7 +26,6 @@
 #include "lib/controller/media/OpenUserAudioCommand.h"
 #include "lib/controller/media/ReceiveUserVideoCommand.h"
 #include "lib/controller/meeting/ConnectServiceCommand.h"
-#include "lib/controller/meeting/SeMeetingConnectCommand.h"
 #include "lib/controller/paint/SePaintClearDocCommand.h"
 #include "lib/controller/paint/SePaintGetCmdsCommand.h"
 #include "lib/controller/paint/SePaintGetObjsCommand.h"
@@ -58,6 +64,8 @@
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
 #include "lib/events/packer/user/PackUserGetRoomUsersEvent.h"
 #include "lib/events/packer/user/PackUserJoinRoomEvent.h"
+#include "lib/service/socket/PackErrorMessageEvent.h"
+#include "lib/service/socket/SocketEvent.h"
 
 namespace vexa::app {
 
@@ -77,8 +85,7 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     // Classroom session: the join road, from the media connections to the room list.
     map.mapEvent<lib::ConnectServiceCommand>(lib::ConnectServiceEvent::CONNECT_SERVICES);
     map.mapEvent<FMSNetConnectSuccessed4Mob, lib::NetConnectEvent>(lib::NetConnectEvent::SUCCESS);
-    map.mapEvent<lib::SeMeetingConnectCommand, lib::PackMeetingToServerEvent>(
-        lib::PackMeetingToServerEvent::CONNECT);
+    map.mapEvent<SeMeetingConnect4Mob, lib::PackMeetingToServerEvent>(lib::PackMeetingToServerEvent::CONNECT);
     map.mapEvent<ReMeetingConnect4Mob, lib::PackMeetingEvent>(lib::PackMeetingEvent::PACK_MEETING_CONNECTED);
     map.mapEvent<ReRoomGetInitData4Mob, lib::PackRoomGetInitDataEvent>(
         lib::PackRoomGetInitDataEvent::GET_INIT_DATA);
@@ -88,6 +95,11 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackUserGetRoomUsersEvent::PACK_USER_GET_USER_LIST);
     map.mapEvent<ReRoomGetRoomList4Mob, lib::PackRoomGetRoomListEvent>(
         lib::PackRoomGetRoomListEvent::GET_ROOM_LIST);
+
+    // Classroom session: the server's link notices (another participant dropped, the session closed).
+    map.mapEvent<lib::ReMeetingDisconnectCommand, lib::PackMeetingEvent>(
+        lib::PackMeetingEvent::PACK_MEETING_DISCONNECT);
+    map.mapEvent<ReMeetingClosed4Mob, lib::PackMeetingEvent>(lib::PackMeetingEvent::PACK_MEETING_CLOSED);
 
     // Classroom session: session phase, top bar status, visible user list.
     map.mapEvent<lib::ReSystemChangeSessionMode, lib::PackSystemEvent>(
@@ -134,6 +146,13 @@ void BootstrapCommands::run(fw::CommandMap& map) {
 
     // Application core, row 5 (before the session-error handlers).
     map.mapEvent<lib::LoadingErrorCommand, lib::LoadEvent>(lib::LoadEvent::ERROR);
+
+    // Last: session errors, a failed media connection, the socket's close and error.
+    map.mapEvent<ReSystemError4Mob, lib::PackErrorMessageEvent>(
+        lib::PackErrorMessageEvent::PACK_ERROR_MESSAGE);
+    map.mapEvent<NetConnectError4Mob, lib::NetConnectEvent>(lib::NetConnectEvent::ERROR);
+    map.mapEvent<SocketClose4Mob, lib::SocketEvent>(lib::SocketEvent::CLOSE);
+    map.mapEvent<SocketError4Mob, lib::SocketEvent>(lib::SocketEvent::ERROR);
 }
 
 } // namespace vexa::app

@@ -6,6 +6,7 @@
 #include "app/controller/BootstrapVaules.h"
 #include "app/controller/BootstrapViewMediator.h"
 #include "framework/View.h"
+#include "platform/ApplicationQuit.h"
 #include "platform/Invocation.h"
 #include "platform/RealTimerService.h"
 #include "platform/input/KeyMonitor.h"
@@ -51,6 +52,7 @@ void TC4MBContext::bindPlatform() {
     injector().mapSingletonOf<platform::IReachabilityProbe, platform::HttpReachabilityProbe>();
     injector().mapSingletonOf<platform::ISystemBrowser, platform::DesktopBrowser>();
     injector().mapSingleton<platform::KeyMonitor>();
+    injector().mapSingleton<platform::ApplicationQuit>();
     injector().mapSingletonOf<platform::media::IMediaDevices, platform::media::QtMediaDevices>();
     injector().mapFactory<platform::media::IMediaFactory>([](fw::Injector& in) {
         // Played sound goes to the devices' outputs; a test that unbinds them has it decoded and dropped.

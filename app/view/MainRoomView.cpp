@@ -18,12 +18,16 @@ void MainRoomView::showAlert(const QString& title, const QString& text, const QS
     alertText_ = text;
     alertButtons_ = buttonLabels;
     alertVisible_ = true;
+    // Pop-ups lie above every screen, the waiting overlay included.
+    if (z() < ALERT_Z) restingZ_ = z();
+    setZ(ALERT_Z);
     emit alertChanged();
 }
 
 void MainRoomView::closeAlert() {
     if (!alertVisible_) return;
     alertVisible_ = false;
+    setZ(restingZ_);
     emit alertChanged();
 }
 

@@ -35,6 +35,8 @@ signals:
 
 private:
     QString background_;
+    static constexpr qreal ALERT_Z = 1000;
+    qreal restingZ_ = 0;
     bool alertVisible_ = false;
     QString alertTitle_;
     QString alertText_;

@@ -25,7 +25,7 @@ signals:
     void runningChanged();
 
 private:
-    bool shown_ = false;
+    bool shown_ = true; // on screen from its creation
     bool running_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "lib/controller/LibBootstrapCommands.h"
+#include "lib/controller/link/SeHeartBeatRequestCommand.h"
 #include "lib/controller/room/SeRoomBackToGroupCommand.h"
 #include "lib/controller/room/SeRoomChangeHosterCommand.h"
 #include "lib/controller/room/SeRoomCreateRoomCommand.h"
@@ -19,6 +20,7 @@
 #include "lib/controller/user/SeUserSyncHandsUpCommand.h"
 #include "lib/events/NetConnectEvent.h"
 #include "lib/events/NetStreamSettingEvent.h"
+#include "lib/events/PackSystemToServerHeartBeatEvent.h"
 #include "lib/events/packer/room/PackRoomToServerChangeHostEvent.h"
 #include "lib/events/packer/room/PackRoomToServerCreateRoomEvent.h"
 #include "lib/events/packer/room/PackRoomToServerCreateRoomsEvent.h"
@@ -39,6 +41,10 @@ void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
     // Media connection and stream control.
     commandMap.mapEvent<NcConnectCommand, NetConnectEvent>(NetConnectEvent::CONNECT);
     commandMap.mapEvent<StreamSettingCommand, NetStreamSettingEvent>(NetStreamSettingEvent::CHANGE);
+
+    // The heartbeat request.
+    commandMap.mapEvent<SeHeartBeatRequestCommand, PackSystemToServerHeartBeatEvent>(
+        PackSystemToServerHeartBeatEvent::BEAT);
 
     // Requests about users towards the server.
     commandMap.mapEvent<SeUserJoinRoomCommand, PackUserToServerJoinRoomEvent>(

@@ -72,7 +72,7 @@ TEST_F(SocketServiceLoopback, QueuesUntilConnectedThenRaisesSuccessAndFlushesInC
     EXPECT_EQ(order, QStringList({"SUCCESS@0"})) << "SUCCESS is raised before the queue is written";
     EXPECT_EQ(commandsSeen(), QList<int>({1, 2}));
     EXPECT_EQ(server.frames()[0].whole, clientFrame(6, 1)) << "frames are written whole";
-    EXPECT_EQ(s->conect_times(), 0) << "a successful connection resets the attempts";
+    EXPECT_EQ(s->conect_times(), 2) << "only an answered meeting login resets the attempts";
     EXPECT_EQ(s->queuedCount(), 0);
     EXPECT_TRUE(s->connected());
 
@@ -186,9 +186,9 @@ TEST_F(SocketServiceLoopback, AHalfFrameOfALostConnectionIsNotJoinedToTheNextOne
     EXPECT_EQ(h.router()->buffered(), 0);
     server.send(ClassroomFrameWriter::command(1, 2, 1, 1, {}));
     ASSERT_TRUE(spinUntil([&] { return h.types().contains(PackMeetingEvent::PACK_MEETING_CLOSED); }));
-    EXPECT_EQ(s->conect_times(), 0);
+    EXPECT_EQ(s->conect_times(), 1);
     s->disConnect();
-    EXPECT_EQ(s->conect_times(), 0) << "disConnect leaves the counter";
+    EXPECT_EQ(s->conect_times(), 1) << "disConnect leaves the counter";
 }
 
 TEST_F(SocketServiceLoopback, TheLoginOfTheLoginRoadGoesOutOnceConnected) {
