@@ -15,6 +15,10 @@
 #include "app/controller/session/ReRoomGetRoomList4Mob.h"
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "app/controller/session/SeMeetingConnect4Mob.h"
+#include "app/controller/user/ReUserLeaveRoom4Mob.h"
+#include "app/controller/user/ReUserSyncAudio4Mob.h"
+#include "app/controller/user/ReUserSyncAuth4Mob.h"
+#include "app/controller/user/ReUserSyncVideo4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/link/ReMeetingDisconnectCommand.h"
@@ -38,6 +42,7 @@
 #include "lib/controller/system/SeSystemSetVoiceSettingCommand.h"
 #include "lib/controller/system/SeSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
+#include "lib/controller/user/ReUserSyncHandsUpCommand.h"
 #include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
 #include "lib/events/LoadEvent.h"
@@ -62,8 +67,12 @@
 #include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
+#include "lib/events/packer/user/PackUserEvent.h"
 #include "lib/events/packer/user/PackUserGetRoomUsersEvent.h"
 #include "lib/events/packer/user/PackUserJoinRoomEvent.h"
+#include "lib/events/packer/user/PackUserSynAudioEvent.h"
+#include "lib/events/packer/user/PackUserSynAuthEvent.h"
+#include "lib/events/packer/user/PackUserSynVideoEvent.h"
 #include "lib/service/socket/PackErrorMessageEvent.h"
 #include "lib/service/socket/SocketEvent.h"
 
@@ -95,6 +104,16 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackUserGetRoomUsersEvent::PACK_USER_GET_USER_LIST);
     map.mapEvent<ReRoomGetRoomList4Mob, lib::PackRoomGetRoomListEvent>(
         lib::PackRoomGetRoomListEvent::GET_ROOM_LIST);
+
+    // Classroom session: per-user live state (leave, rights, speaking, camera, hands).
+    map.mapEvent<ReUserLeaveRoom4Mob, lib::PackUserEvent>(lib::PackUserEvent::PACK_USER_LEAVE_ROOM);
+    map.mapEvent<ReUserSyncAuth4Mob, lib::PackUserSynAuthEvent>(
+        lib::PackUserSynAuthEvent::PACK_USER_SYN_AUTH);
+    map.mapEvent<ReUserSyncAudio4Mob, lib::PackUserSynAudioEvent>(
+        lib::PackUserSynAudioEvent::PACK_USER_SYN_AUDIO);
+    map.mapEvent<ReUserSyncVideo4Mob, lib::PackUserSynVideoEvent>(
+        lib::PackUserSynVideoEvent::PACK_USER_SYN_VIDEO);
+    map.mapEvent<lib::ReUserSyncHandsUpCommand, lib::PackUserEvent>(lib::PackUserEvent::SYNC_USER_HANDS_UP);
 
     // Classroom session: the server's link notices (another participant dropped, the session closed).
     map.mapEvent<lib::ReMeetingDisconnectCommand, lib::PackMeetingEvent>(
