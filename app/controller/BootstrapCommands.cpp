@@ -15,6 +15,9 @@
 #include "app/controller/session/ReRoomGetRoomList4Mob.h"
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "app/controller/session/SeMeetingConnect4Mob.h"
+#include "app/controller/system/ReSystemChanageAllSetting4Mob.h"
+#include "app/controller/system/ReSystemModifyVoiceSetting4Mob.h"
+#include "app/controller/system/ReSystemSyncSetting4Mob.h"
 #include "app/controller/user/ReUserLeaveRoom4Mob.h"
 #include "app/controller/user/ReUserSyncAudio4Mob.h"
 #include "app/controller/user/ReUserSyncAuth4Mob.h"
@@ -63,6 +66,8 @@
 #include "lib/events/packer/room/PackRoomGetInitDataEvent.h"
 #include "lib/events/packer/room/PackRoomGetRoomListEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
+#include "lib/events/packer/system/PackSystemGetVoiceSettingEvent.h"
+#include "lib/events/packer/system/PackSystemSyncSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerEvent.h"
 #include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
@@ -135,6 +140,14 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::CheckUserSteamsCommand, lib::CheckUserStreamsEvent>(
         lib::CheckUserStreamsEvent::CHECK_AUDIO_VIDEO);
     map.mapEvent<lib::InitLeaderCommand>(lib::MaintTeacherEvent::INIT);
+
+    // Classroom session: the meeting's setting word, bulk rights and voice settings from the server.
+    map.mapEvent<ReSystemSyncSetting4Mob, lib::PackSystemSyncSettingEvent>(
+        lib::PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING);
+    map.mapEvent<ReSystemChanageAllSetting4Mob, lib::PackSystemEvent>(
+        lib::PackSystemEvent::CHANGE_ALL_SETTING);
+    map.mapEvent<ReSystemModifyVoiceSetting4Mob, lib::PackSystemGetVoiceSettingEvent>(
+        lib::PackSystemGetVoiceSettingEvent::PACK_SYSTEM_GET_VOICE_SETTING);
 
     // Classroom session: the voice-setting requests.
     map.mapEvent<lib::SeSystemSetVoiceSettingCommand, lib::PackSystemToServerSetVoiceSettingEvent>(

@@ -4,6 +4,7 @@
 #include "app/view/WaitingView.h"
 #include "lib/events/AlertEvent.h"
 #include "lib/events/NetConnectEvent.h"
+#include "lib/model/IMicMode.h"
 #include "lib/model/ISystemModel.h"
 #include "lib/service/socket/ISocketService.h"
 #include "lib/service/stream/IStreamService.h"
@@ -14,6 +15,7 @@
 #include "support/SessionContext.h"
 #include "support/Spin.h"
 #include "support/classroom/ScriptedClassroomServer.h"
+#include "support/media/ToneMicrophone.h"
 
 #include <QTimer>
 #include <memory>
@@ -52,6 +54,15 @@ private:
     QObject context_;
 };
 
+// A microphone that is there; its settings are taken and dropped.
+class PresentMic final : public lib::IMicMode {
+public:
+    platform::media::IMicrophone* getMic(int) override { return &tone; }
+    void micSetting(const QString&, const QVariant&) override {}
+    void nullMic() override {}
+    ToneMicrophone tone;
+};
+
 // The whole client, with its looks, invoked into a class that the scripted classroom server plays on
 // 127.0.0.1. Timers are manual; the media connections stand at once.
 class LinkClient {
@@ -66,6 +77,7 @@ public:
                 base(injector);
                 injector.mapValue<lib::IStreamService>(streams);
                 injector.mapValue<platform::ApplicationQuit>(quit);
+                injector.mapValue<lib::IMicMode>(mic);
             },
             true);
         client->window.show();
@@ -117,6 +129,7 @@ public:
     ScriptedClassroomServer server;
     LoginFakes fakes;
     std::shared_ptr<InstantStreamService> streams = std::make_shared<InstantStreamService>();
+    std::shared_ptr<PresentMic> mic = std::make_shared<PresentMic>();
     std::shared_ptr<platform::ApplicationQuit> quit = std::make_shared<platform::ApplicationQuit>([] {});
     std::unique_ptr<ClientHarness> client;
     std::unique_ptr<EventRecorder> recorder;
