@@ -1,5 +1,6 @@
 #include "app/Mobile.h"
 #include "app/controller/TC4MBContext.h"
+#include "app/skin/FontFallback.h"
 #include "lib/utils/Logger.h"
 #include "platform/KeepAwake.h"
 #include "platform/Lifecycle.h"
@@ -44,6 +45,7 @@ QString Mobile::stageText() const {
 void Mobile::creationComplete() {
     Logger::log(QStringLiteral("application1_creationCompleteHandler"));
     Logger::log(QStringLiteral("stage=") + stageText());
+    FontFallback::install(FontFallback::configuredFamilies());
 }
 
 void Mobile::applicationComplete() {

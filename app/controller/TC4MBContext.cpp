@@ -14,7 +14,7 @@
 #include "platform/media/QtMediaDevices.h"
 #include "platform/media/RtmpMediaFactory.h"
 #include "platform/net/DesktopBrowser.h"
-#include "platform/net/HttpReachabilityProbe.h"
+#include "platform/net/NetworkReachabilityProbe.h"
 #include "platform/web/QtWebViewFactory.h"
 
 namespace vexa::app {
@@ -49,7 +49,7 @@ void TC4MBContext::bindPlatform() {
     injector().mapFactory<platform::IWebViewFactory>([](fw::Injector&) {
         return std::make_shared<platform::QtWebViewFactory>(fw::View::qmlEngineForLooks());
     });
-    injector().mapSingletonOf<platform::IReachabilityProbe, platform::HttpReachabilityProbe>();
+    injector().mapSingletonOf<platform::IReachabilityProbe, platform::NetworkReachabilityProbe>();
     injector().mapSingletonOf<platform::ISystemBrowser, platform::DesktopBrowser>();
     injector().mapSingleton<platform::KeyMonitor>();
     injector().mapSingleton<platform::ApplicationQuit>();

@@ -81,6 +81,10 @@ TEST_F(MediatorMapTest, ViewsInsideAnAddedSubtreeAndExactClassOnly) {
     a->setParentItem(container);
     b->setParentItem(container);
     sub->setParentItem(container);
+    // Visual parents do not own their children: the container deletes them as their owner.
+    for (QQuickItem* item :
+         {static_cast<QQuickItem*>(a), static_cast<QQuickItem*>(b), static_cast<QQuickItem*>(sub)})
+        item->setParent(container);
     container->setParentItem(root);
     EXPECT_TRUE(map.hasMediatorForView(a));
     EXPECT_TRUE(map.hasMediatorForView(b)) << "two views of one class get two mediators";

@@ -14,15 +14,18 @@
 #include "lib/model/IMeetingModel.h"
 #include "lib/model/IUserModel.h"
 #include "lib/model/SystemModel.h"
+#include "lib/paint/PaintModel.h"
 #include "lib/utils/LanguageUtil.h"
 #include "platform/Invocation.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/loader/AssetLocator.h"
+#include "platform/net/NetworkReachabilityProbe.h"
 #include "support/LogCapture.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
+#include "support/Spin.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,21 @@ TEST_F(LoginRoad, ProbeReportsOnceAndAnUnreachableNetworkShowsTheAlert) {
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(recorder->count(LoginEvent::LOGIN_WEB_COMPLETE), 1)
         << "the login check did not wait for the probe";
+}
+
+TEST_F(LoginRoad, WithoutAProbeSettingOrANetworkBackendNoAlertCoversTheClass) {
+    qunsetenv("VEXA_PROBE_URL");
+    auto overrides = fakes.overrides();
+    client = std::make_unique<test::ClientHarness>([&](fw::Injector& injector) {
+        overrides(injector);
+        injector.mapValue<platform::IReachabilityProbe>(std::make_shared<platform::NetworkReachabilityProbe>(
+            [] { return std::optional<QNetworkInformation::Reachability>(); }));
+    });
+    client->start();
+    inject<platform::Invocation>()->invoke({QStringLiteral("vexaapp://sessionId=1")});
+    ASSERT_TRUE(test::spinUntil([&] { return log.indexOf("connect changed. current status:true") >= 0; }));
+    for (QQuickItem* child : client->root->childItems())
+        EXPECT_EQ(dynamic_cast<app::NoNetWorkAlert*>(child), nullptr);
 }
 
 TEST_F(LoginRoad, WithoutAnArgumentTheLoginPageOpensAndItsTitlesSpeak) {
@@ -235,7 +253,14 @@ TEST_F(LoginRoad, TheBackKeyAsksAndTheExitGoesBackToTheLoginPage) {
         asks += open->vo->type == 16;
     EXPECT_EQ(asks, 2) << "asks again";
 
+    auto drawings = inject<lib::PaintModel>();
+    auto drawn = std::make_shared<lib::CommandVo>();
+    drawn->fileId = 9999999;
+    drawn->paints.append(std::make_shared<lib::PaintVO>());
+    drawn->paints[0]->cmdType = 1;
+    drawings->updateServicePaintList(drawn);
     recorder->last<lib::AlertEvent>(lib::AlertEvent::OPEN)->vo->typeArr[0].callBack()(); // confirm
+    EXPECT_TRUE(drawings->getPaintById(9999999, 0)->isEmpty()) << "the drawings of the class go with it";
     EXPECT_EQ(recorder->count(lib::LogoutEvent::LOGOUT), 1);
     EXPECT_EQ(inject<lib::IUserModel>()->userself(), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<lib::FileModel>(inject<lib::IFileModel>())->filepath(), "");
