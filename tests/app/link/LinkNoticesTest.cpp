@@ -11,8 +11,8 @@
 #include "lib/service/socket/SocketService.h"
 #include "lib/utils/LanguageUtil.h"
 #include "platform/input/KeyMonitor.h"
+#include "support/LinkClient.h"
 #include "support/QtPrinters.h"
-#include "tests/app/link/LinkClient.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "lib/media/SoundManager.h"
 #include "lib/utils/ClientConfig.h"
 #include "lib/utils/LanguageUtil.h"
+#include "support/LinkClient.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
-#include "tests/app/link/LinkClient.h"
 
 #include <QDir>
 #include <QImage>

@@ -6,9 +6,9 @@
 #include "lib/model/SystemModel.h"
 #include "lib/utils/LanguageUtil.h"
 #include "platform/device/DeviceInfo.h"
+#include "support/LinkClient.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
-#include "tests/app/link/LinkClient.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
