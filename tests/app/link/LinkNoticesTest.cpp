@@ -61,7 +61,7 @@ TEST(LinkNotices, TheSessionClosedByTheServerTakesTheLinkDownAndItsAlertLeaves) 
     EXPECT_EQ(heard.count(lib::PackSystemToServerHeartBeatEvent::BEAT), 0) << "nothing to keep alive";
     test::drainEvents();
     EXPECT_EQ(c.server.connectionCount(), 1) << "no reconnection";
-    c.room()->tapAlertButton(0);
+    c.room()->alertView()->tapButton(0);
     EXPECT_EQ(heard.count(lib::LogoutEvent::LOGOUT), 1);
 }
 
@@ -92,7 +92,7 @@ TEST_P(ExitTeardown, LeavesNothingOfTheSessionBehind) {
         ASSERT_TRUE(c.enterClass());
     }
     road.toTheWayOut(c);
-    ASSERT_TRUE(c.room()->alertVisible()) << road.name;
+    ASSERT_TRUE(c.room()->alertView()->shown()) << road.name;
 
     auto socket = std::dynamic_pointer_cast<lib::SocketService>(c.inject<lib::ISocketService>());
     auto system = c.inject<lib::ISystemModel>();
@@ -109,7 +109,7 @@ TEST_P(ExitTeardown, LeavesNothingOfTheSessionBehind) {
     });
     const int pages = c.fakes.webViews->made;
     const int closedBefore = c.streams->closedAll;
-    c.room()->tapAlertButton(0);
+    c.room()->alertView()->tapButton(0);
 
     EXPECT_TRUE(userAtLogout) << road.name << ": the logout notice comes before the teardown";
     EXPECT_TRUE(linkAtLogout) << road.name;

@@ -5,6 +5,7 @@
 #include "lib/utils/LanguageUtil.h"
 #include "support/LinkClient.h"
 #include "support/LogCapture.h"
+#include "support/Pixels.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -85,21 +86,20 @@ TEST(LinkUpkeepClient, ThreeFailedAttemptsGiveUpWithTheServerDownAlertAboveEvery
     (void)port;
 
     auto* room = c->room();
-    ASSERT_TRUE(room->alertVisible());
+    ASSERT_TRUE(room->alertView()->shown());
     ASSERT_TRUE(c->waiting()->shown()) << "the overlay is still up under the alert";
-    QCoreApplication::processEvents();
-    const QImage shot = c->client->window.grabWindow();
+    const QImage shot = c->client->grab();
     ASSERT_FALSE(shot.isNull());
-    shot.save(QDir(VEXA_BUILD_DIR).filePath("link-server-down.png"));
-    // The alert's dimming lies over everything: a corner of the room is darker than the bare room
-    // (the waiting veil on top would have made it lighter), and the box in the middle is white with
-    // dark text.
-    const QPoint corner(8, 8);
-    EXPECT_LT(lightness(shot, corner), qGray(QColor("#2b3a42").rgb())) << "dimmed, not veiled";
-    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    EXPECT_FALSE(test::pixels::save(shot, QStringLiteral("link-server-down.png")).isEmpty());
+    const QRect box = c->client->itemRect(QStringLiteral("alertBox"));
+    ASSERT_FALSE(box.isEmpty());
+    // Drawn above the waiting overlay: a white box whose text is at full contrast (under the overlay's
+    // white veil nothing in it could be darker than about 60% grey).
+    EXPECT_TRUE(test::pixels::isMostly(shot, box, Qt::white, 0.6));
+    EXPECT_TRUE(test::pixels::differsFromBackground(shot, box)) << "the box stands out from what lies around";
     int dark = 0;
-    for (int y = centre.y() - 60; y < centre.y() + 60; ++y)
-        for (int x = centre.x() - 200; x < centre.x() + 200; ++x)
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
             dark += lightness(shot, {x, y}) < 90;
     EXPECT_GT(dark, 50) << "the alert's text is drawn at full contrast";
     c.reset();

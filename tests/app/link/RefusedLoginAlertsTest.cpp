@@ -80,7 +80,7 @@ TEST_P(RefusedLogin, GivesItsAlertAndEffects) {
     EXPECT_EQ(kinds, c.buttons) << c.name;
     EXPECT_EQ(alert->vo->closeIsShow, c.closeBox) << c.name;
     EXPECT_EQ(alert->vo->type, 64) << c.name;
-    EXPECT_TRUE(client.room()->alertVisible()) << "shown on the room screen";
+    EXPECT_TRUE(client.room()->alertView()->shown()) << "shown on the room screen";
 
     EXPECT_EQ(client.inject<lib::ISocketService>()->connected(), c.socketStays) << c.name;
     EXPECT_EQ(lib::SoundManager::getInstance().getGlobalVolume() == 0, c.muted) << c.name;
@@ -93,8 +93,8 @@ TEST_P(RefusedLogin, GivesItsAlertAndEffects) {
     if (c.code == -100001 && c.startInSeconds > 0) EXPECT_NEAR(alert->vo->time, c.startInSeconds, 2);
 
     const int pages = client.fakes.webViews->made;
-    client.room()->tapAlertButton(0);
-    EXPECT_FALSE(client.room()->alertVisible());
+    client.room()->alertView()->tapButton(0);
+    EXPECT_FALSE(client.room()->alertView()->shown());
     const QList<QUrl> opened = client.fakes.browser->opened;
     switch (c.confirm) {
     case Confirm::Exit:
