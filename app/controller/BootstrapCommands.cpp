@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/error/ReSystemError4Mob.h"
 #include "app/controller/file/CloseFile4Mob.h"
 #include "app/controller/file/FileContentAddFileViewComplete.h"
 #include "app/controller/file/FilePlayerChangePageAndFrame.h"
@@ -12,6 +13,10 @@
 #include "app/controller/file/SwipeUpCommand.h"
 #include "app/controller/file/SyncFile4Mob.h"
 #include "app/controller/group/InItGroup4Mob.h"
+#include "app/controller/link/NetConnectError4Mob.h"
+#include "app/controller/link/ReMeetingClosed4Mob.h"
+#include "app/controller/link/SocketClose4Mob.h"
+#include "app/controller/link/SocketError4Mob.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
@@ -28,6 +33,14 @@
 #include "app/controller/session/ReRoomGetRoomList4Mob.h"
 #include "app/controller/session/ReSystemSyncNavTab4Mob.h"
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
+#include "app/controller/session/SeMeetingConnect4Mob.h"
+#include "app/controller/system/ReSystemChanageAllSetting4Mob.h"
+#include "app/controller/system/ReSystemModifyVoiceSetting4Mob.h"
+#include "app/controller/system/ReSystemSyncSetting4Mob.h"
+#include "app/controller/user/ReUserLeaveRoom4Mob.h"
+#include "app/controller/user/ReUserSyncAudio4Mob.h"
+#include "app/controller/user/ReUserSyncAuth4Mob.h"
+#include "app/controller/user/ReUserSyncVideo4Mob.h"
 #include "app/event/FileViewEvent.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
@@ -40,6 +53,7 @@
 #include "lib/controller/http/PhotoLoadFailedCommand.h"
 #include "lib/controller/http/RetUserPhotoCommand.h"
 #include "lib/controller/http/RetUserProfileCommand.h"
+#include "lib/controller/link/ReMeetingDisconnectCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
@@ -79,6 +93,7 @@
 #include "lib/controller/system/SeSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
 #include "lib/controller/system/SyncScrrenShareCommand.h"
+#include "lib/controller/user/ReUserSyncHandsUpCommand.h"
 #include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
 #include "lib/events/FileEvent.h"
@@ -127,14 +142,22 @@
 #include "lib/events/packer/room/PackRoomGetRoomListEvent.h"
 #include "lib/events/packer/system/PackSystemCountDownEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
+#include "lib/events/packer/system/PackSystemGetVoiceSettingEvent.h"
+#include "lib/events/packer/system/PackSystemSyncSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerEvent.h"
 #include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
 #include "lib/events/packer/system/PackSystemVoteEndEvent.h"
 #include "lib/events/packer/system/PackSystemVoteStartEvent.h"
+#include "lib/events/packer/user/PackUserEvent.h"
 #include "lib/events/packer/user/PackUserGetRoomUsersEvent.h"
 #include "lib/events/packer/user/PackUserJoinRoomEvent.h"
+#include "lib/events/packer/user/PackUserSynAudioEvent.h"
+#include "lib/events/packer/user/PackUserSynAuthEvent.h"
+#include "lib/events/packer/user/PackUserSynVideoEvent.h"
+#include "lib/service/socket/PackErrorMessageEvent.h"
+#include "lib/service/socket/SocketEvent.h"
 
 namespace vexa::app {
 
@@ -181,8 +204,7 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     // Classroom session: the join road, from the media connections to the room list.
     map.mapEvent<lib::ConnectServiceCommand>(lib::ConnectServiceEvent::CONNECT_SERVICES);
     map.mapEvent<FMSNetConnectSuccessed4Mob, lib::NetConnectEvent>(lib::NetConnectEvent::SUCCESS);
-    map.mapEvent<lib::SeMeetingConnectCommand, lib::PackMeetingToServerEvent>(
-        lib::PackMeetingToServerEvent::CONNECT);
+    map.mapEvent<SeMeetingConnect4Mob, lib::PackMeetingToServerEvent>(lib::PackMeetingToServerEvent::CONNECT);
     map.mapEvent<ReMeetingConnect4Mob, lib::PackMeetingEvent>(lib::PackMeetingEvent::PACK_MEETING_CONNECTED);
     map.mapEvent<ReRoomGetInitData4Mob, lib::PackRoomGetInitDataEvent>(
         lib::PackRoomGetInitDataEvent::GET_INIT_DATA);
@@ -192,6 +214,21 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackUserGetRoomUsersEvent::PACK_USER_GET_USER_LIST);
     map.mapEvent<ReRoomGetRoomList4Mob, lib::PackRoomGetRoomListEvent>(
         lib::PackRoomGetRoomListEvent::GET_ROOM_LIST);
+
+    // Classroom session: per-user live state (leave, rights, speaking, camera, hands).
+    map.mapEvent<ReUserLeaveRoom4Mob, lib::PackUserEvent>(lib::PackUserEvent::PACK_USER_LEAVE_ROOM);
+    map.mapEvent<ReUserSyncAuth4Mob, lib::PackUserSynAuthEvent>(
+        lib::PackUserSynAuthEvent::PACK_USER_SYN_AUTH);
+    map.mapEvent<ReUserSyncAudio4Mob, lib::PackUserSynAudioEvent>(
+        lib::PackUserSynAudioEvent::PACK_USER_SYN_AUDIO);
+    map.mapEvent<ReUserSyncVideo4Mob, lib::PackUserSynVideoEvent>(
+        lib::PackUserSynVideoEvent::PACK_USER_SYN_VIDEO);
+    map.mapEvent<lib::ReUserSyncHandsUpCommand, lib::PackUserEvent>(lib::PackUserEvent::SYNC_USER_HANDS_UP);
+
+    // Classroom session: the server's link notices (another participant dropped, the session closed).
+    map.mapEvent<lib::ReMeetingDisconnectCommand, lib::PackMeetingEvent>(
+        lib::PackMeetingEvent::PACK_MEETING_DISCONNECT);
+    map.mapEvent<ReMeetingClosed4Mob, lib::PackMeetingEvent>(lib::PackMeetingEvent::PACK_MEETING_CLOSED);
 
     // Classroom session: session phase, top bar status, visible user list.
     map.mapEvent<lib::ReSystemChangeSessionMode, lib::PackSystemEvent>(
@@ -217,6 +254,14 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::CheckUserSteamsCommand, lib::CheckUserStreamsEvent>(
         lib::CheckUserStreamsEvent::CHECK_AUDIO_VIDEO);
     map.mapEvent<lib::InitLeaderCommand>(lib::MaintTeacherEvent::INIT);
+
+    // Classroom session: the meeting's setting word, bulk rights and voice settings from the server.
+    map.mapEvent<ReSystemSyncSetting4Mob, lib::PackSystemSyncSettingEvent>(
+        lib::PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING);
+    map.mapEvent<ReSystemChanageAllSetting4Mob, lib::PackSystemEvent>(
+        lib::PackSystemEvent::CHANGE_ALL_SETTING);
+    map.mapEvent<ReSystemModifyVoiceSetting4Mob, lib::PackSystemGetVoiceSettingEvent>(
+        lib::PackSystemGetVoiceSettingEvent::PACK_SYSTEM_GET_VOICE_SETTING);
 
     // Classroom session: the voice-setting requests.
     map.mapEvent<lib::SeSystemSetVoiceSettingCommand, lib::PackSystemToServerSetVoiceSettingEvent>(
@@ -295,6 +340,13 @@ void BootstrapCommands::run(fw::CommandMap& map) {
 
     // Application core, row 5 (before the session-error handlers).
     map.mapEvent<lib::LoadingErrorCommand, lib::LoadEvent>(lib::LoadEvent::ERROR);
+
+    // Last: session errors, a failed media connection, the socket's close and error.
+    map.mapEvent<ReSystemError4Mob, lib::PackErrorMessageEvent>(
+        lib::PackErrorMessageEvent::PACK_ERROR_MESSAGE);
+    map.mapEvent<NetConnectError4Mob, lib::NetConnectEvent>(lib::NetConnectEvent::ERROR);
+    map.mapEvent<SocketClose4Mob, lib::SocketEvent>(lib::SocketEvent::CLOSE);
+    map.mapEvent<SocketError4Mob, lib::SocketEvent>(lib::SocketEvent::ERROR);
 }
 
 } // namespace vexa::app

@@ -6,6 +6,7 @@
 #include "app/controller/BootstrapVaules.h"
 #include "app/controller/BootstrapViewMediator.h"
 #include "framework/View.h"
+#include "platform/ApplicationQuit.h"
 #include "platform/Invocation.h"
 #include "platform/RealTimerService.h"
 #include "platform/display/WindowOrientation.h"
@@ -59,6 +60,7 @@ void TC4MBContext::bindPlatform() {
         std::make_shared<platform::WindowOrientation>(root_->stage()));
     injector().mapSingletonOf<platform::ISoftKeyboard, platform::QtSoftKeyboard>();
     injector().mapValue<platform::ISwipeGestures>(std::make_shared<platform::SwipeGestures>(root_->stage()));
+    injector().mapSingleton<platform::ApplicationQuit>();
     injector().mapSingletonOf<platform::media::IMediaDevices, platform::media::QtMediaDevices>();
     injector().mapFactory<platform::media::IMediaFactory>([](fw::Injector& in) {
         // Played sound goes to the devices' outputs; a test that unbinds them has it decoded and dropped.

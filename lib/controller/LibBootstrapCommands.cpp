@@ -5,6 +5,7 @@
 #include "lib/controller/file/NormalSwfLoadCompleteCommand.h"
 #include "lib/controller/file/SwfChangeCommand.h"
 #include "lib/controller/file/SwfReadyCommand.h"
+#include "lib/controller/link/SeHeartBeatRequestCommand.h"
 #include "lib/controller/room/SeRoomBackToGroupCommand.h"
 #include "lib/controller/room/SeRoomChangeHosterCommand.h"
 #include "lib/controller/room/SeRoomCreateRoomCommand.h"
@@ -27,6 +28,7 @@
 #include "lib/events/FileLoadEvent.h"
 #include "lib/events/NetConnectEvent.h"
 #include "lib/events/NetStreamSettingEvent.h"
+#include "lib/events/PackSystemToServerHeartBeatEvent.h"
 #include "lib/events/SwfFileEvent.h"
 #include "lib/events/packer/room/PackRoomToServerChangeHostEvent.h"
 #include "lib/events/packer/room/PackRoomToServerCreateRoomEvent.h"
@@ -48,6 +50,10 @@ void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
     // Media connection and stream control.
     commandMap.mapEvent<NcConnectCommand, NetConnectEvent>(NetConnectEvent::CONNECT);
     commandMap.mapEvent<StreamSettingCommand, NetStreamSettingEvent>(NetStreamSettingEvent::CHANGE);
+
+    // The heartbeat request.
+    commandMap.mapEvent<SeHeartBeatRequestCommand, PackSystemToServerHeartBeatEvent>(
+        PackSystemToServerHeartBeatEvent::BEAT);
 
     // Requests about users towards the server.
     commandMap.mapEvent<SeUserJoinRoomCommand, PackUserToServerJoinRoomEvent>(

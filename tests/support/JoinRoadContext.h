@@ -30,7 +30,10 @@ namespace vexa::test {
 class RecordingSocket final : public fw::Actor, public lib::ISocketService {
 public:
     void connect(const QString& host, int port) override { connects.append({host, port}); }
-    void disConnect() override {}
+    void disConnect() override {
+        ++disconnects;
+        attempt = nullptr;
+    }
     bool connected() const override { return false; }
     void callRemote(const QByteArray& frame) override {
         frames.append(frame);
@@ -39,11 +42,25 @@ public:
     QByteArray encode(const lib::PackCmdInVO& packet) override {
         return inject<lib::SCPacker>()->pack(packet);
     }
-    int conect_times() const override { return 0; }
-    void setConect_times(int) override {}
+    int conect_times() const override { return times; }
+    void setConect_times(int value) override { times = value; }
     int conect_max_times() const override { return 3; }
     void setConect_max_times(int) override {}
-    void clear() override {}
+    void scheduleAttempt(int delayMs, std::function<void()> next) override {
+        attemptDelays.append(delayMs);
+        attempt = std::move(next);
+    }
+    bool attemptPending() const override { return bool(attempt); }
+    // Runs the waiting attempt as its timer would.
+    void fireAttempt() {
+        auto next = std::move(attempt);
+        attempt = nullptr;
+        if (next) next();
+    }
+    void clear() override {
+        ++clears;
+        attempt = nullptr;
+    }
 
     // Frame layout: len 4, magic 1, protocol 1, module 2, command 2, then the base header
     // (user 4, room 4, send time 8, forward 1) and the body.
@@ -65,6 +82,11 @@ public:
 
     QList<QPair<QString, int>> connects;
     QList<QByteArray> frames;
+    QList<int> attemptDelays;
+    std::function<void()> attempt;
+    int times = 0;
+    int disconnects = 0;
+    int clears = 0;
     std::function<void(const QByteArray&)> onFrame;
 };
 

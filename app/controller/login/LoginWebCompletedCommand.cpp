@@ -6,7 +6,6 @@
 #include "app/view/WaitingView.h"
 #include "framework/CommandMap.h"
 #include "lib/constants/AlertConstants.h"
-#include "lib/constants/ErrorConstants.h"
 #include "lib/controller/stream/OpenAllSoundCommand.h"
 #include "lib/events/AlertEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
@@ -134,19 +133,7 @@ void LoginWebCompletedCommand::filesLoaded() {
 
     dispatch(MainViewEvent(MainViewEvent::UPDATE_BG, ClientConfig::bg));
 
-    // A port outside the TCP range would be wrapped into some other port: refuse to connect at all.
-    if (meeting->remote_port < 1 || meeting->remote_port > 65535) {
-        Logger::error(QStringLiteral("pack"),
-                      QStringLiteral("remote_port out of range: ") + QString::number(meeting->remote_port));
-        auto vo = std::make_shared<AlertVO>();
-        vo->title = LanguageUtil::getInstance().getText(560);
-        vo->depictStr = LanguageUtil::getInstance().getText(ErrorConstants::ERROR_SOCKET_CONNECT);
-        vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM,
-                                  [map = &commandMap()] { map->execute<ExitCommand>(); })};
-        dispatch(AlertEvent(AlertEvent::OPEN, vo));
-    } else {
-        dispatch(ConnectServiceEvent());
-    }
+    dispatch(ConnectServiceEvent());
     commandMap().execute<MonitorSystemKeyCommand>();
     release();
 }

@@ -6,6 +6,7 @@
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/model/IMeetingModel.h"
 #include "lib/model/IUserModel.h"
+#include "lib/service/socket/ISocketService.h"
 #include "lib/utils/FlashCookie.h"
 #include "lib/utils/Logger.h"
 
@@ -22,6 +23,8 @@ void ReMeetingConnectedCommand::execute() {
         return;
     }
     const PackMeetingObj& obj = *reply.obj;
+    // The login on this connection is answered: the link stands again.
+    inject<ISocketService>()->setConect_times(0);
     Logger::log(QStringLiteral("[lib] ReMeetingConnectedCommand obj=") +
                 RecordJson::text(RecordJson::meetingReply(obj)));
 

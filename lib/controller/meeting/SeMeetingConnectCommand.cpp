@@ -17,6 +17,13 @@ void SeMeetingConnectCommand::execute() {
                       QStringLiteral("SeMeetingConnectCommand without user or meeting"));
         return;
     }
+    const int port = request.meetingVo->remote_port;
+    if (port < 1 || port > 65535) {
+        Logger::error(QStringLiteral("pack"),
+                      QStringLiteral("remote_port out of range: ") + QString::number(port));
+        refusePort(port);
+        return;
+    }
     auto socket = inject<ISocketService>();
     socket->connect(request.meetingVo->remote_url, request.meetingVo->remote_port);
 
@@ -43,5 +50,7 @@ void SeMeetingConnectCommand::execute() {
     if (frame.isEmpty()) return; // refused by the codec, which has logged why
     socket->callRemote(frame);
 }
+
+void SeMeetingConnectCommand::refusePort(int) {}
 
 } // namespace vexa::lib

@@ -5,6 +5,7 @@
 #include "lib/service/parse/meeting/PackMeetingType.h"
 #include "lib/service/socket/SocketEvent.h"
 #include "lib/utils/Logger.h"
+#include "platform/ITimerService.h"
 
 #include <QTcpSocket>
 #include <QtEndian>
@@ -29,6 +30,7 @@ bool isHeartbeatRequest(const QByteArray& frame) {
 } // namespace
 
 SocketService::~SocketService() {
+    cancelAttempt();
     if (!socket_) return;
     QObject::disconnect(socket_, nullptr, nullptr, nullptr);
     socket_->abort();
@@ -53,6 +55,7 @@ void SocketService::connect(const QString& host, int port) {
 
 void SocketService::disConnect() {
     Logger::log(QStringLiteral("[SocketService] disConnect "));
+    cancelAttempt();
     releaseSocket();
 }
 
@@ -76,14 +79,36 @@ void SocketService::callRemote(const QByteArray& frame) {
     }
     if (isHeartbeatRequest(frame)) return; // stale by the time a connection stands
     if (isMeetingLogin(frame)) {
-        for (QByteArray& queued : _request_queue) {
-            if (isMeetingLogin(queued)) {
-                queued = frame;
-                return;
-            }
-        }
+        std::erase_if(_request_queue, isMeetingLogin);
+        _request_queue.push_front(frame);
+    } else {
+        _request_queue.push_back(frame);
     }
-    _request_queue.push_back(frame);
+    while (int(_request_queue.size()) > MAX_QUEUED) {
+        // The oldest frame that is not the login waiting at the front.
+        auto oldest = _request_queue.begin();
+        if (isMeetingLogin(*oldest)) ++oldest;
+        Logger::log(QStringLiteral("[SocketService] send queue full, dropped the oldest frame %1/%2")
+                        .arg(headerInt16(*oldest, 6))
+                        .arg(headerInt16(*oldest, 8)));
+        _request_queue.erase(oldest);
+    }
+}
+
+void SocketService::scheduleAttempt(int delayMs, std::function<void()> attempt) {
+    cancelAttempt();
+    auto timers = inject<platform::ITimerService>();
+    attemptTimer_ = timers->setTimeout(delayMs, [this, attempt = std::move(attempt)] {
+        attemptTimer_ = 0;
+        attempt();
+    });
+    timers_ = timers;
+}
+
+void SocketService::cancelAttempt() {
+    if (!attemptTimer_) return;
+    if (auto timers = timers_.lock()) timers->clear(attemptTimer_);
+    attemptTimer_ = 0;
 }
 
 QByteArray SocketService::encode(const PackCmdInVO& record) {
@@ -92,6 +117,7 @@ QByteArray SocketService::encode(const PackCmdInVO& record) {
 
 void SocketService::clear() {
     _request_queue.clear();
+    cancelAttempt();
 }
 
 void SocketService::write(const QByteArray& frame) {
@@ -107,7 +133,6 @@ void SocketService::raiseEnd(const QString& type) {
 
 void SocketService::onConnected() {
     QTcpSocket* s = socket_;
-    conect_times_ = 0;
     dispatch(SocketEvent(SocketEvent::SUCCESS));
     while (!_request_queue.empty() && socket_ == s && connected()) {
         const QByteArray frame = std::move(_request_queue.front());

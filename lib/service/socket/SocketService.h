@@ -5,8 +5,13 @@
 
 #include <QAbstractSocket>
 #include <deque>
+#include <memory>
 
 class QTcpSocket;
+
+namespace vexa::platform {
+class ITimerService;
+}
 
 namespace vexa::lib {
 
@@ -15,9 +20,10 @@ class SCPacker;
 // The one TCP connection to the classroom server, its send queue and its reconnection counters.
 // Changes are raised as SocketEvent; incoming bytes go through the router (SCPacker).
 //
-// The send queue keeps frames across failed attempts and closes, with three exceptions: a new meeting
-// login takes the place of one still waiting (each reconnection attempt queues one), heartbeat
-// requests are not queued while disconnected, and clear() (the exit road) forgets them all.
+// The send queue keeps frames across failed attempts and closes, with these exceptions: a new meeting
+// login takes the place of one still waiting and goes to the front (the server reads nothing before
+// it), heartbeat requests are not queued while disconnected, the oldest frame is dropped once
+// MAX_QUEUED are waiting, and clear() (the exit road) forgets them all.
 // A socket is never deleted inside its own notification: it is detached and deleted later, so a
 // handler may call disConnect or connect while a chunk is being decoded.
 class SocketService final : public fw::Actor, public ISocketService {
@@ -38,8 +44,14 @@ public:
     int conect_max_times() const override { return conect_max_times_; }
     void setConect_max_times(int value) override { conect_max_times_ = value; }
 
+    void scheduleAttempt(int delayMs, std::function<void()> attempt) override;
+    bool attemptPending() const override { return attemptTimer_ != 0; }
+
     void clear() override;
     int queuedCount() const { return int(_request_queue.size()); }
+
+    // A long outage must not grow the queue without limit.
+    static constexpr int MAX_QUEUED = 256;
 
 private:
     void onConnected();
@@ -50,6 +62,7 @@ private:
     void releaseSocket();
     void write(const QByteArray& frame);
     void raiseEnd(const QString& type);
+    void cancelAttempt();
 
     QTcpSocket* socket_ = nullptr;
     std::deque<QByteArray> _request_queue;
@@ -58,6 +71,8 @@ private:
     // Qt reports some losses twice (an error and then the close); one notice per connection is
     // raised, so the reconnection road runs once.
     bool endRaised_ = false;
+    int attemptTimer_ = 0;
+    std::weak_ptr<platform::ITimerService> timers_;
 };
 
 } // namespace vexa::lib

@@ -169,4 +169,8 @@ void ScriptedClassroomServer::closeClient() {
     if (client_) client_->disconnectFromHost();
 }
 
+void ScriptedClassroomServer::stopListening() {
+    server_->close();
+}
+
 } // namespace vexa::test

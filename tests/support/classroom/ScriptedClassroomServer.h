@@ -47,6 +47,8 @@ public:
     void sendTo(int connection, const QByteArray& bytes);
     void sendToAll(const QByteArray& bytes);
     void closeClient();
+    // Refuses every further connection (the open ones stay).
+    void stopListening();
 
     // Answers the join road for this class from now on (see ClassroomSession).
     void serveClass(const ClassroomScenario& scenario = ClassroomScenario::standardClass());

@@ -40,6 +40,8 @@ public:
     void setConect_times(int) override {}
     int conect_max_times() const override { return 3; }
     void setConect_max_times(int) override {}
+    void scheduleAttempt(int, std::function<void()>) override {}
+    bool attemptPending() const override { return false; }
     void clear() override {}
 
     QList<QByteArray> written;

@@ -4,6 +4,7 @@
 #include "lib/service/parse/ParseUtils.h"
 #include "lib/service/parse/meeting/PackMeetingCmd_1.h"
 #include "lib/service/socket/SocketEvent.h"
+#include "platform/ManualTimerService.h"
 #include "support/Hex.h"
 #include "support/LogCapture.h"
 #include "support/ProtocolHarness.h"
@@ -72,7 +73,7 @@ TEST_F(SocketServiceLoopback, QueuesUntilConnectedThenRaisesSuccessAndFlushesInC
     EXPECT_EQ(order, QStringList({"SUCCESS@0"})) << "SUCCESS is raised before the queue is written";
     EXPECT_EQ(commandsSeen(), QList<int>({1, 2}));
     EXPECT_EQ(server.frames()[0].whole, clientFrame(6, 1)) << "frames are written whole";
-    EXPECT_EQ(s->conect_times(), 0) << "a successful connection resets the attempts";
+    EXPECT_EQ(s->conect_times(), 2) << "only an answered meeting login resets the attempts";
     EXPECT_EQ(s->queuedCount(), 0);
     EXPECT_TRUE(s->connected());
 
@@ -186,9 +187,9 @@ TEST_F(SocketServiceLoopback, AHalfFrameOfALostConnectionIsNotJoinedToTheNextOne
     EXPECT_EQ(h.router()->buffered(), 0);
     server.send(ClassroomFrameWriter::command(1, 2, 1, 1, {}));
     ASSERT_TRUE(spinUntil([&] { return h.types().contains(PackMeetingEvent::PACK_MEETING_CLOSED); }));
-    EXPECT_EQ(s->conect_times(), 0);
+    EXPECT_EQ(s->conect_times(), 1);
     s->disConnect();
-    EXPECT_EQ(s->conect_times(), 0) << "disConnect leaves the counter";
+    EXPECT_EQ(s->conect_times(), 1) << "disConnect leaves the counter";
 }
 
 TEST_F(SocketServiceLoopback, TheLoginOfTheLoginRoadGoesOutOnceConnected) {
@@ -211,3 +212,41 @@ TEST_F(SocketServiceLoopback, TheLoginOfTheLoginRoadGoesOutOnceConnected) {
 }
 
 } // namespace
+
+TEST_F(SocketServiceLoopback, ALoginQueuedAfterOtherFramesGoesOutFirstAndALongOutageIsBounded) {
+    test::LogCapture log;
+    auto s = socket();
+    s->callRemote(clientFrame(5, 7)); // a chat request from before the loss
+    const int extra = 5;
+    for (int i = 0; i < SocketService::MAX_QUEUED + extra - 1; ++i)
+        s->callRemote(clientFrame(6, 9));
+    const QByteArray login = ClassroomFrameWriter::frame(1, 1, 1, fromHex("0000002a"));
+    s->callRemote(login);
+    EXPECT_EQ(s->queuedCount(), SocketService::MAX_QUEUED);
+    EXPECT_GE(log.indexOf("send queue full, dropped the oldest frame 5/7"), 0);
+    connectToServer();
+    ASSERT_TRUE(spinUntil([&] { return server.frames().size() == SocketService::MAX_QUEUED; }));
+    EXPECT_EQ(server.frames()[0].whole, login) << "the server reads nothing before the login";
+    EXPECT_EQ(server.frames()[1].commandType, 9) << "the oldest frames were the ones dropped";
+}
+
+TEST_F(SocketServiceLoopback, AWaitingAttemptRunsOnceAndClosingOrClearingDropsIt) {
+    auto timers = std::make_shared<platform::ManualTimerService>();
+    h.injector.mapValue<platform::ITimerService>(timers);
+    auto s = socket();
+    int runs = 0;
+    s->scheduleAttempt(1000, [&] { ++runs; });
+    s->scheduleAttempt(2000, [&] { runs += 10; }); // takes the first one's place
+    timers->advance(5000);
+    EXPECT_EQ(runs, 10);
+    EXPECT_FALSE(s->attemptPending());
+    for (auto drop :
+         {std::function<void()>([&] { s->disConnect(); }), std::function<void()>([&] { s->clear(); })}) {
+        s->scheduleAttempt(1000, [&] { ++runs; });
+        EXPECT_TRUE(s->attemptPending());
+        drop();
+        EXPECT_FALSE(s->attemptPending());
+        timers->advance(5000);
+    }
+    EXPECT_EQ(runs, 10);
+}

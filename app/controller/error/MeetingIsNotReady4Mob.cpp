@@ -1,0 +1,36 @@
+#include "app/controller/error/MeetingIsNotReady4Mob.h"
+#include "lib/constants/AlertConstants.h"
+#include "lib/model/SystemModel.h"
+#include "lib/service/socket/ISocketService.h"
+#include "lib/utils/LanguageUtil.h"
+#include "platform/ApplicationQuit.h"
+
+namespace vexa::app {
+
+using namespace vexa::lib;
+
+void MeetingIsNotReady4Mob::execute() {
+    MeetingIsNotReady::execute();
+    inject<ISocketService>()->disConnect();
+}
+
+AlertVOPtr MeetingIsNotReady4Mob::alertVo() {
+    auto vo = timedAlert();
+    vo->title = LanguageUtil::getInstance().getText(589);
+    if (SystemModel::operating_system == SystemModel::SYS_IOS)
+        vo->typeArr = {AlertBtnVO(AlertConstants::NO_BUTTON, buttonCallback([this] { confirm(); }))};
+    else
+        vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); })),
+                       AlertBtnVO(AlertConstants::BUTTON_CANCEL, buttonCallback([this] { cancel(); }))};
+    return vo;
+}
+
+void MeetingIsNotReady4Mob::confirm() {
+    inject<platform::ApplicationQuit>()->quit();
+}
+
+void MeetingIsNotReady4Mob::cancel() {
+    inject<platform::ApplicationQuit>()->quit();
+}
+
+} // namespace vexa::app

@@ -1,0 +1,42 @@
+#include "lib/controller/error/MeetingIsClosed.h"
+#include "lib/constants/AlertConstants.h"
+#include "lib/constants/ErrorConstants.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/model/IUserModel.h"
+#include "lib/utils/LanguageUtil.h"
+#include "lib/utils/Logger.h"
+#include "platform/net/ISystemBrowser.h"
+
+#include <QUrl>
+
+namespace vexa::lib {
+
+void MeetingIsClosed::execute() {
+    ErrorCommand::execute();
+    if (const IUserPtr self = inject<IUserModel>()->userself()) self->updateLeaveRoom(self->roomId());
+}
+
+AlertVOPtr MeetingIsClosed::alertVo() {
+    auto vo = std::make_shared<AlertVO>();
+    vo->title = QString();
+    vo->depictStr = msg();
+    vo->type = AlertConstants::REPEAT;
+    vo->closeIsShow = false;
+    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
+    return vo;
+}
+
+QString MeetingIsClosed::msg() {
+    return LanguageUtil::getInstance().getText(ErrorConstants::textId(ErrorConstants::SESSION_IS_CLOSE));
+}
+
+void MeetingIsClosed::confirm() {
+    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const QString address = meeting ? meeting->msg_sessionClose : QString();
+    Logger::log_fc(QStringLiteral("alert"),
+                   QStringLiteral("[SessionIsClose] msg_sessionClose 需要打开链接:") + address);
+    // The browser opens web addresses only.
+    inject<platform::ISystemBrowser>()->openUrl(QUrl(address));
+}
+
+} // namespace vexa::lib

@@ -1,0 +1,39 @@
+#include "lib/controller/error/MeetingUserAnotherLogin.h"
+#include "framework/CommandMap.h"
+#include "lib/constants/AlertConstants.h"
+#include "lib/constants/ErrorConstants.h"
+#include "lib/controller/stream/CloseAllSoundCommand.h"
+#include "lib/service/socket/ISocketService.h"
+#include "lib/service/stream/IStreamService.h"
+#include "lib/utils/ExternalInterfaceUtils.h"
+#include "lib/utils/LanguageUtil.h"
+
+namespace vexa::lib {
+
+void MeetingUserAnotherLogin::execute() {
+    ErrorCommand::execute();
+    commandMap().execute<CloseAllSoundCommand>();
+    inject<ISocketService>()->disConnect();
+    inject<IStreamService>()->disConnectAll();
+}
+
+AlertVOPtr MeetingUserAnotherLogin::alertVo() {
+    auto vo = std::make_shared<AlertVO>();
+    vo->title = LanguageUtil::getInstance().getText(562);
+    vo->depictStr = msg();
+    vo->type = AlertConstants::REPEAT;
+    vo->closeIsShow = false;
+    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
+    return vo;
+}
+
+QString MeetingUserAnotherLogin::msg() {
+    return LanguageUtil::getInstance().getText(
+        ErrorConstants::textId(ErrorConstants::SESSION_USER_ANOTHER_LOGIN));
+}
+
+void MeetingUserAnotherLogin::confirm() {
+    ExternalInterfaceUtils::closeTC4PC();
+}
+
+} // namespace vexa::lib

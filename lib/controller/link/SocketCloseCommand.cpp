@@ -1,0 +1,54 @@
+#include "lib/controller/link/SocketCloseCommand.h"
+#include "framework/CommandMap.h"
+#include "lib/constants/AlertConstants.h"
+#include "lib/constants/ErrorConstants.h"
+#include "lib/controller/link/SocketErrorCommand.h"
+#include "lib/controller/stream/CloseAllSoundCommand.h"
+#include "lib/model/IHeatBeatModel.h"
+#include "lib/service/socket/ISocketService.h"
+#include "lib/service/stream/IStreamService.h"
+#include "lib/utils/ExternalInterfaceUtils.h"
+#include "lib/utils/LanguageUtil.h"
+#include "lib/utils/Logger.h"
+
+namespace vexa::lib {
+
+void SocketCloseCommand::execute() {
+    Logger::log(QStringLiteral("SocketCloseCommand"));
+    auto socket = inject<ISocketService>();
+    if (socket->conect_times() < socket->conect_max_times()) {
+        sendError();
+        return;
+    }
+    commandMap().execute<CloseAllSoundCommand>();
+    Logger::log(QStringLiteral("SocketCloseCommand disConnect"));
+    socket->disConnect();
+    inject<IStreamService>()->disConnectAll();
+    // Nothing would carry the heartbeat any more.
+    inject<IHeatBeatModel>()->stop();
+    ErrorCommand::execute();
+}
+
+void SocketCloseCommand::sendError() {
+    commandMap().execute<SocketErrorCommand>(rawEvent());
+}
+
+AlertVOPtr SocketCloseCommand::alertVo() {
+    auto vo = std::make_shared<AlertVO>();
+    vo->title = LanguageUtil::getInstance().getText(536);
+    vo->depictStr = msg();
+    vo->type = AlertConstants::SERVER_DOZE;
+    vo->closeIsShow = false;
+    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
+    return vo;
+}
+
+QString SocketCloseCommand::msg() {
+    return LanguageUtil::getInstance().getText(ErrorConstants::ERROR_DISCONNECTED);
+}
+
+void SocketCloseCommand::confirm() {
+    ExternalInterfaceUtils::reLoad();
+}
+
+} // namespace vexa::lib
