@@ -5,7 +5,7 @@
 #include "platform/LogSink.h"
 #include "platform/loader/AssetLocator.h"
 
-#include <QGuiApplication>
+#include "framework/Application.h"
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     vexa::platform::LogSink::installMessageHandler();
     // The web view's engine must be set up before the application object exists.
     QtWebView::initialize();
-    QGuiApplication app(argc, argv);
+    vexa::fw::Application app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     // "--assets DIR" points the client at another assets folder; what is left is the invocation.
     if (int at = arguments.indexOf(QStringLiteral("--assets")); at >= 0 && at + 1 < arguments.size()) {
