@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/chat/ReChatReceive4MobCommand.h"
 #include "app/controller/file/CloseFile4Mob.h"
 #include "app/controller/file/FilePlayerChangePageAndFrame.h"
 #include "app/controller/file/OpenFile4Mob.h"
@@ -20,6 +21,10 @@
 #include "app/controller/session/ReRoomGetRoomList4Mob.h"
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
+#include "lib/controller/chat/ChatInputPanelSubmitCommand.h"
+#include "lib/controller/chat/ChatToolBarClickLuathBtnCommand.h"
+#include "lib/controller/chat/ChatToolBarClickRostBtnCommand.h"
+#include "lib/controller/chat/ChatToolBarClickSearchBtnCommand.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/file/CloseFileCommand.h"
 #include "lib/controller/file/ReFileAddFileCommand.h"
@@ -54,6 +59,8 @@
 #include "lib/controller/system/SeSystemSetVoiceSettingCommand.h"
 #include "lib/controller/system/SeSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
+#include "lib/events/ChatInputPanelEvent.h"
+#include "lib/events/ChatToolBarViewEvent.h"
 #include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
 #include "lib/events/FileEvent.h"
@@ -72,6 +79,7 @@
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
+#include "lib/events/packer/chat/PackChatEvent.h"
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
 #include "lib/events/packer/file/PackFileAddFileEvent.h"
 #include "lib/events/packer/file/PackFileSyncFileStateEvent.h"
@@ -194,9 +202,18 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::UpdtePaintCommand, lib::PaintEvent>(lib::PaintEvent::UPDATE_PAINT_ELEMENT);
     map.mapEvent<lib::PaintClearAllCommand, lib::PaintEvent>(lib::PaintEvent::CLEAR_PAINT_COMMAND);
 
-    // Chat: the send request.
+    // Chat: receiving, submitting, the send request, the flower and grin buttons, and the chat bar's
+    // only-teacher search.
+    map.mapEvent<ReChatReceive4MobCommand, lib::PackChatEvent>(lib::PackChatEvent::PACK_CHAT_RECEIVE);
+    map.mapEvent<lib::ChatInputPanelSubmitCommand, lib::ChatInputPanelEvent>(lib::ChatInputPanelEvent::SUBMIT);
     map.mapEvent<lib::SeChatSendCommand, lib::PackChatToServerEvent>(
         lib::PackChatToServerEvent::TO_SERVER_SEND_CHAT);
+    map.mapEvent<lib::ChatToolBarClickRostBtnCommand, lib::ChatToolBarViewEvent>(
+        lib::ChatToolBarViewEvent::CLICK_ROST_BTN);
+    map.mapEvent<lib::ChatToolBarClickLuathBtnCommand, lib::ChatToolBarViewEvent>(
+        lib::ChatToolBarViewEvent::CLICK_LAUGH_BTN);
+    map.mapEvent<lib::ChatToolBarClickSearchBtnCommand, lib::ChatToolBarViewEvent>(
+        lib::ChatToolBarViewEvent::CLICK_SEARCHBTN);
 
     // Votes: the four vote requests to one sender (the panel-opened request stays unbound).
     for (const QString& type :
