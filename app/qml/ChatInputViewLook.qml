@@ -15,7 +15,7 @@ Rectangle {
         Row {
             objectName: "btnGroup"
             visible: look.view.buttonsVisible
-            height: ChatInputView.barHeight
+            height: 60
             leftPadding: look.view.landscape ? 18 : 30
             rightPadding: leftPadding
             topPadding: 10
@@ -113,7 +113,7 @@ Rectangle {
         Row {
             objectName: "inputGroup"
             visible: look.view.inputVisible
-            height: ChatInputView.barHeight
+            height: 60
             width: parent.width
             leftPadding: 10
             rightPadding: 10

@@ -14,7 +14,7 @@ Rectangle {
         id: faceGroup
         objectName: "faceGroup"
         width: parent.width
-        height: parent.height - ChatSmileView.DOTS_HEIGHT
+        height: parent.height - 30
 
         Row {
             objectName: "facePageGroup"
@@ -31,7 +31,7 @@ Rectangle {
                     required property var modelData
                     width: look.width
                     height: faceGroup.height
-                    columns: ChatSmileView.COLUMNS
+                    columns: 7
                     leftPadding: 15
                     rightPadding: 15
                     topPadding: 15
@@ -43,8 +43,8 @@ Rectangle {
                             required property var modelData
                             objectName: cell.modelData.kind === "smile" ? cell.modelData.code
                                         : (cell.modelData.kind === "del" ? "DelSmile" : "")
-                            width: (look.width - 30) / ChatSmileView.COLUMNS
-                            height: (faceGroup.height - 25) / ChatSmileView.ROWS
+                            width: (look.width - 30) / 7
+                            height: (faceGroup.height - 25) / 3
                             Image {
                                 id: still
                                 anchors.centerIn: parent
@@ -93,7 +93,7 @@ Rectangle {
         objectName: "footPageGroup"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        height: ChatSmileView.DOTS_HEIGHT
+        height: 30
         spacing: 10
         Repeater {
             model: look.view.pages.length

@@ -4,6 +4,12 @@
 #include "app/view/NoNetWorkAlert.h"
 #include "app/view/TopView.h"
 #include "app/view/WaitingView.h"
+#include "app/view/chat/ChatInputView.h"
+#include "app/view/chat/ChatItem.h"
+#include "app/view/chat/ChatOutputView.h"
+#include "app/view/chat/ChatSmileView.h"
+#include "app/view/chat/ChatSystemItem.h"
+#include "app/view/chat/ChatTimeItem.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -50,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(All, LooksLoad,
                                          LookCase{"AlertView", [] { return new app::AlertView; }},
                                          LookCase{"TopView", [] { return new app::TopView; }},
                                          LookCase{"WaitingView", [] { return new app::WaitingView; }},
-                                         LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }}));
+                                         LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }},
+                                         LookCase{"ChatOutputView", [] { return new app::ChatOutputView; }},
+                                         LookCase{"ChatInputView", [] { return new app::ChatInputView; }},
+                                         LookCase{"ChatSmileView", [] { return new app::ChatSmileView; }},
+                                         LookCase{"ChatItem",
+                                                  [] { return new app::ChatItem(std::make_shared<lib::ChatVO>()); }},
+                                         LookCase{"ChatSystemItem",
+                                                  [] { return new app::ChatSystemItem(std::make_shared<lib::ChatVO>()); }},
+                                         LookCase{"ChatTimeItem",
+                                                  [] { return new app::ChatTimeItem(std::make_shared<lib::ChatVO>()); }}));
 
 } // namespace
