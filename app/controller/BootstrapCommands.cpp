@@ -205,7 +205,8 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     // Chat: receiving, submitting, the send request, the flower and grin buttons, and the chat bar's
     // only-teacher search.
     map.mapEvent<ReChatReceive4MobCommand, lib::PackChatEvent>(lib::PackChatEvent::PACK_CHAT_RECEIVE);
-    map.mapEvent<lib::ChatInputPanelSubmitCommand, lib::ChatInputPanelEvent>(lib::ChatInputPanelEvent::SUBMIT);
+    map.mapEvent<lib::ChatInputPanelSubmitCommand, lib::ChatInputPanelEvent>(
+        lib::ChatInputPanelEvent::SUBMIT);
     map.mapEvent<lib::SeChatSendCommand, lib::PackChatToServerEvent>(
         lib::PackChatToServerEvent::TO_SERVER_SEND_CHAT);
     map.mapEvent<lib::ChatToolBarClickRostBtnCommand, lib::ChatToolBarViewEvent>(

@@ -6,7 +6,7 @@ Rectangle {
     required property ChatInputView view
 
     width: parent ? parent.width : 0
-    height: look.view.implicitHeight
+    height: look.view.shownHeight
     color: "#ffffff"
 
     Column {

@@ -6,14 +6,6 @@ Item {
     required property ChatItem view
 
     anchors.fill: parent
-    HeadPicture {
-        objectName: "headImg"
-        x: 14
-        y: 10
-        width: 60
-        height: 60
-        picture: look.view.head
-    }
     Text {
         objectName: "nameLabel"
         x: 84

@@ -8,10 +8,10 @@ Item {
     anchors.fill: parent
     Rectangle {
         objectName: "bgRect"
-        x: look.view.box.x
-        y: look.view.box.y
-        width: look.view.box.width
-        height: look.view.box.height
+        x: look.view.boxX
+        y: look.view.boxY
+        width: look.view.boxWidth
+        height: look.view.boxHeight
         radius: 8
         color: "#e9eef2"
     }

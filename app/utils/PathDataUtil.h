@@ -18,16 +18,16 @@ public:
     static inline const QString exitClassRoom = QStringLiteral(
         "M 0 0 L 20 0 L 20 12 L 17 12 L 17 3 L 3 3 L 3 33 L 17 33 L 17 24 L 20 24 L 20 36 L 0 36 Z "
         "M 10 16 L 24 16 L 24 10 L 31 18 L 24 26 L 24 20 L 10 20 Z");
-    static inline const QString marqueeIcon = QStringLiteral(
-        "M 0 8 L 8 8 L 20 0 L 20 24 L 8 16 L 0 16 Z M 24 6 L 32 2 L 32 5 L 24 9 Z "
-        "M 24 11 L 32 11 L 32 14 L 24 14 Z");
+    static inline const QString marqueeIcon =
+        QStringLiteral("M 0 8 L 8 8 L 20 0 L 20 24 L 8 16 L 0 16 Z M 24 6 L 32 2 L 32 5 L 24 9 Z "
+                       "M 24 11 L 32 11 L 32 14 L 24 14 Z");
     static inline const QString audio = QStringLiteral(
         "M 7 0 L 15 0 L 15 20 L 7 20 Z M 2 14 L 5 14 C 5 19 8 23 11 23 C 14 23 17 19 17 14 L 20 14 "
         "C 20 21 16 26 12.5 26.5 L 12.5 33 L 19 33 L 19 36 L 3 36 L 3 33 L 9.5 33 L 9.5 26.5 "
         "C 6 26 2 21 2 14 Z");
-    static inline const QString voteIcon = QStringLiteral(
-        "M 0 12 L 28 12 L 28 32 L 0 32 Z M 3 15 L 3 29 L 25 29 L 25 15 Z "
-        "M 6 4 L 10 0 L 20 8 L 16 12 Z");
+    static inline const QString voteIcon =
+        QStringLiteral("M 0 12 L 28 12 L 28 32 L 0 32 Z M 3 15 L 3 29 L 25 29 L 25 15 Z "
+                       "M 6 4 L 10 0 L 20 8 L 16 12 Z");
     static inline const QString saySomthing = QStringLiteral(
         "M 14.5 0 C 22.5 0 29 5.6 29 12.5 C 29 19.4 22.5 25 14.5 25 C 12.6 25 10.8 24.7 9.2 24.1 "
         "L 3 31 L 4.2 22 C 1.6 19.7 0 16.3 0 12.5 C 0 5.6 6.5 0 14.5 0 Z");

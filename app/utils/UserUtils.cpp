@@ -26,15 +26,30 @@ quint32 UserUtils::getColorByUser(const lib::UserVOPtr& user) {
 QString UserUtils::getRoleNameByRole(int role) {
     int id = 0;
     switch (role) {
-    case UserRoleType::TEACHER: id = 190; break;
-    case UserRoleType::MEMBER: id = 191; break;
+    case UserRoleType::TEACHER:
+        id = 190;
+        break;
+    case UserRoleType::MEMBER:
+        id = 191;
+        break;
     case UserRoleType::TRIAL:
-    case UserRoleType::TRIAL_ALL: id = 194; break;
-    case UserRoleType::AUDITOR: id = 193; break;
-    case UserRoleType::VIP_GUEST: id = 196; break;
-    case UserRoleType::TECH_SUPPORT: id = 587; break;
-    case UserRoleType::TRIAL_MEMBER: id = 393; break;
-    default: return QStringLiteral("-");
+    case UserRoleType::TRIAL_ALL:
+        id = 194;
+        break;
+    case UserRoleType::AUDITOR:
+        id = 193;
+        break;
+    case UserRoleType::VIP_GUEST:
+        id = 196;
+        break;
+    case UserRoleType::TECH_SUPPORT:
+        id = 587;
+        break;
+    case UserRoleType::TRIAL_MEMBER:
+        id = 393;
+        break;
+    default:
+        return QStringLiteral("-");
     }
     return lib::LanguageUtil::getInstance().getText(id);
 }

@@ -14,8 +14,8 @@ public:
     static constexpr std::array<quint32, 7> COLORS = {0xE4BB2A, 0x08BEFA, 0x83CE35, 0x438094,
                                                       0xB1BECB, 0xB1BECB, 0xFC8842};
     static inline const std::array<const char*, 7> LABEL_NAMES = {
-        "label_vip", "label_member", "label_trial_member", "label_auditor",
-        "label_trial", "label_trial", "label_teachsupport"};
+        "label_vip",   "label_member", "label_trial_member", "label_auditor",
+        "label_trial", "label_trial",  "label_teachsupport"};
     // Roles outside the table, the teacher among them.
     static constexpr quint32 DEFAULT_COLOR = 0xFF0000;
 

@@ -14,8 +14,7 @@ public:
     static inline const QString PLAY_MAGICSMILEY = QStringLiteral("event.AnimationView.PLAY_MAGICSMILEY");
     static inline const QString SHOW_CHAT_BALL = QStringLiteral("event.AnimationView.SHOW_CHAT_BALL");
     static inline const QString SHOW_FLY_USERITEM = QStringLiteral("event.AnimationView.SHOW_FLY_USERITEM");
-    static inline const QString CLOST_COUNTINGVIEW =
-        QStringLiteral("event.AnimationView.CLOST_COUNTINGVIEW");
+    static inline const QString CLOST_COUNTINGVIEW = QStringLiteral("event.AnimationView.CLOST_COUNTINGVIEW");
 
     explicit AnimationViewEvent(QString type)
         : Event(std::move(type)) {}

@@ -76,10 +76,11 @@ QString ReChatReceive4MobCommand::markerConfirmation(const QString& marker) {
     const lib::MeetingVOPtr meeting = inject<lib::IMeetingModel>()->meetingVO();
     const qsizetype at = recording.isEmpty() ? -1 : text.indexOf(recording);
     if (at >= 0)
-        text.replace(at, recording.size(),
-                     QStringLiteral("<font color='#1CB0E7'  face='Arial' size='24'><b><u><a target='_blank' href='") +
-                         ChatHtml::escape(meeting ? meeting->recording_url : QString()) + QStringLiteral("'>") +
-                         recording + QStringLiteral("</a></u></b></font>"));
+        text.replace(
+            at, recording.size(),
+            QStringLiteral("<font color='#1CB0E7'  face='Arial' size='24'><b><u><a target='_blank' href='") +
+                ChatHtml::escape(meeting ? meeting->recording_url : QString()) + QStringLiteral("'>") +
+                recording + QStringLiteral("</a></u></b></font>"));
     return QStringLiteral("<body><font color='#666666'  face='Arial' size='24'>") + text +
            QStringLiteral("</font></body>");
 }

@@ -44,9 +44,8 @@ ChatInputView::ChatInputView(QQuickItem* parent)
     richTextEx_->setDefaultTextFormat(_textFormat);
     richTextEx_->textField()->setTypingFormat(_textFormat);
 
-    richTextEx_->events().addEventListener(TextInputEvent::SUBMIT, [this](const fw::Event& e) {
-        viewEvents().dispatchEvent(*e.clone());
-    });
+    richTextEx_->events().addEventListener(
+        TextInputEvent::SUBMIT, [this](const fw::Event& e) { viewEvents().dispatchEvent(*e.clone()); });
     chatSmileView_->onSmileItemClick = [this](const QString& code) {
         lib::ChatToolBarViewEvent click(lib::ChatToolBarViewEvent::SMILE_ITEM_CLICK);
         click.faceName = code;

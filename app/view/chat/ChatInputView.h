@@ -34,6 +34,7 @@ class ChatInputView : public fw::View, public IChatInputView {
     Q_PROPERTY(qreal iconHeight READ iconHeight NOTIFY stateChanged)
     Q_PROPERTY(QString sayPath READ sayPath CONSTANT)
     Q_PROPERTY(qreal pickerHeight READ pickerHeight NOTIFY stateChanged)
+    Q_PROPERTY(qreal shownHeight READ implicitHeight NOTIFY stateChanged)
 public:
     static constexpr int barHeight = 60;
     static constexpr int barRadius = 25;

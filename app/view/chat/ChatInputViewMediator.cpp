@@ -37,7 +37,8 @@ QString ChatInputViewMediator::toMessageHtml(const QString& text) {
     for (auto it = lib::UIHelper::URL_PATTERN.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         if (match.capturedLength() == 0) continue;
-        if (match.capturedStart() > from) pieces.append({text.mid(from, match.capturedStart() - from), false});
+        if (match.capturedStart() > from)
+            pieces.append({text.mid(from, match.capturedStart() - from), false});
         pieces.append({match.captured(), true});
         from = match.capturedEnd();
     }
@@ -49,13 +50,15 @@ QString ChatInputViewMediator::toMessageHtml(const QString& text) {
             const QString address = piece.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)
                                         ? QStringLiteral("http://") + piece
                                         : piece;
-            html += QStringLiteral("<font face='Microsoft YaHei,微软雅黑,tahoma,Arial,SimSun' color='#0066ff' size='") +
+            html += QStringLiteral(
+                        "<font face='Microsoft YaHei,微软雅黑,tahoma,Arial,SimSun' color='#0066ff' size='") +
                     QString::number(INPUT_SIZE) + QStringLiteral("'><u><a target='_blank' href='") +
                     references(address) + QStringLiteral("'>") + references(piece) +
                     QStringLiteral("</a></u></font>");
         } else {
             html += QStringLiteral("<font face='") + lib::TalvorStyle::FONT_12 +
-                    QStringLiteral("' color='#333333' size='12'>") + references(piece) + QStringLiteral("</font>");
+                    QStringLiteral("' color='#333333' size='12'>") + references(piece) +
+                    QStringLiteral("</font>");
         }
     }
     return html;
@@ -70,7 +73,8 @@ void ChatInputViewMediator::onRegister() {
         view().hideSmile();
     });
     addContextListener(ChatToolBarViewEvent::NEED_ENABLED_CHAT, [this](const fw::Event& e) {
-        if (const auto* on = dynamic_cast<const ChatToolBarViewEvent*>(&e)) view().setRoseEnabled(on->value.toBool());
+        if (const auto* on = dynamic_cast<const ChatToolBarViewEvent*>(&e))
+            view().setRoseEnabled(on->value.toBool());
     });
     addContextListener(lib::ChatInputPanelEvent::UPDATA_CHAT_TYPE, [this](const fw::Event& e) {
         const auto* kind = dynamic_cast<const lib::ChatInputPanelEvent*>(&e);
@@ -100,9 +104,11 @@ void ChatInputViewMediator::onRegister() {
         filterClicked(static_cast<const ChatToolBarViewEvent&>(e).value.toBool());
     });
     addViewListener(ChatToolBarViewEvent::SMILE_ITEM_CLICK, [this](const fw::Event& e) {
-        if (const auto* click = dynamic_cast<const ChatToolBarViewEvent*>(&e)) view().setSimile(click->faceName);
+        if (const auto* click = dynamic_cast<const ChatToolBarViewEvent*>(&e))
+            view().setSimile(click->faceName);
     });
-    addViewListener(ChatToolBarViewEvent::ITEM_DEL_CLICK, [this](const fw::Event&) { view().deleteLastChar(); });
+    addViewListener(ChatToolBarViewEvent::ITEM_DEL_CLICK,
+                    [this](const fw::Event&) { view().deleteLastChar(); });
     forwardViewEvent(lib::RootEvent::SOFTKEYBOARD);
 }
 

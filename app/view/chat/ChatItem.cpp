@@ -1,6 +1,7 @@
 #include "app/view/chat/ChatItem.h"
 #include "app/utils/ChatHtml.h"
 #include "app/utils/UserUtils.h"
+#include "app/view/chat/HeadPicture.h"
 #include "app/view/richtext/RichTextEx.h"
 #include "platform/loader/AssetLocator.h"
 
@@ -10,7 +11,12 @@ namespace vexa::app {
 
 ChatItem::ChatItem(const lib::ChatVOPtr& chat, QQuickItem* parent)
     : ChatRowView(QStringLiteral("qrc:/Vexa/Looks/ChatItemLook.qml"), parent)
-    , content_(new RichTextEx(300, 80, this)) {
+    , content_(new RichTextEx(300, 80, this))
+    , headImg_(new HeadPicture(this)) {
+    headImg_->setObjectName(QStringLiteral("headImg"));
+    headImg_->setPosition(QPointF(14, 10));
+    headImg_->setSize(QSizeF(60, 60));
+    headImg_->setZ(1);
     chat_ = chat;
     setObjectName(QStringLiteral("chatItem"));
     content_->setObjectName(QStringLiteral("content"));
@@ -20,11 +26,13 @@ ChatItem::ChatItem(const lib::ChatVOPtr& chat, QQuickItem* parent)
     format.setFontLetterSpacing(0.8);
     content_->setDefaultTextFormat(format);
     // Received chat HTML is outside input: only the chat's own markup of it is shown.
-    content_->setRichText(QStringLiteral("<body>") + ChatHtml::reduce(chat->content) + QStringLiteral("</body>"));
+    content_->setRichText(QStringLiteral("<body>") + ChatHtml::reduce(chat->content) +
+                          QStringLiteral("</body>"));
     const auto picture = platform::AssetLocator::resolve(
         chat->sex == 0 ? QStringLiteral("assets/image/chat_headIcon_man.png")
                        : QStringLiteral("assets/image/chat_headIcon_woman.png"));
     if (picture.kind == platform::AssetLocator::Kind::Local) head_ = QImage(picture.localPath);
+    headImg_->setPicture(head_);
 }
 
 int ChatItem::userId() const {
@@ -34,7 +42,7 @@ int ChatItem::userId() const {
 void ChatItem::updateHead(const QImage& bitmap) {
     if (bitmap.isNull()) return;
     head_ = bitmap;
-    emit headChanged();
+    headImg_->setPicture(head_);
 }
 
 QString ChatItem::nickName() const {

@@ -8,6 +8,7 @@
 
 namespace vexa::app {
 
+class HeadPicture;
 class RichTextEx;
 
 // A chat row: head picture, the sender's name in the colour of the sender's role, and the message
@@ -18,7 +19,6 @@ class ChatItem : public ChatRowView, public IChatItem {
     QML_UNCREATABLE("made by the chat list, drawn by its look")
     Q_PROPERTY(QString nickName READ nickName CONSTANT)
     Q_PROPERTY(QColor nameColor READ nameColor CONSTANT)
-    Q_PROPERTY(QImage head READ head NOTIFY headChanged)
 public:
     static constexpr qreal CONTENT_X = 84;
     static constexpr qreal CONTENT_Y = 38;
@@ -33,13 +33,12 @@ public:
     QString nickName() const;
     QColor nameColor() const;
     QImage head() const { return head_; }
+    HeadPicture* headImg() const { return headImg_; }
     RichTextEx* richText() const { return content_; }
-
-signals:
-    void headChanged();
 
 private:
     RichTextEx* content_;
+    HeadPicture* headImg_;
     QImage head_;
 };
 

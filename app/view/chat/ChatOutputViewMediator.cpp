@@ -12,7 +12,8 @@ using lib::ChatOutPanelEvent;
 
 void ChatOutputViewMediator::onRegister() {
     addContextListener(ChatOutPanelEvent::RECEIVE, [this](const fw::Event& e) {
-        if (const auto* in = dynamic_cast<const ChatOutPanelEvent*>(&e); in && in->chatVo) jionOneChat(in->chatVo);
+        if (const auto* in = dynamic_cast<const ChatOutPanelEvent*>(&e); in && in->chatVo)
+            jionOneChat(in->chatVo);
     });
     addContextListener(lib::MessageEvent::SYSTEM_TIP, [this](const fw::Event& e) {
         const auto* tip = dynamic_cast<const lib::MessageEvent*>(&e);

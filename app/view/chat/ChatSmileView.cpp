@@ -46,9 +46,10 @@ void ChatSmileView::createPage(const Table& table) {
             c[QStringLiteral("code")] = cell.code;
             QUrl source;
             if (cell.kind == CellKind::Smiley) {
-                const auto found =
-                    platform::AssetLocator::resolve(QStringLiteral("/assets/smile/") + cell.iconUrl + QStringLiteral(".png"));
-                if (found.kind == platform::AssetLocator::Kind::Local) source = QUrl::fromLocalFile(found.localPath);
+                const auto found = platform::AssetLocator::resolve(QStringLiteral("/assets/smile/") +
+                                                                   cell.iconUrl + QStringLiteral(".png"));
+                if (found.kind == platform::AssetLocator::Kind::Local)
+                    source = QUrl::fromLocalFile(found.localPath);
             }
             c[QStringLiteral("source")] = source;
             cells.append(c);

@@ -2,14 +2,12 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace vexa::app {
 
 // A round head picture; a plain disc while there is no picture.
 class HeadPicture : public QQuickPaintedItem {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QImage picture READ picture WRITE setPicture NOTIFY pictureChanged)
     Q_PROPERTY(QColor fallback READ fallback WRITE setFallback NOTIFY pictureChanged)
 public:

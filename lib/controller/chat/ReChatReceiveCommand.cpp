@@ -31,8 +31,9 @@ void ReChatReceiveCommand::execute() {
                            {QStringLiteral("content"), obj.content},
                            {QStringLiteral("contentType"), obj.contentType},
                            {QStringLiteral("nickName"), obj.nickName}};
-    Logger::log_fc(QStringLiteral("聊天"), QStringLiteral("收到内容") +
-                                               QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+    Logger::log_fc(QStringLiteral("聊天"),
+                   QStringLiteral("收到内容") +
+                       QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
 
     auto users = inject<IUserModel>();
     const IUserPtr sender = users->getUser(obj.userId);

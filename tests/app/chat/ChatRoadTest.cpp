@@ -1,7 +1,7 @@
+#include "app/chat/ChatTestSupport.h"
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/BootstrapModels.h"
 #include "app/controller/BootstrapViewMediator.h"
-#include "app/chat/ChatTestSupport.h"
 #include "app/view/chat/ChatInputView.h"
 #include "app/view/chat/ChatItem.h"
 #include "app/view/chat/ChatOutputView.h"
@@ -187,10 +187,10 @@ TEST_F(ChatRoad, ATypedMessageGoesOutAndShowsOnlyWhenTheServerSendsItBack) {
     EXPECT_EQ(sent.header.userId, OWN_ID);
     EXPECT_EQ(sent.header.roomId, 1);
     EXPECT_TRUE(sent.bodyComplete);
-    const QString html =
-        QStringLiteral("<font face='宋体' color='#333333' size='12'>hi &lt;you&gt; </font>"
-                       "<font face='Microsoft YaHei,微软雅黑,tahoma,Arial,SimSun' color='#0066ff' size='24'><u><a "
-                       "target='_blank' href='http://www.a.cn'>www.a.cn</a></u></font>");
+    const QString html = QStringLiteral(
+        "<font face='宋体' color='#333333' size='12'>hi &lt;you&gt; </font>"
+        "<font face='Microsoft YaHei,微软雅黑,tahoma,Arial,SimSun' color='#0066ff' size='24'><u><a "
+        "target='_blank' href='http://www.a.cn'>www.a.cn</a></u></font>");
     EXPECT_EQ(sent.fields.value(QStringLiteral("content")).toString(), html);
     EXPECT_EQ(sent.fields.value(QStringLiteral("nickName")).toString(), QStringLiteral("学生"));
     EXPECT_EQ(sent.fields.value(QStringLiteral("contentType")).toInt(), 0);
@@ -208,15 +208,18 @@ TEST_F(ChatRoad, ATypedMessageGoesOutAndShowsOnlyWhenTheServerSendsItBack) {
     pixels::save(shot, QStringLiteral("chat-echoed.png"));
     app::ChatItem* row = chatRows().first();
     EXPECT_EQ(row->richText()->realText(), QStringLiteral("hi <you> www.a.cn"));
-    EXPECT_GT(pixels::shareOf(shot, rectOf(find(row, QStringLiteral("nameLabel"))), QColor(0x08BEFA), 40), 0.02)
+    EXPECT_GT(pixels::shareOf(shot, rectOf(find(row, QStringLiteral("nameLabel"))), QColor(0x08BEFA), 40),
+              0.02)
         << "the member's name in the member colour";
     EXPECT_TRUE(pixels::differsFromBackground(shot, rectOf(row->richText()), QColor(Qt::white), 0.01));
-    EXPECT_FALSE(rectOf(QStringLiteral("outViewLabel")).isValid() && find(window.contentItem(), "outViewLabel"));
+    EXPECT_FALSE(rectOf(QStringLiteral("outViewLabel")).isValid() &&
+                 find(window.contentItem(), "outViewLabel"));
 }
 
 TEST_F(ChatRoad, TheTeachersSmileyShowsAsItsIconAndAHostileMessageAsPlainText) {
     server.send(chatFrame(TEACHER_ID, QStringLiteral("王老师"),
-                          QStringLiteral("<font color='#333333' size='12'>好</font>") + SMILE, 1'700'000'000'000));
+                          QStringLiteral("<font color='#333333' size='12'>好</font>") + SMILE,
+                          1'700'000'000'000));
     server.send(chatFrame(STUDENT_ID, QStringLiteral("<b>小明</b>"),
                           QStringLiteral("<img src='http://127.0.0.1:1/x.png'><script>alert(1)</script>"
                                          "<b>bold</b>&lt;i&gt;<a href='javascript:alert(2)'>go</a>"),
@@ -236,7 +239,8 @@ TEST_F(ChatRoad, TheTeachersSmileyShowsAsItsIconAndAHostileMessageAsPlainText) {
     pixels::save(shot, QStringLiteral("chat-teacher-smiley.png"));
     const QRect icon = rectOf(teacher->richText()->entries().first().item);
     EXPECT_TRUE(pixels::differsFromBackground(shot, icon, QColor(Qt::white), 0.2)) << "the smiley is drawn";
-    EXPECT_GT(pixels::shareOf(shot, rectOf(find(teacher, QStringLiteral("nameLabel"))), QColor(0xFF0000), 40), 0.02)
+    EXPECT_GT(pixels::shareOf(shot, rectOf(find(teacher, QStringLiteral("nameLabel"))), QColor(0xFF0000), 40),
+              0.02)
         << "the teacher's name in red";
     EXPECT_EQ(teacher->richText()->realText(), QStringLiteral("好") + SMILE);
 
@@ -289,11 +293,12 @@ TEST_F(ChatRoad, ThePickerTakesTheKeyboardsPlaceAndItsCellsEditTheInput) {
     EXPECT_EQ(bar->chatSmileView()->currentPage(), 6);
     QQuickItem* strip = find(window.contentItem(), QStringLiteral("facePageGroup"));
     ASSERT_TRUE(strip);
-    ASSERT_TRUE(spinUntil([&] { return strip->x() == -6 * bar->width(); })) << "the strip slides to the last page";
+    ASSERT_TRUE(spinUntil([&] { return strip->x() == -6 * bar->width(); }))
+        << "the strip slides to the last page";
     const QImage shot = grab();
     pixels::save(shot, QStringLiteral("chat-picker.png"));
-    EXPECT_TRUE(pixels::isMostly(shot, rectOf(QStringLiteral("pageDot6")).adjusted(3, 3, -3, -3), QColor(0x1CB0E7),
-                                 0.6, 30));
+    EXPECT_TRUE(pixels::isMostly(shot, rectOf(QStringLiteral("pageDot6")).adjusted(3, 3, -3, -3),
+                                 QColor(0x1CB0E7), 0.6, 30));
     QList<bool> notices;
     for (const auto& e : keyboard.events)
         notices.append(static_cast<const RootEvent&>(*e).value.toBool());

@@ -1,7 +1,7 @@
+#include "app/chat/ChatTestSupport.h"
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/chat/ReChatReceive4MobCommand.h"
 #include "app/model/UIModel.h"
-#include "app/chat/ChatTestSupport.h"
 #include "lib/controller/chat/ChatInputPanelSubmitCommand.h"
 #include "lib/events/AnimationViewEvent.h"
 #include "lib/events/ChatInputPanelEvent.h"
@@ -129,22 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ChatReceive,
     testing::Values(
         ReceiveCase{"0 ordinary: row, then photo", TEACHER, 0, ROW_PHOTO},
-        ReceiveCase{"1 magic smiley: animation request only", TEACHER, 1, {AnimationViewEvent::PLAY_MAGICSMILEY}},
+        ReceiveCase{
+            "1 magic smiley: animation request only", TEACHER, 1, {AnimationViewEvent::PLAY_MAGICSMILEY}},
         ReceiveCase{"2 red balloon: row, ball, photo",
                     STUDENT,
                     2,
-                    {ChatOutPanelEvent::RECEIVE, AnimationViewEvent::SHOW_CHAT_BALL, HttpUserGetPhotoEvent::GET_PHOTO},
+                    {ChatOutPanelEvent::RECEIVE, AnimationViewEvent::SHOW_CHAT_BALL,
+                     HttpUserGetPhotoEvent::GET_PHOTO},
                     true},
         ReceiveCase{"3 blue balloon: row, ball, photo",
                     STUDENT,
                     3,
-                    {ChatOutPanelEvent::RECEIVE, AnimationViewEvent::SHOW_CHAT_BALL, HttpUserGetPhotoEvent::GET_PHOTO},
+                    {ChatOutPanelEvent::RECEIVE, AnimationViewEvent::SHOW_CHAT_BALL,
+                     HttpUserGetPhotoEvent::GET_PHOTO},
                     false},
         ReceiveCase{"4 own marker: the confirmation row, no photo", OWN, 4, {ChatOutPanelEvent::RECEIVE}},
         ReceiveCase{"4 another's marker: stored only", STUDENT, 4, {}},
         ReceiveCase{"5 to the assistant: row, no photo", OWN, 5, {ChatOutPanelEvent::RECEIVE}},
-        ReceiveCase{"7 unknown: as 0", STUDENT, 7, ROW_PHOTO},
-        ReceiveCase{"15 as 0", STUDENT, 15, ROW_PHOTO}, ReceiveCase{"20 as 0", STUDENT, 20, ROW_PHOTO}));
+        ReceiveCase{"7 unknown: as 0", STUDENT, 7, ROW_PHOTO}, ReceiveCase{"15 as 0", STUDENT, 15, ROW_PHOTO},
+        ReceiveCase{"20 as 0", STUDENT, 20, ROW_PHOTO}));
 
 TEST_F(ChatStore, AReceivedMessageTakesTheSendersRecordTimeAndEnlargedSize) {
     auto profile = std::make_shared<UserProfileVO>();
@@ -163,11 +166,13 @@ TEST_F(ChatStore, AReceivedMessageTakesTheSendersRecordTimeAndEnlargedSize) {
 TEST_F(ChatStore, TheOwnMarkerIsConfirmedWithALinkToTheRecording) {
     receive(OWN, 4, QStringLiteral("#12#"));
     const QString content = store()->getAllChats().first()->content;
-    EXPECT_EQ(content,
-              QStringLiteral("<body><font color='#666666'  face='Arial' size='24'>塔小沃已帮您记录下#12标注内容，课后可在"
-                             "<font color='#1CB0E7'  face='Arial' size='24'><b><u><a target='_blank' "
-                             "href='https://rec.example/m1'>录像</a></u></b></font>"
-                             "中快速跳转查看，么么哒~ </font></body>"));
+    EXPECT_EQ(
+        content,
+        QStringLiteral(
+            "<body><font color='#666666'  face='Arial' size='24'>塔小沃已帮您记录下#12标注内容，课后可在"
+            "<font color='#1CB0E7'  face='Arial' size='24'><b><u><a target='_blank' "
+            "href='https://rec.example/m1'>录像</a></u></b></font>"
+            "中快速跳转查看，么么哒~ </font></body>"));
 }
 
 TEST_F(ChatStore, AMessageFromSomeoneOutsideTheClassIsDroppedAndTheNextStillArrives) {
@@ -252,13 +257,14 @@ TEST_P(ChatContentBound, CutsALongMessageOutsideMarkup) {
 const int N = ReChatReceiveCommand::MAX_CONTENT_LENGTH;
 INSTANTIATE_TEST_SUITE_P(
     Bound, ChatContentBound,
-    testing::Values(BoundCase{"a short message is whole", QStringLiteral("<b>hi</b>"), QStringLiteral("<b>hi</b>")},
+    testing::Values(BoundCase{"a short message is whole", QStringLiteral("<b>hi</b>"),
+                              QStringLiteral("<b>hi</b>")},
                     BoundCase{"at the bound it is whole", QString(N, u'a'), QString(N, u'a')},
                     BoundCase{"over the bound it is cut", QString(N + 50, u'a'), QString(N, u'a')},
-                    BoundCase{"a tag across the bound goes", QString(N - 3, u'a') + QStringLiteral("<font size='9'>"),
-                              QString(N - 3, u'a')},
-                    BoundCase{"a reference across the bound goes", QString(N - 2, u'a') + QStringLiteral("&amp;b"),
-                              QString(N - 2, u'a')}));
+                    BoundCase{"a tag across the bound goes",
+                              QString(N - 3, u'a') + QStringLiteral("<font size='9'>"), QString(N - 3, u'a')},
+                    BoundCase{"a reference across the bound goes",
+                              QString(N - 2, u'a') + QStringLiteral("&amp;b"), QString(N - 2, u'a')}));
 
 TEST_F(ChatStore, SubmittingSendsOneFrameAndStoresNothing) {
     test::EventRecorder heard(ctx.bus, {ChatOutPanelEvent::RECEIVE});
@@ -340,7 +346,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"on, the host never wrote: an empty refill", true, false, true, true, {}},
                     FilterCase{"on, the own room unknown: nothing", true, true, false, false, {}},
                     FilterCase{"off: every stored message", false, true, true, true, {STUDENT, TEACHER, OWN}},
-                    FilterCase{"off, the own room unknown: still every message", false, true, false, true,
+                    FilterCase{"off, the own room unknown: still every message",
+                               false,
+                               true,
+                               false,
+                               true,
                                {STUDENT, TEACHER, OWN}}));
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "app/chat/ChatTestSupport.h"
+#include "app/utils/PathDataUtil.h"
+#include "app/utils/UserUtils.h"
 #include "app/view/chat/ChatInputViewMediator.h"
 #include "app/view/chat/ChatItem.h"
 #include "app/view/chat/ChatItemMediator.h"
@@ -9,8 +11,6 @@
 #include "app/view/chat/ChatTimeItem.h"
 #include "app/view/richtext/RichTextEx.h"
 #include "app/view/richtext/TextInputEvent.h"
-#include "app/utils/PathDataUtil.h"
-#include "app/utils/UserUtils.h"
 #include "framework/MediatorMap.h"
 #include "lib/events/ChatInputPanelEvent.h"
 #include "lib/events/ChatOutPanelEvent.h"
@@ -68,9 +68,12 @@ protected:
     QStringList shown() const {
         QStringList out;
         for (app::ChatRowView* row : view->rows()) {
-            if (qobject_cast<app::ChatTimeItem*>(row)) out << QStringLiteral("T");
-            else if (qobject_cast<app::ChatSystemItem*>(row)) out << QStringLiteral("S");
-            else out << QStringLiteral("C%1").arg(row->chat()->userId);
+            if (qobject_cast<app::ChatTimeItem*>(row))
+                out << QStringLiteral("T");
+            else if (qobject_cast<app::ChatSystemItem*>(row))
+                out << QStringLiteral("S");
+            else
+                out << QStringLiteral("C%1").arg(row->chat()->userId);
         }
         return out;
     }
@@ -87,7 +90,8 @@ TEST_F(ChatList, ATimeRowComesBeforeTheFirstMessageAndAfterAMinute) {
     show(chat(2, 1'059'999));
     show(chat(3, 1'060'000));
     EXPECT_EQ(shown(), QStringList({"T", "C1", "C2", "T", "C3"}));
-    EXPECT_EQ(view->rows()[3]->chat()->dataStr, QStringLiteral("t1060000")) << "the time of the message under it";
+    EXPECT_EQ(view->rows()[3]->chat()->dataStr, QStringLiteral("t1060000"))
+        << "the time of the message under it";
     EXPECT_FALSE(view->emptyVisible());
 }
 
@@ -108,8 +112,9 @@ TEST_F(ChatList, MarkersAndTheAssistantsThanksAreSystemRows) {
     EXPECT_EQ(shown(), QStringList({"T", "S", "S"}));
     EXPECT_EQ(marker->content, QStringLiteral("<b>marked</b>"));
     EXPECT_EQ(toAssistant->content,
-              QStringLiteral("<body><font color='#666666'  face='Arial' size='24'>感谢您的金玉良言，塔小沃一定铭记在心！"
-                             "</font></body>"))
+              QStringLiteral(
+                  "<body><font color='#666666'  face='Arial' size='24'>感谢您的金玉良言，塔小沃一定铭记在心！"
+                  "</font></body>"))
         << "the shared record holds the thanks from now on";
 }
 
@@ -168,17 +173,13 @@ TEST_P(ChatRoleColours, NameColourAndLabelByRole) {
     EXPECT_EQ(app::UserUtils::getLabelMcClassName(user), QString::fromLatin1(c.label)) << c.role;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, ChatRoleColours,
-                         testing::Values(ColourCase{0, 0xFF0000, "label_teacher"},
-                                         ColourCase{1, 0x08BEFA, "label_member"},
-                                         ColourCase{2, 0xB1BECB, "label_trial"},
-                                         ColourCase{3, 0x438094, "label_auditor"},
-                                         ColourCase{4, 0xB1BECB, "label_trial"},
-                                         ColourCase{6, 0xE4BB2A, "label_vip"},
-                                         ColourCase{7, 0xFC8842, "label_teachsupport"},
-                                         ColourCase{8, 0xFF0000, "label_vip"},
-                                         ColourCase{9, 0x83CE35, "label_trial_member"},
-                                         ColourCase{42, 0xFF0000, "label_vip"}));
+INSTANTIATE_TEST_SUITE_P(
+    Roles, ChatRoleColours,
+    testing::Values(ColourCase{0, 0xFF0000, "label_teacher"}, ColourCase{1, 0x08BEFA, "label_member"},
+                    ColourCase{2, 0xB1BECB, "label_trial"}, ColourCase{3, 0x438094, "label_auditor"},
+                    ColourCase{4, 0xB1BECB, "label_trial"}, ColourCase{6, 0xE4BB2A, "label_vip"},
+                    ColourCase{7, 0xFC8842, "label_teachsupport"}, ColourCase{8, 0xFF0000, "label_vip"},
+                    ColourCase{9, 0x83CE35, "label_trial_member"}, ColourCase{42, 0xFF0000, "label_vip"}));
 
 TEST(ChatRoleColours, NoRecordAndRoleNames) {
     EXPECT_EQ(app::UserUtils::getColorByUser(nullptr), 0xFF0000u);
@@ -193,10 +194,13 @@ struct HtmlCase {
 };
 
 const QString TEXT_RUN = QStringLiteral("<font face='宋体' color='#333333' size='12'>");
-const QString LINK_RUN =
-    QStringLiteral("<font face='Microsoft YaHei,微软雅黑,tahoma,Arial,SimSun' color='#0066ff' size='24'><u><a target='_blank' href='");
+const QString LINK_RUN = QStringLiteral("<font face='Microsoft YaHei,微软雅黑,tahoma,Arial,SimSun' "
+                                        "color='#0066ff' size='24'><u><a target='_blank' href='");
 
-class ChatMessageHtml : public testing::TestWithParam<HtmlCase> {};
+class ChatMessageHtml : public testing::TestWithParam<HtmlCase> {
+protected:
+    void SetUp() override { loadShippedTexts(); }
+};
 
 TEST_P(ChatMessageHtml, RunsInOrderWithReferences) {
     const HtmlCase& c = GetParam();
@@ -205,16 +209,17 @@ TEST_P(ChatMessageHtml, RunsInOrderWithReferences) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ChatMessageHtml,
-    testing::Values(
-        HtmlCase{"a word, a www link, a word: three runs", QStringLiteral("see www.a.cn now"),
-                 TEXT_RUN + "see </font>" + LINK_RUN + "http://www.a.cn'>www.a.cn</a></u></font>" + TEXT_RUN +
-                     " now</font>"},
-        HtmlCase{"a word that also stands in the link's markup still gets its own run",
-                 QStringLiteral("http://x.cn color"),
-                 LINK_RUN + "http://x.cn'>http://x.cn</a></u></font>" + TEXT_RUN + " color</font>"},
-        HtmlCase{"less-than, greater-than and ampersand travel as references", QStringLiteral("a<b>&c"),
-                 TEXT_RUN + "a&lt;b&gt;&amp;c</font>"},
-        HtmlCase{"a smiley code is text", QStringLiteral("发送表情：玫瑰"), TEXT_RUN + "发送表情：玫瑰</font>"}));
+    testing::Values(HtmlCase{"a word, a www link, a word: three runs", QStringLiteral("see www.a.cn now"),
+                             TEXT_RUN + "see </font>" + LINK_RUN +
+                                 "http://www.a.cn'>www.a.cn</a></u></font>" + TEXT_RUN + " now</font>"},
+                    HtmlCase{"a word that also stands in the link's markup still gets its own run",
+                             QStringLiteral("http://x.cn color"),
+                             LINK_RUN + "http://x.cn'>http://x.cn</a></u></font>" + TEXT_RUN +
+                                 " color</font>"},
+                    HtmlCase{"less-than, greater-than and ampersand travel as references",
+                             QStringLiteral("a<b>&c"), TEXT_RUN + "a&lt;b&gt;&amp;c</font>"},
+                    HtmlCase{"a smiley code is text", QStringLiteral("发送表情：玫瑰"),
+                             TEXT_RUN + "发送表情：玫瑰</font>"}));
 
 struct PagesCase {
     const char* name;
@@ -294,7 +299,10 @@ TEST(ChatIcons, PathTextsBecomeOutlinesOfTheirExtent) {
 class FakeChatBar : public app::IChatInputView {
 public:
     QString realText() const override { return text; }
-    void clearInput() override { calls << "clear"; text.clear(); }
+    void clearInput() override {
+        calls << "clear";
+        text.clear();
+    }
     void closeInput() override { calls << "close"; }
     void takeFocus() override { calls << "focus"; }
     void setSimile(const QString& code) override { calls << "smile " + code; }
@@ -331,7 +339,8 @@ protected:
     QStringList submitted() const {
         QStringList out;
         for (const auto& e : heard.events)
-            if (e->type() == ChatInputPanelEvent::SUBMIT) out << static_cast<const ChatInputPanelEvent&>(*e).chatText;
+            if (e->type() == ChatInputPanelEvent::SUBMIT)
+                out << static_cast<const ChatInputPanelEvent&>(*e).chatText;
         return out;
     }
 
@@ -339,8 +348,8 @@ protected:
     FakeChatBar bar;
     app::ChatInputViewMediator mediator;
     EventRecorder heard{ctx.bus,
-                        {RootEvent::SOFTKEYBOARD, ChatInputPanelEvent::SUBMIT, ChatToolBarViewEvent::CLICK_SEARCHBTN,
-                         ChatToolBarViewEvent::CLICK_ROST_BTN}};
+                        {RootEvent::SOFTKEYBOARD, ChatInputPanelEvent::SUBMIT,
+                         ChatToolBarViewEvent::CLICK_SEARCHBTN, ChatToolBarViewEvent::CLICK_ROST_BTN}};
 };
 
 TEST_F(ChatBar, TheSendButtonSendsTakesTheFocusAndLowersTheKeyboard) {
@@ -380,8 +389,15 @@ TEST_F(ChatBar, TheTipTimerIsArmedByTheToggleAndStoppedWhenItGoesOff) {
 
 TEST_F(ChatBar, TheSayButtonFollowsTheRoleAndTheFlowerTheChatRight) {
     auto users = ctx.injector.getInstance<IUserModel>();
-    for (auto [role, may] : std::initializer_list<std::pair<int, bool>>{
-             {0, true}, {1, true}, {2, false}, {3, false}, {4, false}, {6, true}, {7, true}, {8, false}, {9, false}}) {
+    for (auto [role, may] : std::initializer_list<std::pair<int, bool>>{{0, true},
+                                                                        {1, true},
+                                                                        {2, false},
+                                                                        {3, false},
+                                                                        {4, false},
+                                                                        {6, true},
+                                                                        {7, true},
+                                                                        {8, false},
+                                                                        {9, false}}) {
         auto self = users->createUser(role);
         auto vo = std::make_shared<UserVO>();
         vo->role = role;

@@ -50,21 +50,20 @@ TEST_P(LooksLoad, WithTheirViewAndWithoutErrors) {
     fw::View::setQmlEngine(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LooksLoad,
-                         testing::Values(LookCase{"LoadingView", [] { return new app::LoadingView; }},
-                                         LookCase{"MainRoomView", [] { return new app::MainRoomView; }},
-                                         LookCase{"AlertView", [] { return new app::AlertView; }},
-                                         LookCase{"TopView", [] { return new app::TopView; }},
-                                         LookCase{"WaitingView", [] { return new app::WaitingView; }},
-                                         LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }},
-                                         LookCase{"ChatOutputView", [] { return new app::ChatOutputView; }},
-                                         LookCase{"ChatInputView", [] { return new app::ChatInputView; }},
-                                         LookCase{"ChatSmileView", [] { return new app::ChatSmileView; }},
-                                         LookCase{"ChatItem",
-                                                  [] { return new app::ChatItem(std::make_shared<lib::ChatVO>()); }},
-                                         LookCase{"ChatSystemItem",
-                                                  [] { return new app::ChatSystemItem(std::make_shared<lib::ChatVO>()); }},
-                                         LookCase{"ChatTimeItem",
-                                                  [] { return new app::ChatTimeItem(std::make_shared<lib::ChatVO>()); }}));
+INSTANTIATE_TEST_SUITE_P(
+    All, LooksLoad,
+    testing::Values(
+        LookCase{"LoadingView", [] { return new app::LoadingView; }},
+        LookCase{"MainRoomView", [] { return new app::MainRoomView; }},
+        LookCase{"AlertView", [] { return new app::AlertView; }},
+        LookCase{"TopView", [] { return new app::TopView; }},
+        LookCase{"WaitingView", [] { return new app::WaitingView; }},
+        LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }},
+        LookCase{"ChatOutputView", [] { return new app::ChatOutputView; }},
+        LookCase{"ChatInputView", [] { return new app::ChatInputView; }},
+        LookCase{"ChatSmileView", [] { return new app::ChatSmileView; }},
+        LookCase{"ChatItem", [] { return new app::ChatItem(std::make_shared<lib::ChatVO>()); }},
+        LookCase{"ChatSystemItem", [] { return new app::ChatSystemItem(std::make_shared<lib::ChatVO>()); }},
+        LookCase{"ChatTimeItem", [] { return new app::ChatTimeItem(std::make_shared<lib::ChatVO>()); }}));
 
 } // namespace
