@@ -126,6 +126,7 @@ protected:
     void TearDown() override {
         delete bar;
         delete list;
+        window.grabWindow(); // the scene graph lets go of the removed items' nodes
         map.reset();
         fw::View::setLookFailureHandler({});
         fw::View::setQmlEngine(nullptr);

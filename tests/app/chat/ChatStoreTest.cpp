@@ -163,6 +163,13 @@ TEST_F(ChatStore, AReceivedMessageTakesTheSendersRecordTimeAndEnlargedSize) {
     EXPECT_EQ(chat->content, QStringLiteral("<font size='24'>hi</font><font size='30'>x</font>"));
 }
 
+TEST_F(ChatStore, AnOverlongMessageIsKeptAndShownCutToTheBound) {
+    test::EventRecorder heard(ctx.bus, {ChatOutPanelEvent::RECEIVE});
+    receive(STUDENT, 0, QString(70000, u'w'));
+    ASSERT_EQ(heard.events.size(), 1u);
+    EXPECT_EQ(store()->getAllChats().first()->content.size(), ReChatReceiveCommand::MAX_CONTENT_LENGTH);
+}
+
 TEST_F(ChatStore, TheOwnMarkerIsConfirmedWithALinkToTheRecording) {
     receive(OWN, 4, QStringLiteral("#12#"));
     const QString content = store()->getAllChats().first()->content;
