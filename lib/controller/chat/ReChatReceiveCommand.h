@@ -9,9 +9,10 @@ namespace vexa::lib {
 // it is the mobile form's part (received()).
 class ReChatReceiveCommand : public fw::Command {
 public:
-    // The longest content kept of one received message, in characters: a message of 64 KB takes over
-    // 100 ms to show as a chat row, one cut to this bound about a tenth of that (bench_ChatRowBench).
-    // A typed message of a few thousand characters still fits.
+    // The longest content kept of one received message, in characters: a message of 64 KB takes tens
+    // of milliseconds to show as a chat row (about 150 ms when it is all smiley codes), one cut to
+    // this bound about a fifteenth of that (bench_ChatRowBench). A typed message of a few thousand
+    // characters still fits.
     static constexpr int MAX_CONTENT_LENGTH = 4096;
 
     void execute() final;
