@@ -217,6 +217,20 @@ TEST_F(ChatRoad, ATypedMessageGoesOutAndShowsOnlyWhenTheServerSendsItBack) {
                  find(window.contentItem(), "outViewLabel"));
 }
 
+TEST_F(ChatRoad, EnterSendsTheTypedTextWithoutAKeyboardNotice) {
+    EventRecorder keyboard(ctx.bus, {RootEvent::SOFTKEYBOARD});
+    tap(QStringLiteral("btnSay"));
+    for (char c : QByteArray("ok"))
+        QTest::keyClick(&window, c);
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(spinUntil([&] { return server.framesOf(5, 1).size() == 1; }));
+    EXPECT_EQ(server.framesOf(5, 1).first().fields.value(QStringLiteral("content")).toString(),
+              QStringLiteral("<font face='宋体' color='#333333' size='12'>ok</font>"));
+    EXPECT_TRUE(bar->buttonsVisible());
+    // Up for the say button; Enter itself raises no keyboard notice (the room screen's Enter key lowers it).
+    EXPECT_EQ(keyboard.count(RootEvent::SOFTKEYBOARD), 1);
+}
+
 TEST_F(ChatRoad, TheTeachersSmileyShowsAsItsIconAndAHostileMessageAsPlainText) {
     server.send(chatFrame(TEACHER_ID, QStringLiteral("王老师"),
                           QStringLiteral("<font color='#333333' size='12'>好</font>") + SMILE,
