@@ -1,5 +1,6 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/chat/ReChatReceive4MobCommand.h"
 #include "app/controller/error/ReSystemError4Mob.h"
 #include "app/controller/file/CloseFile4Mob.h"
 #include "app/controller/file/FileContentAddFileViewComplete.h"
@@ -43,6 +44,10 @@
 #include "app/controller/user/ReUserSyncVideo4Mob.h"
 #include "app/event/FileViewEvent.h"
 #include "lib/controller/LibBootstrapCommands.h"
+#include "lib/controller/chat/ChatInputPanelSubmitCommand.h"
+#include "lib/controller/chat/ChatToolBarClickLuathBtnCommand.h"
+#include "lib/controller/chat/ChatToolBarClickRostBtnCommand.h"
+#include "lib/controller/chat/ChatToolBarClickSearchBtnCommand.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/file/CloseFileCommand.h"
 #include "lib/controller/file/ReFileAddFileCommand.h"
@@ -94,6 +99,8 @@
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
 #include "lib/controller/system/SyncScrrenShareCommand.h"
 #include "lib/controller/user/ReUserSyncHandsUpCommand.h"
+#include "lib/events/ChatInputPanelEvent.h"
+#include "lib/events/ChatToolBarViewEvent.h"
 #include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
 #include "lib/events/FileEvent.h"
@@ -123,6 +130,7 @@
 #include "lib/events/http/HttpUserGetProfileEvent.h"
 #include "lib/events/http/HttpUserRetPhotoEvent.h"
 #include "lib/events/http/HttpUserRetProfileEvent.h"
+#include "lib/events/packer/chat/PackChatEvent.h"
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
 #include "lib/events/packer/file/PackFileAddFileEvent.h"
 #include "lib/events/packer/file/PackFileSyncFileStateEvent.h"
@@ -309,9 +317,19 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::UpdtePaintCommand, lib::PaintEvent>(lib::PaintEvent::UPDATE_PAINT_ELEMENT);
     map.mapEvent<lib::PaintClearAllCommand, lib::PaintEvent>(lib::PaintEvent::CLEAR_PAINT_COMMAND);
 
-    // Chat: the send request.
+    // Chat: receiving, submitting, the send request, the flower and grin buttons, and the chat bar's
+    // only-teacher search.
+    map.mapEvent<ReChatReceive4MobCommand, lib::PackChatEvent>(lib::PackChatEvent::PACK_CHAT_RECEIVE);
+    map.mapEvent<lib::ChatInputPanelSubmitCommand, lib::ChatInputPanelEvent>(
+        lib::ChatInputPanelEvent::SUBMIT);
     map.mapEvent<lib::SeChatSendCommand, lib::PackChatToServerEvent>(
         lib::PackChatToServerEvent::TO_SERVER_SEND_CHAT);
+    map.mapEvent<lib::ChatToolBarClickRostBtnCommand, lib::ChatToolBarViewEvent>(
+        lib::ChatToolBarViewEvent::CLICK_ROST_BTN);
+    map.mapEvent<lib::ChatToolBarClickLuathBtnCommand, lib::ChatToolBarViewEvent>(
+        lib::ChatToolBarViewEvent::CLICK_LAUGH_BTN);
+    map.mapEvent<lib::ChatToolBarClickSearchBtnCommand, lib::ChatToolBarViewEvent>(
+        lib::ChatToolBarViewEvent::CLICK_SEARCHBTN);
 
     // Countdown and votes: the server's countdown, vote start and results.
     map.mapEvent<lib::ReSystemCountDownCommand, lib::PackSystemCountDownEvent>(

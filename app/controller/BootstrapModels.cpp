@@ -2,6 +2,7 @@
 #include "app/model/UIModel.h"
 #include "app/model/WebModel.h"
 #include "lib/file/FileModel.h"
+#include "lib/model/ChatModel.h"
 #include "lib/model/HeartBeatModel.h"
 #include "lib/model/ImageCacheModel.h"
 #include "lib/model/MeetingModel.h"
@@ -33,6 +34,8 @@ void BootstrapModels::run(fw::Injector& injector) {
     injector.mapSingletonOf<lib::IImageCacheModel, lib::ImageCacheModel>();
     // The drawing model: one instance, asked for by its class.
     injector.mapSingleton<lib::PaintModel>();
+    // The chat store.
+    injector.mapSingletonOf<lib::IChatModel, lib::ChatModel>();
 }
 
 } // namespace vexa::app

@@ -19,6 +19,12 @@
 #include "app/view/TopViewMediator.h"
 #include "app/view/WaitingMediator.h"
 #include "app/view/WaitingView.h"
+#include "app/view/chat/ChatInputView.h"
+#include "app/view/chat/ChatInputViewMediator.h"
+#include "app/view/chat/ChatItem.h"
+#include "app/view/chat/ChatItemMediator.h"
+#include "app/view/chat/ChatOutputView.h"
+#include "app/view/chat/ChatOutputViewMediator.h"
 
 namespace vexa::app {
 
@@ -38,6 +44,11 @@ void BootstrapViewMediator::run(fw::MediatorMap& map) {
     map.mapView<PaintView, PaintViewMediator>();
     map.mapView<PaintContentView, PaintContentViewMediator>();
     map.mapView<PaintBackgroundView, PaintBackgroundViewMediator>();
+
+    // Chat: the bar, the list and each of its chat rows.
+    map.mapView<ChatInputView, ChatInputViewMediator>();
+    map.mapView<ChatOutputView, ChatOutputViewMediator>();
+    map.mapView<ChatItem, ChatItemMediator>();
 }
 
 } // namespace vexa::app

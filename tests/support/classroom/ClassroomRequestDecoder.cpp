@@ -81,6 +81,8 @@ const QHash<int, Layout>& layouts() {
         t[key(6, 8)] = {{"targetUserId", 'i'}, {"isOn", 'o'}};
         t[key(6, 15)] = {{"roomId", 'i'}, {"handsUpUserId", 'i'}, {"isHandsup", 'o'}};
         t[key(6, 16)] = {{"targetRoomId", 'i'}, {"focusUserId", 'i'}, {"isFocus", 'o'}};
+        t[key(5, 1)] = {{"userId", 'i'},  {"toUserId", 'i'},    {"nickName", 'u'},
+                        {"content", 'u'}, {"contentType", 'i'}, {"timeStamp", 'u'}};
         t[key(7, 1)] = {{"setting", 'i'}};
         t[key(7, 3)] = {{"second", 'i'}, {"maxSecond", 'i'}, {"visibleRange", 'b'}, {"status", 'b'}};
         t[key(7, 4)] = {{"voteType", 'b'}, {"size", 'b'}, {"second", 'i'}, {"description", 'u'}};

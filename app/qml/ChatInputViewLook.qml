@@ -1,0 +1,183 @@
+import QtQuick
+import Vexa.Looks
+
+Rectangle {
+    id: look
+    required property ChatInputView view
+
+    width: parent ? parent.width : 0
+    height: look.view.shownHeight
+    color: "#ffffff"
+
+    Column {
+        width: parent.width
+
+        Row {
+            objectName: "btnGroup"
+            visible: look.view.buttonsVisible
+            height: 60
+            leftPadding: look.view.landscape ? 18 : 30
+            rightPadding: leftPadding
+            topPadding: 10
+            bottomPadding: 10
+            spacing: look.view.landscape ? 18 : 40
+
+            Rectangle {
+                objectName: "btnSay"
+                height: 40
+                width: sayRow.width + 30
+                radius: 20
+                color: sayArea.pressed ? "#1CB0E7" : "#eef3f6"
+                Row {
+                    id: sayRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    PathIcon {
+                        width: 22
+                        height: 22
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: look.view.sayPath
+                        color: look.view.sayEnabled ? "#1CB0E7" : "#aaaaaa"
+                    }
+                    Text {
+                        objectName: "labelSay"
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 18
+                        color: look.view.sayEnabled ? "#333333" : "#aaaaaa"
+                        text: look.view.labelSay
+                    }
+                }
+                MouseArea {
+                    id: sayArea
+                    anchors.fill: parent
+                    enabled: look.view.sayEnabled
+                    onClicked: look.view.sayTapped()
+                }
+            }
+
+            Rectangle {
+                objectName: "btnRose"
+                height: 40
+                width: roseRow.width + 30
+                radius: 20
+                color: roseArea.pressed ? "#1CB0E7" : "#eef3f6"
+                Row {
+                    id: roseRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Rectangle {
+                        width: 18
+                        height: 18
+                        radius: 9
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: look.view.roseEnabled ? "#ff4f7a" : "#aaaaaa"
+                    }
+                    Text {
+                        objectName: "labelRose"
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: 18
+                        color: look.view.roseEnabled ? "#333333" : "#aaaaaa"
+                        text: look.view.labelRose
+                    }
+                }
+                MouseArea {
+                    id: roseArea
+                    anchors.fill: parent
+                    enabled: look.view.roseEnabled
+                    onClicked: look.view.roseTapped()
+                }
+            }
+
+            Rectangle {
+                objectName: "btnFilter"
+                height: 40
+                width: filterLabel.width + 30
+                radius: 20
+                color: look.view.filterOn ? "#1CB0E7" : "#ffffff"
+                border.color: "#1CB0E7"
+                border.width: 1
+                Text {
+                    id: filterLabel
+                    anchors.centerIn: parent
+                    font.pixelSize: 18
+                    color: look.view.filterOn ? "#ffffff" : "#1CB0E7"
+                    text: look.view.labelFilter
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: look.view.filterTapped()
+                }
+            }
+        }
+
+        Row {
+            objectName: "inputGroup"
+            visible: look.view.inputVisible
+            height: 60
+            width: parent.width
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: 10
+            spacing: 10
+
+            Rectangle {
+                objectName: "textinputBorder"
+                width: parent.width - 20 - 20 - 40 - 70
+                height: 40
+                radius: 20
+                border.color: "#cccccc"
+                border.width: 1
+                clip: true
+                Item {
+                    objectName: "richTextInputSp"
+                    anchors.fill: parent
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 14
+                }
+            }
+            Item {
+                objectName: "inputIconGroup"
+                width: 40
+                height: 40
+                PathIcon {
+                    objectName: "inputIcon"
+                    anchors.centerIn: parent
+                    width: 32
+                    height: look.view.iconHeight
+                    path: look.view.iconPath
+                    color: "#888888"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: look.view.toggleTapped()
+                }
+            }
+            Rectangle {
+                objectName: "btnSend"
+                width: 70
+                height: 40
+                radius: 20
+                color: sendArea.pressed ? "#1593c1" : "#1CB0E7"
+                PathIcon {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 22
+                    color: "#ffffff"
+                    path: "M 0 0 L 24 11 L 0 22 L 3 13 L 15 11 L 3 9 Z"
+                }
+                MouseArea {
+                    id: sendArea
+                    anchors.fill: parent
+                    onClicked: look.view.sendTapped()
+                }
+            }
+        }
+
+        Item {
+            objectName: "smileHost"
+            visible: look.view.smileVisible
+            width: parent.width
+            height: look.view.smileVisible ? look.view.pickerHeight : 0
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/view/chat/IChatInputView.h"
+#include "framework/Mediator.h"
+
+namespace vexa::platform {
+class ITimerService;
+}
+
+namespace vexa::app {
+
+// Sends the chat bar's text, relays its buttons, settles which buttons may be used, and hands the
+// bar its smiley table.
+class ChatInputViewMediator : public fw::MediatorOf<IChatInputView> {
+public:
+    static constexpr int TIP_MS = 3000;
+
+    void onRegister() override;
+    void onRemove() override;
+
+    // A typed text (smileys as codes) as the message's HTML: links as underlined link runs of the
+    // input's size, every other piece as a text run of size 12; ampersand, less-than and greater-
+    // than as character references.
+    static QString toMessageHtml(const QString& text);
+    bool tipArmed() const { return tipTimer_ != 0; }
+
+private:
+    void send(bool fromButton);
+    void filterClicked(bool on);
+    void stopTip();
+
+    std::shared_ptr<platform::ITimerService> timers_;
+    int tipTimer_ = 0;
+};
+
+} // namespace vexa::app

@@ -1,0 +1,82 @@
+#include "app/view/chat/ChatSmileView.h"
+#include "platform/loader/AssetLocator.h"
+
+#include <QUrl>
+#include <QVariantMap>
+
+namespace vexa::app {
+
+ChatSmileView::ChatSmileView(QQuickItem* parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/ChatSmileViewLook.qml"), parent) {
+    setObjectName(QStringLiteral("chatSmileView"));
+}
+
+QList<QList<ChatSmileView::Cell>> ChatSmileView::buildPages(const QList<lib::SmileyVOPtr>& table) {
+    QList<QList<Cell>> out;
+    QList<Cell> page;
+    const auto close = [&] {
+        while (page.size() < SMILEYS_PER_PAGE)
+            page.append(Cell{});
+        page.append(Cell{CellKind::Delete, {}, {}});
+        out.append(page);
+        page.clear();
+    };
+    for (const lib::SmileyVOPtr& smiley : table) {
+        if (!smiley) continue;
+        // A new page starts only for a smiley that does not fit: a full last page is the last one.
+        if (page.size() == SMILEYS_PER_PAGE) close();
+        page.append(Cell{CellKind::Smiley, smiley->iconStr, smiley->iconUrl});
+    }
+    if (!page.isEmpty() || out.isEmpty()) close();
+    return out;
+}
+
+void ChatSmileView::createPage(const Table& table) {
+    if (built_ || !table) return;
+    built_ = true;
+    table_ = table;
+    pages_.clear();
+    for (const QList<Cell>& page : buildPages(*table)) {
+        QVariantList cells;
+        for (const Cell& cell : page) {
+            QVariantMap c;
+            c[QStringLiteral("kind")] = cell.kind == CellKind::Smiley   ? QStringLiteral("smile")
+                                        : cell.kind == CellKind::Delete ? QStringLiteral("del")
+                                                                        : QStringLiteral("empty");
+            c[QStringLiteral("code")] = cell.code;
+            QUrl source;
+            if (cell.kind == CellKind::Smiley) {
+                const auto found = platform::AssetLocator::resolve(QStringLiteral("/assets/smile/") +
+                                                                   cell.iconUrl + QStringLiteral(".png"));
+                if (found.kind == platform::AssetLocator::Kind::Local)
+                    source = QUrl::fromLocalFile(found.localPath);
+            }
+            c[QStringLiteral("source")] = source;
+            cells.append(c);
+        }
+        pages_.append(QVariant(cells));
+    }
+    currentPage_ = 0;
+    emit pagesChanged();
+    emit currentPageChanged();
+}
+
+void ChatSmileView::cellTapped(const QString& code) {
+    if (onSmileItemClick) onSmileItemClick(code);
+}
+
+void ChatSmileView::deleteTapped() {
+    if (onDelSmileBtnClick) onDelSmileBtnClick();
+}
+
+void ChatSmileView::selectPage(int index) {
+    if (index < 0 || index >= pageCount() || index == currentPage_) return;
+    currentPage_ = index;
+    emit currentPageChanged();
+}
+
+void ChatSmileView::swipe(bool toTheRight) {
+    selectPage(currentPage_ + (toTheRight ? -1 : 1));
+}
+
+} // namespace vexa::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/Command.h"
+#include "lib/model/vo/ChatVO.h"
+
+namespace vexa::lib {
+
+// A chat message came back from the server: it becomes a record in the chat store. What is shown of
+// it is the mobile form's part (received()).
+class ReChatReceiveCommand : public fw::Command {
+public:
+    // The longest content kept of one received message, in characters: a message of 64 KB takes tens
+    // of milliseconds to show as a chat row (about 150 ms when it is all smiley codes), one cut to
+    // this bound about a fifteenth of that (bench_ChatRowBench). A typed message of a few thousand
+    // characters still fits.
+    static constexpr int MAX_CONTENT_LENGTH = 4096;
+
+    void execute() final;
+
+    // The content cut to MAX_CONTENT_LENGTH, never inside a tag or a character reference.
+    static QString boundContent(const QString& content);
+
+protected:
+    virtual void received(const ChatVOPtr& chat) { Q_UNUSED(chat); }
+};
+
+} // namespace vexa::lib

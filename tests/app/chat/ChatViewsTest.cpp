@@ -1,0 +1,422 @@
+#include "app/chat/ChatTestSupport.h"
+#include "app/utils/PathDataUtil.h"
+#include "app/utils/UserUtils.h"
+#include "app/view/chat/ChatInputViewMediator.h"
+#include "app/view/chat/ChatItem.h"
+#include "app/view/chat/ChatItemMediator.h"
+#include "app/view/chat/ChatOutputView.h"
+#include "app/view/chat/ChatOutputViewMediator.h"
+#include "app/view/chat/ChatSmileView.h"
+#include "app/view/chat/ChatSystemItem.h"
+#include "app/view/chat/ChatTimeItem.h"
+#include "app/view/richtext/RichTextEx.h"
+#include "app/view/richtext/TextInputEvent.h"
+#include "framework/MediatorMap.h"
+#include "lib/events/ChatInputPanelEvent.h"
+#include "lib/events/ChatOutPanelEvent.h"
+#include "lib/events/ChatToolBarViewEvent.h"
+#include "lib/events/HeadIconEvent.h"
+#include "lib/events/LogoutEvent.h"
+#include "lib/events/RootEvent.h"
+#include "lib/model/UserModel.h"
+#include "lib/model/vo/UserVO.h"
+#include "support/QtPrinters.h"
+#include "support/SessionContext.h"
+
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+using namespace vexa;
+using namespace vexa::lib;
+using namespace vexa::test;
+
+namespace {
+
+lib::ChatVOPtr chat(int from, double stamp, int type = 0, const QString& content = QStringLiteral("x")) {
+    auto c = std::make_shared<ChatVO>();
+    c->userId = from;
+    c->timeStamp = stamp;
+    c->contentType = type;
+    c->content = content;
+    c->dataStr = QStringLiteral("t%1").arg(qint64(stamp));
+    return c;
+}
+
+// The real list (without looks) in a window, its mediator and a mediator map for the rows' own.
+class ChatList : public testing::Test {
+protected:
+    void SetUp() override {
+        loadShippedTexts();
+        map = std::make_unique<fw::MediatorMap>(window.contentItem(), ctx.injector);
+        map->mapView<app::ChatItem, app::ChatItemMediator>();
+        view = new app::ChatOutputView;
+        view->setSize(QSizeF(540, 600));
+        view->setParentItem(window.contentItem());
+        mediator.attachContext(&ctx.injector, &ctx.bus);
+        mediator.registerWith(view, view);
+    }
+    void TearDown() override {
+        mediator.remove();
+        delete view;
+    }
+    void show(const ChatVOPtr& c) {
+        ChatOutPanelEvent in(ChatOutPanelEvent::RECEIVE);
+        in.chatVo = c;
+        ctx.bus.dispatchEvent(in);
+    }
+    // "T" for a time row, "C<sender>" for a chat row, "S" for a system row, in display order.
+    QStringList shown() const {
+        QStringList out;
+        for (app::ChatRowView* row : view->rows()) {
+            if (qobject_cast<app::ChatTimeItem*>(row))
+                out << QStringLiteral("T");
+            else if (qobject_cast<app::ChatSystemItem*>(row))
+                out << QStringLiteral("S");
+            else
+                out << QStringLiteral("C%1").arg(row->chat()->userId);
+        }
+        return out;
+    }
+
+    SessionContext ctx;
+    QQuickWindow window;
+    std::unique_ptr<fw::MediatorMap> map;
+    app::ChatOutputView* view = nullptr;
+    app::ChatOutputViewMediator mediator;
+};
+
+TEST_F(ChatList, ATimeRowComesBeforeTheFirstMessageAndAfterAMinute) {
+    show(chat(1, 1'000'000));
+    show(chat(2, 1'059'999));
+    show(chat(3, 1'060'000));
+    EXPECT_EQ(shown(), QStringList({"T", "C1", "C2", "T", "C3"}));
+    EXPECT_EQ(view->rows()[3]->chat()->dataStr, QStringLiteral("t1060000"))
+        << "the time of the message under it";
+    EXPECT_FALSE(view->emptyVisible());
+}
+
+TEST_F(ChatList, KeepsTwentyRowsAndDropsTheOldest) {
+    for (int i = 0; i < 25; ++i)
+        show(chat(100 + i, 1'000'000 + i * 1000));
+    ASSERT_EQ(view->rows().size(), 20);
+    EXPECT_EQ(view->rows().first()->chat()->userId, 105) << "the time row and the first five are gone";
+    // Rows trimmed away stop hearing photos: only the 20 shown still have mediators.
+    EXPECT_EQ(map->mediatorCount(), 20);
+}
+
+TEST_F(ChatList, MarkersAndTheAssistantsThanksAreSystemRows) {
+    const ChatVOPtr marker = chat(1, 1'000'000, 4, QStringLiteral("<b>marked</b>"));
+    const ChatVOPtr toAssistant = chat(1, 1'000'001, 5, QStringLiteral("my words"));
+    show(marker);
+    show(toAssistant);
+    EXPECT_EQ(shown(), QStringList({"T", "S", "S"}));
+    EXPECT_EQ(marker->content, QStringLiteral("<b>marked</b>"));
+    EXPECT_EQ(toAssistant->content,
+              QStringLiteral(
+                  "<body><font color='#666666'  face='Arial' size='24'>感谢您的金玉良言，塔小沃一定铭记在心！"
+                  "</font></body>"))
+        << "the shared record holds the thanks from now on";
+}
+
+TEST_F(ChatList, ClearingAndRefillingKeepTheLastTimeRow) {
+    const ChatVOPtr first = chat(1, 1'000'000), second = chat(2, 1'010'000);
+    show(first);
+    show(second);
+    ctx.bus.dispatchEvent(ChatOutPanelEvent(ChatOutPanelEvent::CLEAR));
+    EXPECT_TRUE(view->emptyVisible());
+    show(chat(3, 1'030'000));
+    EXPECT_EQ(shown(), QStringList({"C3"})) << "less than a minute after the last time row";
+    ChatOutPanelEvent refill(ChatOutPanelEvent::ONLY_LOOK_TEARCH);
+    refill.chatvos = {first, second};
+    ctx.bus.dispatchEvent(refill);
+    EXPECT_EQ(shown(), QStringList({"C1", "C2"})) << "messages shown before get no time row";
+    ctx.bus.dispatchEvent(ChatOutPanelEvent(ChatOutPanelEvent::ONLY_LOOK_TEARCH));
+    EXPECT_TRUE(shown().isEmpty()) << "an absent list only clears";
+    show(chat(4, 1'040'000));
+    ctx.bus.dispatchEvent(LogoutEvent());
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(mediator.lastTime(), 1'000'000);
+}
+
+TEST_F(ChatList, APhotoGoesToEveryRowOfItsSenderOnly) {
+    show(chat(7, 1'000'000));
+    show(chat(8, 1'000'001));
+    show(chat(7, 1'000'002));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    HeadIconEvent photo(HeadIconEvent::UPDATE_PHOTO);
+    photo.userId = 7;
+    photo.bitmap = red;
+    ctx.bus.dispatchEvent(photo);
+    HeadIconEvent failed(HeadIconEvent::UPDATE_PHOTO);
+    failed.userId = 7; // a failed load keeps the picture
+    ctx.bus.dispatchEvent(failed);
+    for (app::ChatRowView* row : view->rows())
+        if (auto* item = qobject_cast<app::ChatItem*>(row))
+            EXPECT_EQ(item->head() == red, item->userId() == 7) << item->userId();
+}
+
+struct ColourCase {
+    int role;
+    quint32 colour;
+    const char* label;
+};
+
+class ChatRoleColours : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(ChatRoleColours, NameColourAndLabelByRole) {
+    const ColourCase& c = GetParam();
+    EXPECT_EQ(app::UserUtils::getColorByRoleId(c.role), c.colour) << c.role;
+    auto user = std::make_shared<UserVO>();
+    user->role = c.role;
+    EXPECT_EQ(app::UserUtils::getColorByUser(user), c.colour) << c.role;
+    EXPECT_EQ(app::UserUtils::getLabelMcClassName(user), QString::fromLatin1(c.label)) << c.role;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, ChatRoleColours,
+    testing::Values(ColourCase{0, 0xFF0000, "label_teacher"}, ColourCase{1, 0x08BEFA, "label_member"},
+                    ColourCase{2, 0xB1BECB, "label_trial"}, ColourCase{3, 0x438094, "label_auditor"},
+                    ColourCase{4, 0xB1BECB, "label_trial"}, ColourCase{6, 0xE4BB2A, "label_vip"},
+                    ColourCase{7, 0xFC8842, "label_teachsupport"}, ColourCase{8, 0xFF0000, "label_vip"},
+                    ColourCase{9, 0x83CE35, "label_trial_member"}, ColourCase{42, 0xFF0000, "label_vip"}));
+
+TEST(ChatRoleColours, NoRecordAndRoleNames) {
+    EXPECT_EQ(app::UserUtils::getColorByUser(nullptr), 0xFF0000u);
+    EXPECT_EQ(app::UserUtils::getLabelMcClassName(nullptr), QStringLiteral("label_vip"));
+    EXPECT_EQ(app::UserUtils::getRoleNameByRole(8), QStringLiteral("-"));
+}
+
+struct HtmlCase {
+    const char* name;
+    QString typed;
+    QString html;
+};
+
+const QString TEXT_RUN = QStringLiteral("<font face='宋体' color='#333333' size='12'>");
+const QString LINK_RUN = QStringLiteral("<font face='Microsoft YaHei,微软雅黑,tahoma,Arial,SimSun' "
+                                        "color='#0066ff' size='24'><u><a target='_blank' href='");
+
+class ChatMessageHtml : public testing::TestWithParam<HtmlCase> {
+protected:
+    void SetUp() override { loadShippedTexts(); }
+};
+
+TEST_P(ChatMessageHtml, RunsInOrderWithReferences) {
+    const HtmlCase& c = GetParam();
+    EXPECT_EQ(app::ChatInputViewMediator::toMessageHtml(c.typed), c.html) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ChatMessageHtml,
+    testing::Values(HtmlCase{"a word, a www link, a word: three runs", QStringLiteral("see www.a.cn now"),
+                             TEXT_RUN + "see </font>" + LINK_RUN +
+                                 "http://www.a.cn'>www.a.cn</a></u></font>" + TEXT_RUN + " now</font>"},
+                    HtmlCase{"a word that also stands in the link's markup still gets its own run",
+                             QStringLiteral("http://x.cn color"),
+                             LINK_RUN + "http://x.cn'>http://x.cn</a></u></font>" + TEXT_RUN +
+                                 " color</font>"},
+                    HtmlCase{"less-than, greater-than and ampersand travel as references",
+                             QStringLiteral("a<b>&c"), TEXT_RUN + "a&lt;b&gt;&amp;c</font>"},
+                    HtmlCase{"a smiley code is text", QStringLiteral("发送表情：玫瑰"),
+                             TEXT_RUN + "发送表情：玫瑰</font>"}));
+
+struct PagesCase {
+    const char* name;
+    int smileys;
+    int pages;
+    int onLastPage;
+};
+
+class ChatPickerPages : public testing::TestWithParam<PagesCase> {};
+
+TEST_P(ChatPickerPages, TwentySmileysAndTheDeleteCellAPage) {
+    const PagesCase& c = GetParam();
+    QList<SmileyVOPtr> table;
+    for (int i = 0; i < c.smileys; ++i) {
+        auto s = std::make_shared<SmileyVO>();
+        s->iconStr = QStringLiteral("code%1").arg(i);
+        s->iconUrl = QStringLiteral("gif%1").arg(100 + i);
+        table.append(s);
+    }
+    const auto pages = app::ChatSmileView::buildPages(table);
+    ASSERT_EQ(pages.size(), c.pages) << c.name;
+    int order = 0;
+    for (const auto& page : pages) {
+        ASSERT_EQ(page.size(), 21) << c.name;
+        EXPECT_EQ(page.last().kind, app::ChatSmileView::CellKind::Delete) << c.name;
+        for (int i = 0; i < 20; ++i)
+            if (page[i].kind == app::ChatSmileView::CellKind::Smiley)
+                EXPECT_EQ(page[i].code, QStringLiteral("code%1").arg(order++)) << c.name;
+    }
+    int last = 0;
+    for (const auto& cell : pages.last())
+        last += cell.kind == app::ChatSmileView::CellKind::Smiley;
+    EXPECT_EQ(last, c.onLastPage) << c.name;
+    EXPECT_EQ(order, c.smileys) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ChatPickerPages,
+                         testing::Values(PagesCase{"the shipped 133", 133, 7, 13},
+                                         PagesCase{"141: one on the eighth page", 141, 8, 1},
+                                         PagesCase{"140, a multiple of the page: no empty page", 140, 7, 20},
+                                         PagesCase{"20: one full page", 20, 1, 20},
+                                         PagesCase{"none: one page of empty cells", 0, 1, 0}));
+
+TEST(ChatPickerPaging, SwipesStopAtTheFirstAndLastPages) {
+    auto table = std::make_shared<QList<SmileyVOPtr>>();
+    for (int i = 0; i < 45; ++i) {
+        auto s = std::make_shared<SmileyVO>();
+        s->iconStr = QStringLiteral("c%1").arg(i);
+        table->append(s);
+    }
+    app::ChatSmileView picker;
+    picker.createPage(table);
+    picker.createPage(std::make_shared<QList<SmileyVOPtr>>()); // built once
+    ASSERT_EQ(picker.pageCount(), 3);
+    picker.swipe(true);
+    EXPECT_EQ(picker.currentPage(), 0);
+    picker.swipe(false);
+    picker.swipe(false);
+    picker.swipe(false);
+    EXPECT_EQ(picker.currentPage(), 2);
+    picker.selectPage(1);
+    EXPECT_EQ(picker.currentPage(), 1);
+}
+
+TEST(ChatIcons, PathTextsBecomeOutlinesOfTheirExtent) {
+    const QRectF smile = app::PathDataUtil::toPainterPath(app::PathDataUtil::inputSmile).boundingRect();
+    EXPECT_NEAR(smile.width(), 31, 0.5);
+    EXPECT_NEAR(smile.height(), 31, 0.5);
+    const QRectF keys = app::PathDataUtil::toPainterPath(app::PathDataUtil::inputKeyBord).boundingRect();
+    EXPECT_NEAR(keys.width(), 31, 0.5);
+    EXPECT_NEAR(keys.height(), 22, 0.5);
+    EXPECT_TRUE(app::PathDataUtil::toPainterPath(QStringLiteral("M 0 0 L 5")).elementCount() <= 1)
+        << "a command short of numbers ends the outline";
+}
+
+// The chat bar's typed face, recording what its mediator does.
+class FakeChatBar : public app::IChatInputView {
+public:
+    QString realText() const override { return text; }
+    void clearInput() override {
+        calls << "clear";
+        text.clear();
+    }
+    void closeInput() override { calls << "close"; }
+    void takeFocus() override { calls << "focus"; }
+    void setSimile(const QString& code) override { calls << "smile " + code; }
+    void deleteLastChar() override { calls << "delete"; }
+    void setSmileys(Table t) override { calls << QStringLiteral("table %1").arg(t ? t->size() : -1); }
+    void createSmilePage(Table) override { calls << "pages"; }
+    void hideSmile() override { calls << "hideSmile"; }
+    void setSayEnabled(bool on) override { say = on; }
+    void setRoseEnabled(bool on) override { rose = on; }
+    void intLanguage() override { calls << "language"; }
+    void showTip() override { calls << "showTip"; }
+    void hideTip() override { calls << "hideTip"; }
+    void setLandscape(bool on) override { calls << (on ? "landscape" : "portrait"); }
+
+    QString text;
+    QStringList calls;
+    bool say = true, rose = true;
+};
+
+class ChatBar : public testing::Test {
+protected:
+    void SetUp() override {
+        ctx.injector.mapSingletonOf<IUserModel, UserModel>();
+        mediator.attachContext(&ctx.injector, &ctx.bus);
+        mediator.registerWith(&bar);
+        bar.calls.clear();
+    }
+    QList<bool> keyboard() const {
+        QList<bool> out;
+        for (const auto& e : heard.events)
+            if (e->type() == RootEvent::SOFTKEYBOARD) out << static_cast<const RootEvent&>(*e).value.toBool();
+        return out;
+    }
+    QStringList submitted() const {
+        QStringList out;
+        for (const auto& e : heard.events)
+            if (e->type() == ChatInputPanelEvent::SUBMIT)
+                out << static_cast<const ChatInputPanelEvent&>(*e).chatText;
+        return out;
+    }
+
+    SessionContext ctx;
+    FakeChatBar bar;
+    app::ChatInputViewMediator mediator;
+    EventRecorder heard{ctx.bus,
+                        {RootEvent::SOFTKEYBOARD, ChatInputPanelEvent::SUBMIT,
+                         ChatToolBarViewEvent::CLICK_SEARCHBTN, ChatToolBarViewEvent::CLICK_ROST_BTN}};
+};
+
+TEST_F(ChatBar, TheSendButtonSendsTakesTheFocusAndLowersTheKeyboard) {
+    bar.text = QStringLiteral("hi\r\n\n");
+    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::SEND_CLICK));
+    EXPECT_EQ(submitted(), QStringList({TEXT_RUN + "hi</font>"}));
+    EXPECT_EQ(bar.calls, QStringList({"focus", "clear", "close"}));
+    EXPECT_EQ(keyboard(), QList<bool>({false}));
+}
+
+TEST_F(ChatBar, EnterSendsWithoutAKeyboardNoticeAndLineBreaksAloneSendNothing) {
+    bar.text = QStringLiteral("hi");
+    bar.viewEvents().dispatchEvent(app::TextInputEvent(app::TextInputEvent::SUBMIT, true));
+    EXPECT_EQ(submitted().size(), 1);
+    EXPECT_TRUE(keyboard().isEmpty());
+    heard.clear();
+    bar.calls.clear();
+    bar.text = QStringLiteral("\n\r");
+    bar.viewEvents().dispatchEvent(app::TextInputEvent(app::TextInputEvent::SUBMIT, true));
+    EXPECT_TRUE(submitted().isEmpty());
+    EXPECT_TRUE(bar.calls.isEmpty()) << "the bar stays as it is";
+}
+
+TEST_F(ChatBar, TheTipTimerIsArmedByTheToggleAndStoppedWhenItGoesOff) {
+    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::FILTER_CLICK, true));
+    EXPECT_TRUE(mediator.tipArmed());
+    ctx.timers->advance(1000);
+    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::FILTER_CLICK, false));
+    EXPECT_FALSE(mediator.tipArmed());
+    EXPECT_EQ(ctx.timers->pendingCount(), 0);
+    EXPECT_EQ(bar.calls, QStringList({"showTip", "hideTip"}));
+    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::FILTER_CLICK, true));
+    ctx.timers->advance(3000);
+    EXPECT_FALSE(mediator.tipArmed());
+    EXPECT_EQ(heard.count(ChatToolBarViewEvent::CLICK_SEARCHBTN), 3);
+}
+
+TEST_F(ChatBar, TheSayButtonFollowsTheRoleAndTheFlowerTheChatRight) {
+    auto users = ctx.injector.getInstance<IUserModel>();
+    for (auto [role, may] : std::initializer_list<std::pair<int, bool>>{{0, true},
+                                                                        {1, true},
+                                                                        {2, false},
+                                                                        {3, false},
+                                                                        {4, false},
+                                                                        {6, true},
+                                                                        {7, true},
+                                                                        {8, false},
+                                                                        {9, false}}) {
+        auto self = users->createUser(role);
+        auto vo = std::make_shared<UserVO>();
+        vo->role = role;
+        self->setUservo(vo);
+        users->setUserself(self);
+        ctx.bus.dispatchEvent(ChatOutPanelEvent(ChatOutPanelEvent::INIT_LAGEVAGE));
+        EXPECT_EQ(bar.say, may) << "role " << role;
+    }
+    ctx.bus.dispatchEvent(ChatToolBarViewEvent(ChatToolBarViewEvent::NEED_ENABLED_CHAT, false));
+    EXPECT_FALSE(bar.rose);
+    ChatInputPanelEvent marking(ChatInputPanelEvent::UPDATA_CHAT_TYPE);
+    marking.chatType = 4;
+    ctx.bus.dispatchEvent(marking);
+    EXPECT_FALSE(bar.rose);
+    marking.chatType = 0;
+    ctx.bus.dispatchEvent(marking);
+    EXPECT_TRUE(bar.rose);
+    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::ROSE_CLICK));
+    EXPECT_EQ(heard.count(ChatToolBarViewEvent::CLICK_ROST_BTN), 1);
+}
+
+} // namespace
