@@ -61,7 +61,7 @@ TEST(LinkNotices, TheSessionClosedByTheServerTakesTheLinkDownAndItsAlertLeaves) 
     EXPECT_EQ(heard.count(lib::PackSystemToServerHeartBeatEvent::BEAT), 0) << "nothing to keep alive";
     test::drainEvents();
     EXPECT_EQ(c.server.connectionCount(), 1) << "no reconnection";
-    c.room()->alertView()->tapButton(0);
+    c.room()->alertView()->tapSlot(2);
     EXPECT_EQ(heard.count(lib::LogoutEvent::LOGOUT), 1);
 }
 
@@ -109,7 +109,7 @@ TEST_P(ExitTeardown, LeavesNothingOfTheSessionBehind) {
     });
     const int pages = c.fakes.webViews->made;
     const int closedBefore = c.streams->closedAll;
-    c.room()->alertView()->tapButton(0);
+    c.room()->alertView()->tapSlot(2);
 
     EXPECT_TRUE(userAtLogout) << road.name << ": the logout notice comes before the teardown";
     EXPECT_TRUE(linkAtLogout) << road.name;

@@ -93,7 +93,7 @@ TEST_P(RefusedLogin, GivesItsAlertAndEffects) {
     if (c.code == -100001 && c.startInSeconds > 0) EXPECT_NEAR(alert->vo->time, c.startInSeconds, 2);
 
     const int pages = client.fakes.webViews->made;
-    client.room()->alertView()->tapButton(0);
+    client.room()->alertView()->tapSlot(2);
     EXPECT_FALSE(client.room()->alertView()->shown());
     const QList<QUrl> opened = client.fakes.browser->opened;
     switch (c.confirm) {
