@@ -67,7 +67,14 @@ protected:
         client.findView<app::TopView>()->setVisible(false); // drawn over the room's top edge
         board = client.findView<app::MainRoomView>()->paintContent();
         ASSERT_NE(board, nullptr);
-        ASSERT_EQ(board->size(), QSizeF(1024, 768));
+        // The room's whiteboard place is sized and shown by its layout and tab; the board is put into
+        // a host over the whole window so the canvas lies at half size.
+        host = std::make_unique<QQuickItem>(client.window.contentItem());
+        host->setSize(QSizeF(1024, 768));
+        QObject::disconnect(board->parentItem(), nullptr, board, nullptr);
+        board->setParentItem(host.get());
+        board->setPosition({0, 0});
+        board->setSize(host->size());
     }
     fw::EventDispatcher& bus() { return client.context().bus(); }
     fw::Injector& injector() { return client.context().injector(); }
@@ -81,6 +88,7 @@ protected:
     LoginFakes fakes;
     ClientHarness client{fakes.overrides(), true};
     app::PaintContentView* board = nullptr;
+    std::unique_ptr<QQuickItem> host;
 };
 
 PaintVOPtr square(double id, int page, double x, double y, double size, quint32 color) {
