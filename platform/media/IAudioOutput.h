@@ -12,6 +12,8 @@ public:
     virtual void write(const QByteArray& pcm16, int sampleRate, int channels) = 0;
     // Drops what is queued (a pause, a close).
     virtual void reset() = 0;
+    // How much sound is written but not yet heard, in ms.
+    virtual double bufferedMs() const { return 0; }
 };
 
 } // namespace vexa::platform::media

@@ -55,6 +55,12 @@ void QtAudioOutput::pump() {
     if (written > 0) queued_.remove(0, written);
 }
 
+double QtAudioOutput::bufferedMs() const {
+    if (!sink_ || rate_ <= 0 || channels_ <= 0) return 0;
+    const qsizetype inSink = qMax<qsizetype>(0, sink_->bufferSize() - sink_->bytesFree());
+    return double(queued_.size() + inSink) * 1000.0 / (double(rate_) * channels_ * 2);
+}
+
 void QtAudioOutput::reset() {
     queued_.clear();
     if (sink_) {

@@ -22,6 +22,7 @@ public:
 
     void write(const QByteArray& pcm16, int sampleRate, int channels) override;
     void reset() override;
+    double bufferedMs() const override;
 
     static constexpr int kBacklogMs = 500;
 
