@@ -267,7 +267,12 @@ TEST_F(StreamModelFixture, LiveSettingsReadTheirValueTexts) {
     }
     model->streamSetting("a", "ns.volume", "0.25");
     EXPECT_DOUBLE_EQ(a->settingVO()->volume, 0.25) << "kept in the record";
-    model->streamSetting("a", "ns.bufferTime", "1.5");
+    {
+        test::LogCapture log;
+        model->streamSetting("a", "ns.bufferTime", "1.5");
+        EXPECT_EQ(log.lines.filter(QStringLiteral("StreamModel 调语音 bufferTime=1.5")).size(), 1)
+            << log.lines.join('\n').toStdString();
+    }
     EXPECT_DOUBLE_EQ(a->settingVO()->buffertime, 1.5);
     model->streamSetting("unknown", "ns.volume", "1"); // only logs
 
