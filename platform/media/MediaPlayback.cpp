@@ -74,6 +74,7 @@ struct MediaPlayback::Core {
     MediaPlayback* owner = nullptr;
 
     std::atomic<double> volume{1.0};
+    std::atomic<int> bufferMs{0};
     std::atomic<bool> receiveVideo{true};
     std::atomic<qint64> samplesDecoded{0};
     std::atomic<qint64> framesDecoded{0};
@@ -153,6 +154,8 @@ struct MediaPlayback::Core {
                 s[i] = qint16(std::lround(s[i] * gain));
         }
         if (!output) return;
+        // The output keeps no more than the buffer time and the margin, as the queue here does.
+        output->setMaxQueuedMs(bufferMs + kAudioMarginMs);
         output->write(out.pcm, out.sampleRate, out.channels);
         // What the client adds to the sound's delay: the tag's wait here and in the decoder, and what
         // the output holds before these samples are heard.
@@ -265,6 +268,7 @@ void MediaPlayback::setReceiveVideo(bool on) {
 
 void MediaPlayback::setBufferTime(double seconds) {
     bufferMs_ = std::isfinite(seconds) && seconds > 0 ? int(std::lround(std::min(seconds, 60.0) * 1000)) : 0;
+    core_->bufferMs = bufferMs_;
 }
 
 void MediaPlayback::pushAudio(quint32 timestamp, const QByteArray& tag) {
