@@ -1,5 +1,15 @@
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/StartUpCompleteCommand.h"
+#include "app/controller/file/CloseFile4Mob.h"
+#include "app/controller/file/FilePlayerChangePageAndFrame.h"
+#include "app/controller/file/OpenFile4Mob.h"
+#include "app/controller/file/PPTLoadComplete4Mob.h"
+#include "app/controller/file/ReFileSyncFileStatus4Mob.h"
+#include "app/controller/file/SwipeDownCommand.h"
+#include "app/controller/file/SwipeLeftCommand.h"
+#include "app/controller/file/SwipeRightCommand.h"
+#include "app/controller/file/SwipeUpCommand.h"
+#include "app/controller/file/SyncFile4Mob.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
@@ -11,6 +21,8 @@
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
+#include "lib/controller/file/CloseFileCommand.h"
+#include "lib/controller/file/ReFileAddFileCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
@@ -20,10 +32,20 @@
 #include "lib/controller/media/ReceiveUserVideoCommand.h"
 #include "lib/controller/meeting/ConnectServiceCommand.h"
 #include "lib/controller/meeting/SeMeetingConnectCommand.h"
+#include "lib/controller/paint/PaintCheckPageDataCommand.h"
+#include "lib/controller/paint/PaintClearAllCommand.h"
+#include "lib/controller/paint/PaintGetCommand.h"
+#include "lib/controller/paint/PaintSetPageCommand.h"
+#include "lib/controller/paint/RePaintClearDocCommand.h"
+#include "lib/controller/paint/RePaintGetCmdsCommand.h"
+#include "lib/controller/paint/RePaintGetObjsCommand.h"
+#include "lib/controller/paint/RePaintLiveCommand.h"
 #include "lib/controller/paint/SePaintClearDocCommand.h"
 #include "lib/controller/paint/SePaintGetCmdsCommand.h"
 #include "lib/controller/paint/SePaintGetObjsCommand.h"
 #include "lib/controller/paint/SePaintLiveCommand.h"
+#include "lib/controller/paint/SetPaintIndexCommand.h"
+#include "lib/controller/paint/UpdtePaintCommand.h"
 #include "lib/controller/session/ReSystemChangeSessionMode.h"
 #include "lib/controller/session/ReUserGetRoomUsersCommand.h"
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
@@ -34,17 +56,31 @@
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
 #include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
+#include "lib/events/FileEvent.h"
+#include "lib/events/FileLoadEvent.h"
+#include "lib/events/FilePlayerEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/LoginEvent.h"
+#include "lib/events/MainViewEvent.h"
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
 #include "lib/events/NetConnectEvent.h"
+#include "lib/events/PaintCheckPageDataEvent.h"
+#include "lib/events/PaintEvent.h"
+#include "lib/events/PaintGetCommandEvent.h"
+#include "lib/events/SetPaintIndexEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
+#include "lib/events/packer/file/PackFileAddFileEvent.h"
+#include "lib/events/packer/file/PackFileSyncFileStateEvent.h"
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/events/packer/meeting/PackMeetingToServerEvent.h"
+#include "lib/events/packer/paint/PackPaintGetClearEvent.h"
+#include "lib/events/packer/paint/PackPaintGetCmdsEvent.h"
+#include "lib/events/packer/paint/PackPaintGetObjsEvent.h"
+#include "lib/events/packer/paint/PackPaintLiveEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerClearCmdEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerGetCmdsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerGetObjsEvent.h"
@@ -63,6 +99,26 @@ namespace vexa::app {
 
 void BootstrapCommands::run(fw::CommandMap& map) {
     lib::LibBootstrapCommands::run(map);
+
+    // Shared documents: the mobile open, close, slide-image and sync commands in place of the
+    // library's; the teacher's document state, files added, the swipes and the player actions.
+    map.unmapEvent<lib::CloseFileCommand, lib::FileEvent>(lib::FileEvent::CLOSE);
+    map.mapEvent<OpenFile4Mob, lib::FileEvent>(lib::FileEvent::OPEN);
+    map.mapEvent<CloseFile4Mob, lib::FileEvent>(lib::FileEvent::CLOSE);
+    map.mapEvent<PPTLoadComplete4Mob, lib::FileLoadEvent>(lib::FileLoadEvent::LOAD_PPT_COMPLETE);
+    map.mapEvent<SyncFile4Mob, lib::FileEvent>(lib::FileEvent::SYNC);
+    map.mapEvent<ReFileSyncFileStatus4Mob, lib::PackFileSyncFileStateEvent>(
+        lib::PackFileSyncFileStateEvent::SYNC_FILE_STATE);
+    map.mapEvent<lib::ReFileAddFileCommand, lib::PackFileAddFileEvent>(lib::PackFileAddFileEvent::ADD_FILE);
+    map.mapEvent<SwipeLeftCommand, lib::MainViewEvent>(lib::MainViewEvent::SWIPE_RIGHT);
+    map.mapEvent<SwipeRightCommand, lib::MainViewEvent>(lib::MainViewEvent::SWIPE_LEFT);
+    map.mapEvent<SwipeDownCommand, lib::MainViewEvent>(lib::MainViewEvent::SWIPE_UP);
+    map.mapEvent<SwipeUpCommand, lib::MainViewEvent>(lib::MainViewEvent::SWIPE_DOWN);
+    for (const QString& type :
+         {lib::FilePlayerEvent::NEXT_PAGE, lib::FilePlayerEvent::PREV_PAGE, lib::FilePlayerEvent::NEXT_FRAME,
+          lib::FilePlayerEvent::UP_FRAME, lib::FilePlayerEvent::CLICK_COMBOBOX,
+          lib::FilePlayerEvent::TEACHER_BTN_CLICK})
+        map.mapEvent<FilePlayerChangePageAndFrame, lib::FilePlayerEvent>(type);
 
     // Screen share: the share request.
     map.mapEvent<lib::SeSystemSyncScreenShareCommand, lib::PackSystemToServerEvent>(
@@ -120,6 +176,23 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackPaintToServerGetObjsEvent::GET_OBJS);
     map.mapEvent<lib::SePaintClearDocCommand, lib::PackPaintToServerClearCmdEvent>(
         lib::PackPaintToServerClearCmdEvent::CLEAR_PAINT_CMD);
+
+    // Whiteboard: the paint packets from the server and the page flows.
+    map.mapEvent<lib::RePaintLiveCommand, lib::PackPaintLiveEvent>(lib::PackPaintLiveEvent::PACK_PAINT_LIVE);
+    map.mapEvent<lib::RePaintGetCmdsCommand, lib::PackPaintGetCmdsEvent>(
+        lib::PackPaintGetCmdsEvent::PACK_PAINT_GET_CMDS);
+    map.mapEvent<lib::RePaintGetObjsCommand, lib::PackPaintGetObjsEvent>(
+        lib::PackPaintGetObjsEvent::PACK_PAINT_GET_OBJS);
+    map.mapEvent<lib::RePaintClearDocCommand, lib::PackPaintGetClearEvent>(
+        lib::PackPaintGetClearEvent::PACK_CLEAR_GET_CMDS);
+    map.mapEvent<lib::PaintSetPageCommand, lib::PaintEvent>(lib::PaintEvent::PAINT_SET_PAGE);
+    map.mapEvent<lib::SetPaintIndexCommand, lib::SetPaintIndexEvent>(lib::SetPaintIndexEvent::TYPE);
+    map.mapEvent<lib::PaintGetCommand, lib::PaintGetCommandEvent>(
+        lib::PaintGetCommandEvent::PAINT_GET_COMMAND);
+    map.mapEvent<lib::PaintCheckPageDataCommand, lib::PaintCheckPageDataEvent>(
+        lib::PaintCheckPageDataEvent::PAINT_CHECK_PAGE_DATA);
+    map.mapEvent<lib::UpdtePaintCommand, lib::PaintEvent>(lib::PaintEvent::UPDATE_PAINT_ELEMENT);
+    map.mapEvent<lib::PaintClearAllCommand, lib::PaintEvent>(lib::PaintEvent::CLEAR_PAINT_COMMAND);
 
     // Chat: the send request.
     map.mapEvent<lib::SeChatSendCommand, lib::PackChatToServerEvent>(

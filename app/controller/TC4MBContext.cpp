@@ -13,7 +13,7 @@
 #include "platform/media/QtMediaDevices.h"
 #include "platform/media/RtmpMediaFactory.h"
 #include "platform/net/DesktopBrowser.h"
-#include "platform/net/HttpReachabilityProbe.h"
+#include "platform/net/NetworkReachabilityProbe.h"
 #include "platform/web/QtWebViewFactory.h"
 
 namespace vexa::app {
@@ -48,7 +48,7 @@ void TC4MBContext::bindPlatform() {
     injector().mapFactory<platform::IWebViewFactory>([](fw::Injector&) {
         return std::make_shared<platform::QtWebViewFactory>(fw::View::qmlEngineForLooks());
     });
-    injector().mapSingletonOf<platform::IReachabilityProbe, platform::HttpReachabilityProbe>();
+    injector().mapSingletonOf<platform::IReachabilityProbe, platform::NetworkReachabilityProbe>();
     injector().mapSingletonOf<platform::ISystemBrowser, platform::DesktopBrowser>();
     injector().mapSingleton<platform::KeyMonitor>();
     injector().mapSingletonOf<platform::media::IMediaDevices, platform::media::QtMediaDevices>();

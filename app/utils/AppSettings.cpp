@@ -14,7 +14,8 @@ QString AppSettings::webServiceBase() {
 }
 
 QString AppSettings::probeUrl() {
-    return setting("VEXA_PROBE_URL", "https://classroom.vexa.app/ping");
+    // No probe address by default: the platform's network information answers instead.
+    return qEnvironmentVariable("VEXA_PROBE_URL");
 }
 
 } // namespace vexa::app

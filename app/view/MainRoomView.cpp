@@ -5,7 +5,12 @@
 namespace vexa::app {
 
 MainRoomView::MainRoomView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/MainRoomView.qml"), parent) {}
+    : View(QStringLiteral("qrc:/Vexa/Looks/MainRoomViewLook.qml"), parent)
+    , alert_(new AlertView) {
+    alert_->setParent(this); // owned here, drawn wherever it is placed
+    alert_->viewEvents().addEventListener(AlertViewEvent::BUTTON_TAP,
+                                          [this](const fw::Event& e) { viewEvents().dispatchEvent(e); });
+}
 
 void MainRoomView::setBackground(const QString& url) {
     if (url == background_) return;
@@ -14,22 +19,11 @@ void MainRoomView::setBackground(const QString& url) {
 }
 
 void MainRoomView::showAlert(const QString& title, const QString& text, const QStringList& buttonLabels) {
-    alertTitle_ = title;
-    alertText_ = text;
-    alertButtons_ = buttonLabels;
-    alertVisible_ = true;
-    emit alertChanged();
+    alert_->show(title, text, buttonLabels);
 }
 
 void MainRoomView::closeAlert() {
-    if (!alertVisible_) return;
-    alertVisible_ = false;
-    emit alertChanged();
-}
-
-void MainRoomView::tapAlertButton(int index) {
-    if (!alertVisible_) return;
-    viewEvents().dispatchEvent(AlertViewEvent(AlertViewEvent::BUTTON_TAP, index));
+    alert_->close();
 }
 
 } // namespace vexa::app

@@ -1,4 +1,10 @@
 #include "lib/controller/LibBootstrapCommands.h"
+#include "lib/controller/file/CloseFileCommand.h"
+#include "lib/controller/file/DeleteFileCommand.h"
+#include "lib/controller/file/ImageLoadCompleteCommand.h"
+#include "lib/controller/file/NormalSwfLoadCompleteCommand.h"
+#include "lib/controller/file/SwfChangeCommand.h"
+#include "lib/controller/file/SwfReadyCommand.h"
 #include "lib/controller/room/SeRoomBackToGroupCommand.h"
 #include "lib/controller/room/SeRoomChangeHosterCommand.h"
 #include "lib/controller/room/SeRoomCreateRoomCommand.h"
@@ -17,8 +23,11 @@
 #include "lib/controller/user/SeUserSynAudioCommand.h"
 #include "lib/controller/user/SeUserSynVideoCommand.h"
 #include "lib/controller/user/SeUserSyncHandsUpCommand.h"
+#include "lib/events/FileEvent.h"
+#include "lib/events/FileLoadEvent.h"
 #include "lib/events/NetConnectEvent.h"
 #include "lib/events/NetStreamSettingEvent.h"
+#include "lib/events/SwfFileEvent.h"
 #include "lib/events/packer/room/PackRoomToServerChangeHostEvent.h"
 #include "lib/events/packer/room/PackRoomToServerCreateRoomEvent.h"
 #include "lib/events/packer/room/PackRoomToServerCreateRoomsEvent.h"
@@ -74,6 +83,14 @@ void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
         PackRoomToServerDeleteRoomEvent::DELETE_ROOM);
     commandMap.mapEvent<SeRoomTempBackToMainRoomCommand>(PackRoomToServerEvent::TEMP_BACK_TO_MAIN_ROOM);
     commandMap.mapEvent<SeRoomBackToGroupCommand>(PackRoomToServerEvent::BACK_TO_GROUP);
+
+    // Shared documents: close, delete, the load completions and the paged containers' notices.
+    commandMap.mapEvent<CloseFileCommand, FileEvent>(FileEvent::CLOSE);
+    commandMap.mapEvent<NormalSwfLoadCompleteCommand, FileLoadEvent>(FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE);
+    commandMap.mapEvent<ImageLoadCompleteCommand, FileLoadEvent>(FileLoadEvent::LOAD_IMAGE_COMPLETE);
+    commandMap.mapEvent<DeleteFileCommand, FileEvent>(FileEvent::DELETE);
+    commandMap.mapEvent<SwfReadyCommand, SwfFileEvent>(SwfFileEvent::REDY);
+    commandMap.mapEvent<SwfChangeCommand, SwfFileEvent>(SwfFileEvent::PAGE_CHANGE);
 }
 
 } // namespace vexa::lib

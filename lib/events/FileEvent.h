@@ -20,7 +20,8 @@ public:
     std::unique_ptr<fw::Event> clone() const override { return std::make_unique<FileEvent>(*this); }
 
     int fileId = 0;
-    FileVOPtr file;
+    // The open command puts the record in for the listeners after it, hence writable on a const event.
+    mutable FileVOPtr file;
 };
 
 } // namespace vexa::lib

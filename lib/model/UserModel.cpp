@@ -15,6 +15,8 @@
 #include "lib/utils/Logger.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vexa::lib {
 
@@ -23,7 +25,7 @@ const QString kUserChannel = QStringLiteral("user");
 } // namespace
 
 UserModel::~UserModel() {
-    for (const IUserPtr& user : std::as_const(_userArr))
+    for (const auto& [place, user] : _userArr)
         detachRelay(user.get());
     if (timers_)
         for (const Clock& clock : std::as_const(_timerDic))
@@ -37,7 +39,7 @@ QString UserModel::handsUpKey(int roomId, int userId) {
 // --- membership ---------------------------------------------------------------------------------
 
 void UserModel::removeAll() {
-    for (const IUserPtr& user : std::as_const(_userArr))
+    for (const auto& [place, user] : _userArr)
         detachRelay(user.get());
     // Clocks of the old session are forgotten; stopping them keeps them from firing into nothing.
     for (const Clock& clock : std::as_const(_timerDic))
@@ -46,6 +48,8 @@ void UserModel::removeAll() {
     _timerDic.clear();
     _userMap.clear();
     _userArr.clear();
+    arrPlace_.clear();
+    filings_.clear();
     relays_.clear();
 }
 
@@ -88,14 +92,16 @@ IUserPtr UserModel::addUser(IUserPtr user) {
     if (_userself && _userself->userId() == userId) _userself = user;
     if (vo->mainTeacher == UserConstants::MAIN_TEACHER) _instructor = user;
 
-    auto same = std::find_if(_userArr.begin(), _userArr.end(),
-                             [userId](const IUserPtr& u) { return u->userId() == userId; });
-    if (same == _userArr.end()) {
-        _userArr.append(user);
-    } else if (same->get() != user.get()) {
-        detachRelay(same->get());
-        *same = user;
+    auto place = arrPlace_.constFind(userId);
+    if (place == arrPlace_.constEnd()) {
+        arrPlace_.insert(userId, nextArrPlace_);
+        _userArr.emplace(nextArrPlace_++, user);
+    } else if (IUserPtr& same = _userArr.at(*place); same.get() != user.get()) {
+        detachRelay(same.get());
+        same = user;
     }
+    // Lists that filed this id before it had a participant now learn its join time.
+    refile(userId);
 
     HttpUserGetPhotoEvent photo(HttpUserGetPhotoEvent::GET_PHOTO);
     photo.userId = userId;
@@ -129,12 +135,17 @@ IUserPtr UserModel::removeUser(int userId) {
     IUserPtr user = _userMap.value(userId);
     if (user) {
         detachRelay(user.get());
-        _userArr.removeIf([&](const IUserPtr& u) { return u.get() == user.get(); });
+        if (auto place = arrPlace_.find(userId); place != arrPlace_.end()) {
+            _userArr.erase(*place);
+            arrPlace_.erase(place);
+        }
         // Every room, not only the current one: an id left in a room it already left would have no
         // participant behind it.
-        for (RoleLists& lists : _roomUserDic)
-            for (QList<int>& ids : lists)
-                ids.removeAll(userId);
+        for (qint64 key : filings_.take(userId)) {
+            auto room = _roomUserDic.find(int(key >> 32));
+            if (room == _roomUserDic.end()) continue;
+            if (auto list = room->find(int(quint32(key))); list != room->end()) list->remove(userId);
+        }
     }
 
     UserModelEvent removed(UserModelEvent::BE_REMOVED);
@@ -157,35 +168,112 @@ UserModel::RoleLists& UserModel::roomEntry(int roomId) {
     return it.value();
 }
 
-void UserModel::sortByJoinTime(QList<int>& ids) const {
-    // Ids without a participant (filed by a caller before registering) keep their place at the end.
-    std::stable_sort(ids.begin(), ids.end(), [this](int a, int b) {
-        const IUserPtr ua = _userMap.value(a);
-        const IUserPtr ub = _userMap.value(b);
-        const UserVOPtr va = ua ? ua->uservo() : nullptr;
-        const UserVOPtr vb = ub ? ub->uservo() : nullptr;
-        if (!va || !vb) return va && !vb;
-        return va->joinTime < vb->joinTime;
-    });
+// An id without a participant (filed by a caller before registering) sorts after every known time;
+// so does a time that is not a number, which would break the order.
+double UserModel::sortTime(int userId) const {
+    const IUserPtr user = _userMap.value(userId);
+    const UserVOPtr vo = user ? user->uservo() : nullptr;
+    if (!vo || std::isnan(vo->joinTime)) return std::numeric_limits<double>::infinity();
+    return vo->joinTime;
+}
+
+IUser* UserModel::participant(int userId) const {
+    return _userMap.value(userId).get();
+}
+
+void UserModel::refile(int userId) {
+    const auto filed = filings_.constFind(userId);
+    if (filed == filings_.constEnd()) return;
+    const double time = sortTime(userId);
+    IUser* user = participant(userId);
+    for (qint64 key : *filed) {
+        auto room = _roomUserDic.find(int(key >> 32));
+        if (room == _roomUserDic.end()) continue;
+        if (auto list = room->find(int(quint32(key))); list != room->end()) list->refile(userId, time, user);
+    }
+}
+
+qsizetype UserModel::RoleList::indexOf(int userId, double time) const {
+    auto first = std::lower_bound(times.cbegin(), times.cend(), time);
+    for (qsizetype i = first - times.cbegin(); i < ids.size() && times.at(i) == time; ++i)
+        if (ids.at(i) == userId) return i;
+    return ids.indexOf(userId); // not reached while the lists agree
+}
+
+void UserModel::RoleList::insert(int userId, double time, IUser* user) {
+    // After the ids of the same time: a stable re-sort of an appended id puts it there too.
+    const qsizetype at = std::upper_bound(times.cbegin(), times.cend(), time) - times.cbegin();
+    ids.insert(at, userId);
+    times.insert(at, time);
+    users.insert(at, user);
+    timeOf.insert(userId, time);
+}
+
+void UserModel::RoleList::remove(int userId) {
+    const auto it = timeOf.constFind(userId);
+    if (it == timeOf.constEnd()) return;
+    const qsizetype at = indexOf(userId, *it);
+    ids.removeAt(at);
+    times.removeAt(at);
+    users.removeAt(at);
+    timeOf.erase(it);
+}
+
+void UserModel::RoleList::refile(int userId, double time, IUser* user) {
+    const auto it = timeOf.constFind(userId);
+    if (it == timeOf.constEnd()) return;
+    const qsizetype from = indexOf(userId, *it);
+    if (*it == time) {
+        users[from] = user;
+        return;
+    }
+    const bool later = time > *it;
+    ids.removeAt(from);
+    times.removeAt(from);
+    users.removeAt(from);
+    // A stable sort keeps the id's old place among the ids it now ties with: those it moves towards
+    // stood on the side it comes from.
+    const qsizetype at = later ? std::lower_bound(times.cbegin(), times.cend(), time) - times.cbegin()
+                               : std::upper_bound(times.cbegin(), times.cend(), time) - times.cbegin();
+    ids.insert(at, userId);
+    times.insert(at, time);
+    users.insert(at, user);
+    timeOf[userId] = time;
 }
 
 void UserModel::addRoomUId(int roomId, int userId, int role) {
     RoleLists& lists = roomEntry(roomId);
     auto it = lists.find(role);
     if (it == lists.end()) return;
-    if (!it->contains(userId)) it->append(userId);
-    sortByJoinTime(*it);
+    const double time = sortTime(userId);
+    if (it->contains(userId)) {
+        it->refile(userId, time, participant(userId));
+    } else {
+        it->insert(userId, time, participant(userId));
+        filings_[userId].insert(filingKey(roomId, role));
+    }
 }
 
 void UserModel::removeRoomUId(int roomId, int userId, int role) {
     auto room = _roomUserDic.find(roomId);
     if (room == _roomUserDic.end()) return;
     auto list = room->find(role);
-    if (list == room->end()) return;
-    list->removeOne(userId);
+    if (list == room->end() || !list->contains(userId)) return;
+    list->remove(userId);
+    auto filed = filings_.find(userId);
+    if (filed == filings_.end()) return;
+    filed->remove(filingKey(roomId, role));
+    if (filed->isEmpty()) filings_.erase(filed);
 }
 
 void UserModel::resetUIds(int roomId) {
+    if (auto room = _roomUserDic.constFind(roomId); room != _roomUserDic.constEnd())
+        for (auto list = room->cbegin(); list != room->cend(); ++list)
+            for (int userId : list->ids)
+                if (auto filed = filings_.find(userId); filed != filings_.end()) {
+                    filed->remove(filingKey(roomId, list.key()));
+                    if (filed->isEmpty()) filings_.erase(filed);
+                }
     _roomUserDic.remove(roomId);
     roomEntry(roomId);
 }
@@ -196,7 +284,7 @@ QList<int> UserModel::getUIdsByRoomId(int roomId, Roles roles) {
     if (room == _roomUserDic.constEnd()) return ids;
     for (int role : roles.value_or(UserConstants::ALL_ROLES)) {
         auto list = room->constFind(role);
-        if (list != room->constEnd()) ids.append(*list);
+        if (list != room->constEnd()) ids.append(list->ids);
     }
     return ids;
 }
@@ -235,6 +323,8 @@ void UserModel::updateUserVO(int userId, const UserVO& record) {
     if (oldRoom != record.roomId || oldRole != record.role) removeRoomUId(oldRoom, userId, oldRole);
     addRoomUId(record.roomId, userId, record.role);
     user->updateUserVO(record);
+    // The copied record may bring another join time; its lists follow it.
+    refile(userId);
     if (record.mainTeacher == UserConstants::MAIN_TEACHER && !_instructor) _instructor = user;
 }
 
@@ -398,18 +488,33 @@ QList<UserVOPtr> UserModel::getHandsupUserVos(int roomId) {
 }
 
 QList<UserVOPtr> UserModel::getRoomUserVOs(int roomId, Roles roles, bool keepTeacher, bool selfFirst) {
-    QList<int> ids = getUIdsByRoomId(roomId, roles.value_or(UserConstants::ALL_ROLES));
+    // One pass over the room's lists: this runs on every join notice, in classes of thousands.
     QList<UserVOPtr> list;
-    if (ids.isEmpty()) return list;
-    if (!keepTeacher && _instructor) ids.removeAll(_instructor->userId());
-    if (_userself && ids.contains(_userself->userId())) {
-        ids.removeAll(_userself->userId());
-        if (selfFirst && _userself != _instructor) ids.prepend(_userself->userId());
+    const auto room = _roomUserDic.constFind(roomId);
+    if (room == _roomUserDic.constEnd()) return list;
+    const std::optional<int> teacherId =
+        !keepTeacher && _instructor ? std::optional<int>(_instructor->userId()) : std::nullopt;
+    const std::optional<int> selfId = _userself ? std::optional<int>(_userself->userId()) : std::nullopt;
+    bool selfListed = false;
+    const QList<int> order = roles.value_or(UserConstants::ALL_ROLES);
+    for (int role : order) {
+        const auto ids = room->constFind(role);
+        if (ids == room->constEnd()) continue;
+        list.reserve(list.size() + ids->ids.size());
+        for (qsizetype i = 0; i < ids->ids.size(); ++i) {
+            const int id = ids->ids.at(i);
+            if (id == teacherId) continue;
+            if (id == selfId) {
+                selfListed = true;
+                continue;
+            }
+            if (IUser* user = ids->users.at(i))
+                if (UserVOPtr vo = user->uservo()) list.append(std::move(vo));
+        }
     }
-    for (int id : std::as_const(ids)) {
-        const IUserPtr user = _userMap.value(id);
-        if (const UserVOPtr vo = user ? user->uservo() : nullptr) list.append(vo);
-    }
+    if (selfListed && selfFirst && _userself != _instructor)
+        if (const auto self = _userMap.constFind(*selfId); self != _userMap.constEnd())
+            if (UserVOPtr vo = self.value()->uservo()) list.prepend(std::move(vo));
     return list;
 }
 
@@ -458,7 +563,7 @@ QList<UserVOPtr> UserModel::getCanRollCallUsers(int roomId) {
 QList<IUserPtr> UserModel::getRoomVideoUsers(int roomId) {
     const IUserPtr leader = getRoomLeader(roomId);
     QList<IUserPtr> users;
-    for (const IUserPtr& user : std::as_const(_userArr)) {
+    for (const auto& [place, user] : _userArr) {
         const UserVOPtr vo = user->uservo();
         if (!vo || user->roomId() != roomId || vo->mainTeacher != 0) continue;
         const auto controller = user->authController();

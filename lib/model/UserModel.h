@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <map>
 #include <unordered_map>
 
 namespace vexa::lib {
@@ -67,12 +69,31 @@ private:
         int roomId = 0;
         int userId = 0;
     };
-    using RoleLists = QHash<int, QList<int>>;
+    // One role's ids in join-time order, with the time each was filed at and its participant (none
+    // while it has none) beside it, so an id is put at its place by binary search, found without a
+    // scan, and listed without a lookup per id.
+    struct RoleList {
+        QList<int> ids;
+        QList<double> times;
+        QList<IUser*> users;
+        QHash<int, double> timeOf;
+
+        bool contains(int userId) const { return timeOf.contains(userId); }
+        void insert(int userId, double time, IUser* user);
+        void remove(int userId);
+        // Moves a filed id to where its new time puts it, as a stable re-sort of the list would.
+        void refile(int userId, double time, IUser* user);
+        qsizetype indexOf(int userId, double time) const;
+    };
+    using RoleLists = QHash<int, RoleList>;
 
     void attachRelay(const IUserPtr& user);
     void detachRelay(IUser* user);
     RoleLists& roomEntry(int roomId);
-    void sortByJoinTime(QList<int>& ids) const;
+    double sortTime(int userId) const;
+    IUser* participant(int userId) const;
+    void refile(int userId);
+    static qint64 filingKey(int roomId, int role) { return (qint64(roomId) << 32) | quint32(role); }
     bool isSelf(int userId) const;
     bool selfIsIn(int roomId) const;
     void onClockTick(const QString& key, quint64 serial);
@@ -83,7 +104,12 @@ private:
     platform::ITimerService& timers();
 
     QHash<int, IUserPtr> _userMap;
-    QList<IUserPtr> _userArr;
+    // Registration order: a replaced participant keeps its predecessor's place.
+    std::map<quint64, IUserPtr> _userArr;
+    QHash<int, quint64> arrPlace_;
+    quint64 nextArrPlace_ = 1;
+    // Where each id is filed (room and role), so a removal or a new join time touches only those lists.
+    QHash<int, QSet<qint64>> filings_;
     QHash<int, RoleLists> _roomUserDic;
     QHash<QString, Clock> _timerDic;
     IUserPtr _userself;

@@ -2,6 +2,7 @@
 #include "app/Mobile.h"
 #include "app/controller/login/ExitCommand.h"
 #include "app/controller/login/MonitorSystemKeyCommand.h"
+#include "app/skin/FontFallback.h"
 #include "app/view/WaitingView.h"
 #include "framework/CommandMap.h"
 #include "lib/constants/AlertConstants.h"
@@ -23,6 +24,8 @@
 #include "lib/utils/Logger.h"
 #include "lib/utils/TalvorStyle.h"
 #include "platform/loader/ResourceLoader.h"
+
+#include <QQuickWindow>
 
 namespace vexa::app {
 
@@ -105,6 +108,9 @@ void LoginWebCompletedCommand::filesLoaded() {
     TalvorStyle::init(meeting->language,
                       ClientConfig::children(configDoc.documentElement(), QStringLiteral("fonts")));
     ClientConfig::getInstance().initData(configDoc);
+    FontFallback::install(FontFallback::configuredFamilies());
+    if (QQuickWindow* stage = inject<Mobile>()->stage(); stage && !meeting->meetingName.isEmpty())
+        stage->setTitle(meeting->meetingName);
 
     auto files = inject<IFileModel>();
     files->setFilepath(ClientConfig::filePath + meeting->meetingId + QStringLiteral("/"));

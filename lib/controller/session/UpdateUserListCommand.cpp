@@ -3,7 +3,6 @@
 #include "lib/constants/RoomConstants.h"
 #include "lib/constants/UserConstants.h"
 #include "lib/events/UserListEvent.h"
-#include "lib/model/IMeetingModel.h"
 #include "lib/model/ISettingModel.h"
 #include "lib/model/IUserModel.h"
 
@@ -25,8 +24,9 @@ void UpdateUserListCommand::execute() {
 
     UserListEvent list(UserListEvent::UPDATE_LIST);
     list.roomId = room;
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
-    list.allNum = int(users->getMeetingUsers(meeting ? meeting->meetingId : QString()).size());
+    // The registry holds one participant per id, so its head count is the meeting's (without copying
+    // every participant on each join notice of a big class).
+    list.allNum = users->getMeetingUserNum();
     list.userlist = users->getRoomUserVOs(room, roles, false, selfFirst);
     dispatch(list);
 }

@@ -1,0 +1,32 @@
+#include "app/controller/file/DocumentLoad.h"
+
+namespace vexa::app {
+
+QVariantMap DocumentLoad::slideRequest(const QString& remoteUrl, EventPtr startEvent) {
+    return {{QStringLiteral("file"), QStringLiteral("ppt")},
+            {QStringLiteral("path"), remoteUrl},
+            {QStringLiteral("startEvt"), QVariant::fromValue(std::move(startEvent))}};
+}
+
+bool DocumentLoad::isSlideRequest(const QVariant& content) {
+    return content.metaType() == QMetaType::fromType<QVariantMap>() &&
+           content.toMap().value(QStringLiteral("file")).toString() == QLatin1String("ppt");
+}
+
+DocumentLoad::EventPtr DocumentLoad::startEventOf(const QVariant& content) {
+    return content.toMap().value(QStringLiteral("startEvt")).value<EventPtr>();
+}
+
+QString DocumentLoad::slideImageUrl(const QString& remoteUrl, int page, int step) {
+    const int shownStep = step > -1 ? step : 0;
+    const qsizetype slash = remoteUrl.lastIndexOf(QLatin1Char('/'));
+    qsizetype dot = remoteUrl.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash) dot = remoteUrl.size();
+    const QString name = remoteUrl.mid(slash + 1, dot - slash - 1);
+    // The folder is the address up to its last "/": the name may occur earlier in the address too.
+    const QString folder = remoteUrl.left(slash + 1);
+    return folder + QStringLiteral("image/") + name + QLatin1Char('/') + QString::number(page) +
+           QLatin1Char('_') + QString::number(shownStep) + QStringLiteral(".jpg");
+}
+
+} // namespace vexa::app

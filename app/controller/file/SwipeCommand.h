@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Command.h"
+#include "lib/model/vo/RoomVO.h"
+#include "lib/user/IUser.h"
+
+namespace vexa::app {
+
+// A swipe on the room screen becomes a player action on the room's focus document. The names
+// cross on purpose: a finger moving right asks for the page on the left.
+class SwipeCommand : public fw::Command {
+public:
+    void execute() override;
+
+protected:
+    // The player action of this swipe.
+    virtual QString action() const = 0;
+    // Whether there is somewhere to go; every swipe but the step back always may.
+    virtual bool canMove() const { return true; }
+
+    lib::IUserPtr userself;
+    lib::RoomVOPtr room;
+    int fileId = 0;
+};
+
+} // namespace vexa::app

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/controller/file/SwipeCommand.h"
+
+namespace vexa::app {
+
+// Bound to the swipe where the finger moved right: the previous page.
+class SwipeLeftCommand : public SwipeCommand {
+protected:
+    QString action() const override;
+};
+
+} // namespace vexa::app

@@ -1,0 +1,13 @@
+#include "lib/controller/file/DeleteFileCommand.h"
+
+#include "lib/events/FileEvent.h"
+#include "lib/file/IFileModel.h"
+
+namespace vexa::lib {
+
+// The course catalogue, whose item would be unselected here, is not part of this client.
+void DeleteFileCommand::execute() {
+    inject<IFileModel>()->deleteFile(event<FileEvent>().fileId);
+}
+
+} // namespace vexa::lib
