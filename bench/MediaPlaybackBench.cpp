@@ -222,8 +222,9 @@ void SoundInClass(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(PlayStreams)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// In class first: its resident memory is that of a fresh process.
 BENCHMARK(SoundInClass)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(PlayStreams)->Arg(1)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
