@@ -19,6 +19,7 @@ extern "C" {
 #include <atomic>
 #include <cmath>
 #include <deque>
+#include <vector>
 
 namespace vexa::platform::media {
 
@@ -36,6 +37,35 @@ qint64 monotonicMs() {
 qint64 span(quint32 from, quint32 to) {
     return qint32(to - from);
 }
+
+// Decoding threads of closed streams, deleted once they have finished: on the next stream made and
+// at exit, so a close never waits for a decoder.
+struct ThreadReaper {
+    static ThreadReaper& instance() {
+        static ThreadReaper reaper;
+        return reaper;
+    }
+    void add(QThread* thread) {
+        QMutexLocker lock(&mutex);
+        threads.push_back(thread);
+    }
+    void reap() {
+        QMutexLocker lock(&mutex);
+        std::erase_if(threads, [](QThread* t) {
+            if (!t->isFinished()) return false;
+            delete t;
+            return true;
+        });
+    }
+    ~ThreadReaper() {
+        for (QThread* t : threads) {
+            if (!t->wait(2000)) continue; // a decoder still stuck: left to the process's end
+            delete t;
+        }
+    }
+    QMutex mutex;
+    std::vector<QThread*> threads;
+};
 
 bool isKeyFrame(const QByteArray& tag) {
     return !tag.isEmpty() && (quint8(tag.at(0)) >> 4) == 1;
@@ -228,9 +258,9 @@ MediaPlayback::MediaPlayback(std::unique_ptr<IAudioOutput> output, std::unique_p
     core_->worker = new QObject;
     core_->thread->setObjectName(QStringLiteral("media-decode"));
     core_->worker->moveToThread(core_->thread);
-    // The thread and its object go once the thread has finished, whenever that is.
+    // The worker object goes when its thread has finished; the thread itself is reaped later.
     QObject::connect(core_->thread, &QThread::finished, core_->worker, &QObject::deleteLater);
-    QObject::connect(core_->thread, &QThread::finished, core_->thread, &QObject::deleteLater);
+    ThreadReaper::instance().reap();
     core_->thread->start();
 }
 
@@ -256,6 +286,7 @@ MediaPlayback::~MediaPlayback() {
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
+    ThreadReaper::instance().add(core_->thread);
 }
 
 void MediaPlayback::setVolume(double volume) {
