@@ -36,13 +36,24 @@ double leadingNumber(const QString& text) {
 } // namespace
 
 bool StreamModel::isValidStreamName(const QString& name) {
-    if (name.isEmpty() || name.size() > kMaxStreamNameLength) return false;
+    if (name.isEmpty() || name.size() > kMaxStreamNameLength || name.contains(QLatin1String("..")))
+        return false;
     for (const QChar c : name) {
-        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-                           c == u'@' || c == u'.' || c == u'_' || c == u'-';
-        if (!plain) return false;
+        if (c == u'/' || c == u'?' || c == u'#' || c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
     }
     return true;
+}
+
+QString StreamModel::printableName(const QString& name) {
+    QString out;
+    for (const QChar c : name.left(kMaxStreamNameLength)) {
+        if (c.category() == QChar::Other_Control || (c.isSpace() && c != u' '))
+            out += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
 }
 
 StreamModel::~StreamModel() {
@@ -54,7 +65,7 @@ void StreamModel::openStream(std::shared_ptr<IMediaConnection> connection,
     if (!settings) return;
     const QString id = settings->streamId;
     if (!isValidStreamName(id)) {
-        Logger::error(kMedia, QStringLiteral("stream name refused: ") + id.left(kMaxStreamNameLength));
+        Logger::error(kMedia, QStringLiteral("stream name refused: ") + printableName(id));
         return;
     }
     std::shared_ptr<Stream> stream = _streamDict.value(id);

@@ -18,10 +18,14 @@ namespace vexa::lib {
 // released at once. On iOS a closed stream is only stopped and muted and stays under its id.
 class StreamModel final : public fw::Actor, public IStreamModel {
 public:
-    // Longest stream name a server may hand us; names are also kept to letters, digits and "@._-",
-    // so a name cannot change the address it is played from.
+    // Longest stream name a server may hand us. A name is refused only for what could change the
+    // address it is played from or the log line it is written in: "/", "?", "#", "..", blanks and
+    // control characters.
     static constexpr int kMaxStreamNameLength = 200;
     static bool isValidStreamName(const QString& name);
+    // The name as a log line may show it: control characters and line breaks escaped, at most the
+    // longest name.
+    static QString printableName(const QString& name);
 
     ~StreamModel() override;
 

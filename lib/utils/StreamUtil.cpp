@@ -4,17 +4,22 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace vexa::lib {
 
 namespace {
+// 100 million days either side of 1970: a finite but huge start time ("1e300") is held to it before
+// the conversion to an integer, which would otherwise be undefined.
+constexpr double kMaxStartMs = 8.64e15;
+
 // Milliseconds since 1970 UTC; an empty or unreadable start time counts as 0.
 qint64 startMs(const QString& startTime) {
     bool ok = false;
     const double ms = startTime.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(ms)) return 0;
-    return qint64(ms);
+    return qint64(std::clamp(ms, -kMaxStartMs, kMaxStartMs));
 }
 
 QString twoDigits(int n) {

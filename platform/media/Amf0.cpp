@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace vexa::platform::media {
@@ -29,6 +30,9 @@ enum Marker : quint8 {
 
 // Nesting deeper than this is refused rather than followed: the data comes from the network.
 constexpr int kMaxDepth = 32;
+
+// 100 million days either side of 1970, the range of a script date.
+constexpr double kMaxDateMs = 8.64e15;
 
 void putU16(QByteArray& out, quint16 v) {
     char b[2];
@@ -247,6 +251,9 @@ std::optional<QVariant> Amf0::readValue(const QByteArray& data, int& pos, int de
         if (!has(data, pos, 10)) return std::nullopt;
         const double ms = doubleAt(data, pos);
         pos += 10;
+        // Outside the range a date can hold (NaN included) it reads as an invalid date: converting
+        // such a double to an integer would be undefined.
+        if (!(std::fabs(ms) <= kMaxDateMs)) return QVariant(QDateTime());
         return QVariant(QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC));
     }
     case Null:

@@ -12,10 +12,11 @@ namespace vexa::platform::media {
 
 // Decodes the body of FLV audio tags (Speex, Nellymoser, AAC, MP3, PCM, G.711) with libavcodec into
 // signed 16-bit interleaved samples at the stream's own rate. Not thread-safe: one thread uses it.
+// Virtual so a test can stand in a decoder slower than real time.
 class AudioTagDecoder {
 public:
     AudioTagDecoder();
-    ~AudioTagDecoder();
+    virtual ~AudioTagDecoder();
     AudioTagDecoder(const AudioTagDecoder&) = delete;
     AudioTagDecoder& operator=(const AudioTagDecoder&) = delete;
 
@@ -27,7 +28,7 @@ public:
     };
     // False, with the reason in error(), when the tag cannot be decoded; a header-only tag (the AAC
     // configuration) gives true and no samples.
-    bool decode(const QByteArray& tag, Output& out);
+    virtual bool decode(const QByteArray& tag, Output& out);
     QString error() const { return error_; }
     int codecId() const { return soundFormat_; }
 

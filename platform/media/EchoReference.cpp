@@ -2,17 +2,19 @@
 
 #include <QMutex>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
-#include <cstring>
-#include <deque>
+#include <cstdlib>
 
 namespace vexa::platform::media {
 
 namespace {
-constexpr size_t kMaxSamples = 16000; // one second
 std::atomic<int> g_listeners{0};
 QMutex g_mutex;
-std::deque<qint16> g_samples;
+// Slot p of the time line lives at p % kSlots while the microphone has not passed it.
+std::array<qint32, EchoReference::kSlots> g_slots{};
+qint64 g_read = 0;
 } // namespace
 
 bool EchoReference::active() {
@@ -28,26 +30,28 @@ void EchoReference::setActive(bool on) {
     }
 }
 
-void EchoReference::feed(const qint16* samples, int count) {
+void EchoReference::feed(qint64& cursor, const qint16* samples, int count, int aheadSamples) {
     QMutexLocker lock(&g_mutex);
-    g_samples.insert(g_samples.end(), samples, samples + count);
-    while (g_samples.size() > kMaxSamples)
-        g_samples.pop_front();
+    const qint64 heardAt = g_read + std::max(0, aheadSamples);
+    if (cursor < g_read || std::llabs(cursor - heardAt) > kResyncSamples) cursor = heardAt;
+    const qint64 end = std::min(cursor + count, g_read + kSlots);
+    for (qint64 p = cursor; p < end; ++p)
+        g_slots[size_t(p % kSlots)] += samples[p - cursor];
+    cursor += count;
 }
 
 void EchoReference::take(qint16* out, int count) {
     QMutexLocker lock(&g_mutex);
-    int i = 0;
-    for (; i < count && !g_samples.empty(); ++i) {
-        out[i] = g_samples.front();
-        g_samples.pop_front();
+    for (int i = 0; i < count; ++i, ++g_read) {
+        qint32& slot = g_slots[size_t(g_read % kSlots)];
+        out[i] = qint16(std::clamp<qint32>(slot, -32768, 32767));
+        slot = 0;
     }
-    if (i < count) std::memset(out + i, 0, size_t(count - i) * sizeof(qint16));
 }
 
 void EchoReference::clear() {
     QMutexLocker lock(&g_mutex);
-    g_samples.clear();
+    g_slots.fill(0);
 }
 
 } // namespace vexa::platform::media

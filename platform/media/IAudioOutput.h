@@ -12,6 +12,11 @@ public:
     virtual void write(const QByteArray& pcm16, int sampleRate, int channels) = 0;
     // Drops what is queued (a pause, a close).
     virtual void reset() = 0;
+    // How much sound is written but not yet heard, in ms.
+    virtual double bufferedMs() const { return 0; }
+    // Sound queued beyond this (in ms, besides the device's own buffer) loses its oldest part, so a
+    // burst does not become a lasting delay.
+    virtual void setMaxQueuedMs(int ms) { (void)ms; }
 };
 
 } // namespace vexa::platform::media

@@ -26,6 +26,13 @@ struct LiveStreamInfo {
     qint64 audioPacketsSent = 0;
     qint64 videoPacketsSent = 0;
     QSize videoSize;
+    // Played tags dropped because the decoder fell behind (sound: the oldest beyond the buffer
+    // time; video: up to the next key frame).
+    qint64 audioTagsDropped = 0;
+    qint64 videoTagsDropped = 0;
+    // The delay the client adds to played sound, from a tag's arrival to its samples reaching the
+    // output device, plus what the output holds before they are heard; the last tag's.
+    double addedAudioDelayMs = 0;
 };
 
 // A live stream made on a media connection: it either plays a named stream (sound to the audio

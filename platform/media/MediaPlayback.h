@@ -5,10 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QThread>
 #include <QVideoSink>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -20,16 +18,25 @@ class VideoTagDecoder;
 // The decoding side of a played stream. Tags are handed over on the main thread and decoded on a
 // worker thread of its own; sound goes to the audio output from there (stream volume times the
 // global volume applied), pictures and notices come back to the main thread queued.
+//
+// The queue to the worker is bounded, so a decoder slower than real time (or a burst after a stall)
+// costs dropped media instead of a growing delay: sound keeps at most the buffer time plus a margin
+// and loses its oldest tags beyond that; video that falls behind is dropped up to the next key frame.
+// Tear-down returns at once: it drops the queue, and the tag being decoded finishes on its own.
 class MediaPlayback {
 public:
     explicit MediaPlayback(std::unique_ptr<IAudioOutput> output);
+    // With decoders of the caller's (a test's slowed one).
+    MediaPlayback(std::unique_ptr<IAudioOutput> output, std::unique_ptr<AudioTagDecoder> audio,
+                  std::unique_ptr<VideoTagDecoder> video);
     ~MediaPlayback();
 
     void pushAudio(quint32 timestamp, const QByteArray& tag);
     void pushVideo(quint32 timestamp, const QByteArray& tag);
-    void setVolume(double volume) { volume_ = volume; }
-    void setReceiveVideo(bool on) { receiveVideo_ = on; }
-    // Drops what the output has queued.
+    void setVolume(double volume);
+    void setReceiveVideo(bool on);
+    void setBufferTime(double seconds);
+    // Drops what the output and the queue hold.
     void resetAudio();
     void setVideoSink(QVideoSink* sink) { sink_ = sink; }
     // Called on the main thread.
@@ -42,34 +49,31 @@ public:
 
     LiveStreamInfo info() const;
 
-private:
-    void decodeAudio(const QByteArray& tag);
-    void decodeVideo(const QByteArray& tag);
-    void reportError(const QString& text, std::atomic<bool>& reported);
-    void feedEcho(const QByteArray& pcm, int rate, int channels);
+    // Sound queued beyond the buffer time is dropped past this; video past this behind falls back to
+    // the next key frame.
+    static constexpr int kAudioMarginMs = 100;
+    static constexpr int kVideoMarginMs = 500;
+    // Whatever the time stamps say (they may jump), no queue grows past these.
+    static constexpr int kMaxAudioTags = 250;
+    static constexpr int kMaxVideoTags = 120;
 
-    std::unique_ptr<IAudioOutput> output_;
-    std::unique_ptr<AudioTagDecoder> audio_;
-    std::unique_ptr<VideoTagDecoder> video_;
-    QThread thread_;
-    QObject* worker_;
+private:
+    struct Core; // what the worker uses; it outlives the playback while a tag is being decoded
+    void endAudioDropRun();
+    void logVideoResumed();
+    void schedule();
+
+    std::shared_ptr<Core> core_;
     QObject main_;
     QPointer<QVideoSink> sink_;
     std::function<void(QSize)> dimensionListener_;
     std::function<void(const QString&)> errorListener_;
 
-    std::atomic<double> volume_{1.0};
-    std::atomic<bool> receiveVideo_{true};
-    std::atomic<qint64> samplesDecoded_{0};
-    std::atomic<qint64> framesDecoded_{0};
-    std::atomic<qint64> audioBytes_{0};
-    std::atomic<qint64> firstAudioMs_{-1};
-    std::atomic<qint64> lastAudioMs_{-1};
-    std::atomic<bool> audioErrorReported_{false};
-    std::atomic<bool> videoErrorReported_{false};
-    std::atomic<int> width_{0}, height_{0};
-    void* echoSwr_ = nullptr; // worker only
-    int echoRate_ = 0, echoChannels_ = 0;
+    // Main thread only.
+    int bufferMs_ = 0;
+    bool waitingForKey_ = false;
+    qint64 audioRunDropped_ = 0;
+    qint64 videoRunDropped_ = 0;
 };
 
 } // namespace vexa::platform::media

@@ -27,7 +27,7 @@ void QtAudioOutput::open(int sampleRate, int channels) {
     format.setSampleFormat(QAudioFormat::Int16);
     if (device_.isNull()) return;
     sink_ = std::make_unique<QAudioSink>(device_, format);
-    sink_->setBufferSize(sampleRate * channels * 2 / 5); // 200 ms
+    sink_->setBufferSize(sampleRate * channels * 2 * kDeviceBufferMs / 1000);
     io_ = sink_->start();
     if (!pump_) {
         pump_ = std::make_unique<QTimer>();
@@ -40,7 +40,7 @@ void QtAudioOutput::write(const QByteArray& pcm16, int sampleRate, int channels)
     if (!sink_ || sampleRate != rate_ || channels != channels_) open(sampleRate, channels);
     if (!io_) return;
     queued_.append(pcm16);
-    const qsizetype limit = qsizetype(rate_) * channels_ * 2 * kBacklogMs / 1000;
+    const qsizetype limit = qsizetype(rate_) * channels_ * 2 * maxQueuedMs_ / 1000;
     const int frameBytes = channels_ * 2;
     if (queued_.size() > limit) queued_.remove(0, (queued_.size() - limit) / frameBytes * frameBytes);
     pump();
@@ -53,6 +53,12 @@ void QtAudioOutput::pump() {
     if (n <= 0) return;
     const qint64 written = io_->write(queued_.constData(), n);
     if (written > 0) queued_.remove(0, written);
+}
+
+double QtAudioOutput::bufferedMs() const {
+    if (!sink_ || rate_ <= 0 || channels_ <= 0) return 0;
+    const qsizetype inSink = qMax<qsizetype>(0, sink_->bufferSize() - sink_->bytesFree());
+    return double(queued_.size() + inSink) * 1000.0 / (double(rate_) * channels_ * 2);
 }
 
 void QtAudioOutput::reset() {

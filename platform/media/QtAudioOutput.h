@@ -22,8 +22,11 @@ public:
 
     void write(const QByteArray& pcm16, int sampleRate, int channels) override;
     void reset() override;
+    double bufferedMs() const override;
+    void setMaxQueuedMs(int ms) override { maxQueuedMs_ = ms; }
 
-    static constexpr int kBacklogMs = 500;
+    static constexpr int kBacklogMs = 500; // until the stream sets its own
+    static constexpr int kDeviceBufferMs = 100;
 
 private:
     void open(int sampleRate, int channels);
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<QTimer> pump_; // keeps the device fed between writes
     int rate_ = 0, channels_ = 0;
     QByteArray queued_;
+    int maxQueuedMs_ = kBacklogMs;
 };
 
 } // namespace vexa::platform::media

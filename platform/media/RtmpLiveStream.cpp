@@ -71,6 +71,7 @@ void RtmpLiveStream::play(const QString& name) {
         IMediaDevices* devices = connection_ ? connection_->devices() : nullptr;
         playback_ = std::make_unique<MediaPlayback>(devices ? devices->createAudioOutput() : nullptr);
         playback_->setVolume(volume_);
+        playback_->setBufferTime(bufferTime_);
         playback_->setReceiveVideo(receiveVideo_);
         playback_->setVideoSink(videoSink_);
         playback_->setDimensionListener([this](QSize size) {
@@ -253,6 +254,7 @@ void RtmpLiveStream::setVideoSink(QVideoSink* sink) {
 bool RtmpLiveStream::setBufferTime(double seconds) {
     if (!std::isfinite(seconds) || seconds < 0) return false;
     bufferTime_ = seconds;
+    if (playback_) playback_->setBufferTime(seconds);
     sendBufferLength();
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <array>
+#include <cstring>
 #include <utility>
 
 namespace vexa::platform::media {
@@ -110,8 +112,10 @@ void RtmpSession::onConnected() {
     QByteArray c0c1(1 + kHandshakeSize, '\0');
     c0c1[0] = 3;
     qToBigEndian(quint32(0), c0c1.data() + 1);
-    auto* random = reinterpret_cast<quint32*>(c0c1.data() + 9);
-    QRandomGenerator::global()->fillRange(random, (kHandshakeSize - 8) / 4);
+    // The random part starts at an odd offset: filled through an aligned buffer, not a cast pointer.
+    std::array<quint32, (kHandshakeSize - 8) / 4> random;
+    QRandomGenerator::global()->fillRange(random.data(), qsizetype(random.size()));
+    std::memcpy(c0c1.data() + 9, random.data(), random.size() * sizeof(quint32));
     socket_->write(c0c1);
     bytesOut_ += c0c1.size();
 }

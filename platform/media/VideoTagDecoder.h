@@ -13,16 +13,16 @@ struct SwsContext;
 namespace vexa::platform::media {
 
 // Decodes the body of FLV video tags (H.264 and Sorenson H.263) with libavcodec into YUV 4:2:0
-// frames. Not thread-safe: one thread uses it.
+// frames. Not thread-safe: one thread uses it. Virtual so a test can stand in a slow decoder.
 class VideoTagDecoder {
 public:
     VideoTagDecoder();
-    ~VideoTagDecoder();
+    virtual ~VideoTagDecoder();
     VideoTagDecoder(const VideoTagDecoder&) = delete;
     VideoTagDecoder& operator=(const VideoTagDecoder&) = delete;
 
     // Appends the decoded pictures; false, with the reason in error(), when the tag cannot be decoded.
-    bool decode(const QByteArray& tag, QList<QVideoFrame>& out);
+    virtual bool decode(const QByteArray& tag, QList<QVideoFrame>& out);
     QString error() const { return error_; }
 
 private:

@@ -132,7 +132,11 @@ TEST_F(ResModelLoads, MoviesAreBuiltOnceAndAnMcMovieDoesNotPlayByItself) {
     EXPECT_EQ(model->getMovieClip(remote, pair("again")), mc);
     EXPECT_EQ(trace, QStringList{"pair.done again"});
     EXPECT_EQ(server.hits("/doc/lesson.swf"), 1);
-    EXPECT_FALSE(model->getOffice(remote)) << "the office cache is its own";
+    EXPECT_FALSE(model->getOffice(remote, pair("office again"))) << "the office cache is its own";
+    // The loader's earlier item of that address goes first, so the document is fetched anew.
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.hits("/doc/lesson.swf"), 2);
+    EXPECT_TRUE(answers.last().value<platform::ClipMoviePtr>());
 }
 
 TEST_F(ResModelLoads, AFailedBatchRaisesOnlyTheErrorWithEveryQueuedListAndTheQueueGoesOn) {

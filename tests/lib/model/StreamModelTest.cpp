@@ -5,6 +5,7 @@
 #include "lib/model/Stream.h"
 #include "lib/model/SystemModel.h"
 #include "lib/utils/StreamUtil.h"
+#include "support/LogCapture.h"
 #include "support/SessionContext.h"
 #include "support/media/FakeCamera.h"
 #include "support/media/FakeMediaConnection.h"
@@ -123,19 +124,44 @@ TEST_F(StreamModelFixture, AWorkingIdIsNotOpenedTwice) {
     EXPECT_EQ(int(audioFMS->streams.size()), made);
 }
 
-TEST_F(StreamModelFixture, NamesFromTheServerAreCheckedBeforeTheyAreOpened) {
+TEST_F(StreamModelFixture, NamesThatCouldChangeTheAddressOrTheLogAreRefusedWithAnErrorLine) {
     const QString tooLong(StreamModel::kMaxStreamNameLength + 1, u'a');
-    for (const QString& bad : {QString(), QStringLiteral("../other"), QStringLiteral("a?b=1"),
-                               QStringLiteral("a b"), QStringLiteral("a/b"), QStringLiteral("流"), tooLong}) {
-        model->openStream(audioFMS, settings(bad, Stream::BOTH, Stream::PLAY));
-        EXPECT_EQ(model->getStream(bad), nullptr) << bad.toStdString();
+    struct Refused {
+        QString name;
+        QString logged; // what the error line shows of it
+    };
+    const Refused refused[] = {{QString(), QString()},
+                               {"../other", "../other"},
+                               {"a..b", "a..b"},
+                               {"a?b=1", "a?b=1"},
+                               {"a#b", "a#b"},
+                               {"a/b", "a/b"},
+                               {"a b", "a b"},
+                               {QString::fromUtf8("a\u3000b"), "a\\u3000b"},
+                               {"a\tb", "a\\u0009b"},
+                               {"a\nerror: forged", "a\\u000aerror: forged"},
+                               {QString("a") + QChar(0x7f), "a\\u007f"},
+                               {tooLong, tooLong.left(StreamModel::kMaxStreamNameLength)}};
+    for (const Refused& r : refused) {
+        test::LogCapture log;
+        model->openStream(audioFMS, settings(r.name, Stream::BOTH, Stream::PLAY));
+        EXPECT_EQ(model->getStream(r.name), nullptr) << r.name.toStdString();
+        ASSERT_EQ(log.lines.size(), 1) << r.name.toStdString();
+        EXPECT_TRUE(log.lines[0].startsWith("error:")) << log.lines[0].toStdString();
+        EXPECT_TRUE(log.lines[0].endsWith("stream name refused: " + r.logged)) << log.lines[0].toStdString();
     }
     EXPECT_TRUE(audioFMS->streams.isEmpty()) << "nothing was made or played";
-    const QString good = StreamUtil::getStreamId(QStringLiteral("1700000000000"), QStringLiteral("2001"), 7,
-                                                 QStringLiteral("audio"), QStringLiteral("1"), 9);
-    EXPECT_NE(open(good, Stream::AUDIO, Stream::PLAY), nullptr);
-    EXPECT_NE(open(QStringLiteral("TalvorCam12.x-y_z"), Stream::BOTH, Stream::PLAY), nullptr);
-    EXPECT_NE(open(QString(StreamModel::kMaxStreamNameLength, u'b'), Stream::AUDIO, Stream::PLAY), nullptr);
+
+    // Everything else plays: the client's own ids, a server's screen-share name, other characters.
+    const QString own = StreamUtil::getStreamId(QStringLiteral("1700000000000"), QStringLiteral("2001"), 7,
+                                                QStringLiteral("audio"), QStringLiteral("1"), 9);
+    for (const QString& good :
+         {own, QStringLiteral("TalvorCam12.x-y_z"), QStringLiteral("会议7742@12@audio@1"),
+          QStringLiteral("room:7+share(2)"), QStringLiteral("a.b"), QStringLiteral("50%"),
+          QString(StreamModel::kMaxStreamNameLength, u'b')}) {
+        EXPECT_NE(open(good, Stream::AUDIO, Stream::PLAY), nullptr) << good.toStdString();
+        EXPECT_EQ(fake(model->getStream(good)).calls.last(), "play:" + good);
+    }
 }
 
 TEST_F(StreamModelFixture, ClosedStreamsArePooledPerConnectionAndReusedOldestFirst) {
@@ -241,7 +267,12 @@ TEST_F(StreamModelFixture, LiveSettingsReadTheirValueTexts) {
     }
     model->streamSetting("a", "ns.volume", "0.25");
     EXPECT_DOUBLE_EQ(a->settingVO()->volume, 0.25) << "kept in the record";
-    model->streamSetting("a", "ns.bufferTime", "1.5");
+    {
+        test::LogCapture log;
+        model->streamSetting("a", "ns.bufferTime", "1.5");
+        EXPECT_EQ(log.lines.filter(QStringLiteral("StreamModel 调语音 bufferTime=1.5")).size(), 1)
+            << log.lines.join('\n').toStdString();
+    }
     EXPECT_DOUBLE_EQ(a->settingVO()->buffertime, 1.5);
     model->streamSetting("unknown", "ns.volume", "1"); // only logs
 

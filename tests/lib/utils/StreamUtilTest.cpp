@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         IdCase{"empty start east of Greenwich", east8, "", "7", 1, "audio", -1, "19700101@7@1@audio@1"},
         IdCase{"empty start west of Greenwich", west12, "", "7", 1, "audio", -1, "19691231@7@1@audio@1"},
         IdCase{"an unreadable start counts as 0", QTimeZone(0), "soon", "7", 1, "audio", -1,
-               "19700101@7@1@audio@1"}));
+               "19700101@7@1@audio@1"},
+        // 8.64e15 ms (100 million days) is as far as a start time goes.
+        IdCase{"a huge start is held to the last day", QTimeZone(0), "1e300", "7", 1, "audio", -1,
+               "2757600913@7@1@audio@1"}));
 
 TEST(StreamUtilFlag, TheFlagArgumentSurvivesOnlyForOtherKinds) {
     EXPECT_EQ(StreamUtil::getStreamId(east8, start, "7742", 56, "audio", "9"), "20150908@7742@56@audio@1");

@@ -80,4 +80,26 @@ TEST(Amf0Decoding, RefusesCutAndHostileInputInsteadOfReadingPastIt) {
     }
 }
 
+TEST(Amf0Decoding, ADateOutsideItsRangeReadsAsAnInvalidDateAndTheRestStillReads) {
+    // Date: 0x0b, milliseconds as a double, then a 16-bit zone; a number follows each.
+    const struct {
+        const char* name;
+        const char* millis;
+        bool valid;
+    } cases[] = {{"2015-09-08 10:30 UTC", "4274fac815040000", true},
+                 {"NaN", "7ff8000000000000", false},
+                 {"minus infinity", "fff0000000000000", false},
+                 {"1e300", "7e37e43c8800759c", false}};
+    for (const auto& c : cases) {
+        const auto values =
+            Amf0::decodeAll(hex((QByteArray("0b ") + c.millis + " 0000 00 4000000000000000").constData()));
+        ASSERT_TRUE(values.has_value()) << c.name;
+        ASSERT_EQ(values->size(), 2) << c.name;
+        const QDateTime date = values->at(0).toDateTime();
+        EXPECT_EQ(date.isValid(), c.valid) << c.name;
+        if (c.valid) EXPECT_EQ(date.toMSecsSinceEpoch(), 1441708200000) << c.name;
+        EXPECT_EQ(values->at(1).toDouble(), 2.0) << c.name;
+    }
+}
+
 } // namespace

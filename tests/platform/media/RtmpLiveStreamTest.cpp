@@ -126,13 +126,16 @@ TEST_F(RtmpLiveStreamTest, DecodesPlayedSpeexWithTheStreamAndGlobalVolumeApplied
         return true;
     };
 
+    // The second arrives at once; a buffer time longer than that keeps all of it.
     auto full = makeStream();
+    full->setBufferTime(2);
     full->play("a");
     ASSERT_TRUE(QTest::qWaitFor([&] { return full->info().audioSamplesDecoded >= 16000; }, kWait));
 
     GlobalVolume::setVolume(0.5);
     auto quiet = makeStream();
     quiet->setVolume(0.5);
+    quiet->setBufferTime(2);
     quiet->play("b");
     ASSERT_TRUE(QTest::qWaitFor([&] { return quiet->info().audioSamplesDecoded >= 16000; }, kWait));
     GlobalVolume::setVolume(1);

@@ -18,6 +18,7 @@ public:
     bool finish(int timeoutMs = 20000);
     void stop();
     bool running() const { return process_.state() != QProcess::NotRunning; }
+    qint64 pid() const { return process_.processId(); }
     QString output() const { return output_; }
     ~FfmpegTool();
 

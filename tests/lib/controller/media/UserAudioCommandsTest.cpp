@@ -42,6 +42,7 @@ struct OpenCase {
     double fluent; // NaN: no voice setting registered for the owner
     bool publish;
     double buffer, bufferMax;
+    bool settingWithoutANumber = false; // a voice setting is registered, its buffer time not a number
 };
 
 class UserAudioOpenCases : public UserAudioCommandsFixture, public testing::WithParamInterface<OpenCase> {};
@@ -51,7 +52,7 @@ TEST_P(UserAudioOpenCases, PublishesTheOwnAndPlaysOthersWithBuffersByTheOwnersRo
     s.devices->addMicrophone(QStringLiteral("Built-in"));
     s.addSelf({5, UserRoleType::MEMBER, c.selfRoom, UserAuthType::SPEAK, true});
     if (c.owner.id != 5) s.add(c.owner);
-    if (!std::isnan(c.fluent)) fluent(c.owner.id, c.fluent);
+    if (!std::isnan(c.fluent) || c.settingWithoutANumber) fluent(c.owner.id, c.fluent);
     s.service->bringUp(QStringLiteral("audioFMS"));
 
     open(c.owner.id);
@@ -128,7 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  0.5},
         OpenCase{
-            "a voice setting without a buffer time", 1, {6, UserRoleType::MEMBER, 1}, kNone, false, 0, 0.5}));
+            "a voice setting without a buffer time", 1, {6, UserRoleType::MEMBER, 1}, kNone, false, 0, 0.5},
+        OpenCase{"a voice setting whose buffer time is not a number",
+                 1,
+                 {6, UserRoleType::MEMBER, 1},
+                 kNone,
+                 false,
+                 0,
+                 0.5,
+                 true}));
 
 TEST_F(UserAudioCommandsFixture, StreamIdsCarryTheOrganisationOnlyWhenPositiveAndFlagZeroForMeetingsOf3) {
     s.addSelf({5});
@@ -173,6 +182,7 @@ TEST_F(UserAudioCommandsFixture, ASecondOpenKeepsTheStreamButReattachesAndAnnoun
     open(5);
     EXPECT_EQ(audioFMS.streams.size(), 1);
     auto* live = s.live(MediaSession::audioId(5));
+    ASSERT_NE(live, nullptr);
     EXPECT_EQ(live->calls.count(QStringLiteral("publish:%1:live").arg(MediaSession::audioId(5))), 1);
     EXPECT_EQ(live->calls.count(QStringLiteral("attachAudio")), 2);
     EXPECT_EQ(updates.count(UserAudioEvent::UPDATE), 2);
@@ -186,6 +196,8 @@ TEST_F(UserAudioCommandsFixture, WithoutAMicrophoneTheOwnStreamIsPublishedEmpty)
     ASSERT_NE(live, nullptr);
     EXPECT_TRUE(live->calls.contains(QStringLiteral("publish:%1:live").arg(MediaSession::audioId(5))));
     EXPECT_EQ(live->microphone, nullptr);
+    // Attached all the same, with nothing: the stream counts as the own audio being published.
+    EXPECT_EQ(s.get<IStreamModel>()->getStream(MediaSession::audioId(5))->workingOn, "audio_publish");
     ASSERT_EQ(updates.count(UserAudioEvent::UPDATE), 1);
     EXPECT_FALSE(updates.last<UserAudioEvent>(UserAudioEvent::UPDATE)->value.has_value());
 }
@@ -199,6 +211,8 @@ TEST_F(UserAudioCommandsFixture, CloseDetachesTheMicrophoneAndClosesEvenAfterThe
     open(6);
     auto* own = s.live(MediaSession::audioId(5));
     auto* other = s.live(MediaSession::audioId(6));
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(other, nullptr);
 
     close(5);
     EXPECT_EQ(s.live(MediaSession::audioId(5)), nullptr);
@@ -225,10 +239,12 @@ TEST_F(UserAudioCommandsFixture, InitUsersAudioPublishesTheOwnAndPlaysTheSpeaker
     s.loggedIn();
 
     s.ctx.commands.execute<InitUsersAudioCommand>();
-    EXPECT_TRUE(s.live(MediaSession::audioId(5))
-                    ->calls.contains(QStringLiteral("publish:%1:live").arg(MediaSession::audioId(5))));
-    EXPECT_TRUE(s.live(MediaSession::audioId(6))
-                    ->calls.contains(QStringLiteral("play:%1").arg(MediaSession::audioId(6))));
+    auto* own = s.live(MediaSession::audioId(5));
+    auto* heard = s.live(MediaSession::audioId(6));
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(own->calls.contains(QStringLiteral("publish:%1:live").arg(MediaSession::audioId(5))));
+    EXPECT_TRUE(heard->calls.contains(QStringLiteral("play:%1").arg(MediaSession::audioId(6))));
     EXPECT_EQ(s.live(MediaSession::audioId(8)), nullptr);
     EXPECT_EQ(s.live(MediaSession::audioId(9)), nullptr);
 

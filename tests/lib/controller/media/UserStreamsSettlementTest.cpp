@@ -110,27 +110,30 @@ TEST_P(CheckUserSteamsCommandCases, OpensOnlyWhatTheJoinerMayAndDoesSend) {
     EXPECT_EQ(requests(), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, CheckUserSteamsCommandCases,
-                         testing::Values(CheckCase{"member who may speak and speaks",
-                                                   {8, UserRoleType::MEMBER, 1, UserAuthType::SPEAK, true},
-                                                   1,
-                                                   {"audio-open:8"}},
-                                         CheckCase{"member with the microphone off: nothing closed",
-                                                   {8, UserRoleType::MEMBER, 1, UserAuthType::SPEAK},
-                                                   1,
-                                                   {}},
-                                         CheckCase{"trial participant",
-                                                   {8, UserRoleType::TRIAL, 1, UserAuthType::SPEAK, true},
-                                                   1,
-                                                   {}},
-                                         CheckCase{"the main teacher gets the main-teacher settlement",
-                                                   {7, UserRoleType::TEACHER, 1, 0, true, true, true},
-                                                   1,
-                                                   {"video-open:7", "audio-open:7"}},
-                                         CheckCase{"a room the room model does not hold",
-                                                   {8, UserRoleType::MEMBER, 1, UserAuthType::SPEAK, true},
-                                                   99,
-                                                   {}}));
+INSTANTIATE_TEST_SUITE_P(
+    All, CheckUserSteamsCommandCases,
+    testing::Values(
+        CheckCase{"member who may speak and speaks",
+                  {8, UserRoleType::MEMBER, 1, UserAuthType::SPEAK, true},
+                  1,
+                  {"audio-open:8"}},
+        CheckCase{"member with the microphone off: nothing closed",
+                  {8, UserRoleType::MEMBER, 1, UserAuthType::SPEAK},
+                  1,
+                  {}},
+        CheckCase{"trial participant", {8, UserRoleType::TRIAL, 1, UserAuthType::SPEAK, true}, 1, {}},
+        CheckCase{"the main teacher gets the main-teacher settlement",
+                  {7, UserRoleType::TEACHER, 1, 0, true, true, true},
+                  1,
+                  {"video-open:7", "audio-open:7"}},
+        CheckCase{"an assistant teacher gets his audio, not the settlement",
+                  {9, UserRoleType::TEACHER, 1, UserAuthType::CAMERA | UserAuthType::SPEAK, true, true},
+                  1,
+                  {"audio-open:9"}},
+        CheckCase{"a room the room model does not hold",
+                  {8, UserRoleType::MEMBER, 1, UserAuthType::SPEAK, true},
+                  99,
+                  {}}));
 
 TEST_F(UserStreamsSettlement, CheckUserStreamsForAnUnregisteredParticipantDoesNothing) {
     s.addSelf({5});

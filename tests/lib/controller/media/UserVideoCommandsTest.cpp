@@ -9,6 +9,7 @@
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MessageEvent.h"
 #include "lib/events/UserAudioEvent.h"
+#include "lib/events/UserModelEvent.h"
 #include "lib/events/UserVideoEvent.h"
 #include "lib/utils/LanguageUtil.h"
 
@@ -219,6 +220,44 @@ TEST_F(UserVideoCommandsFixture, ReceiveTogglesAHeldStreamAndAsksForOneOnlyToSho
     EXPECT_EQ(heard.count(UserVideoEvent::OPEN), 1);
 }
 
+TEST_F(UserVideoCommandsFixture, ReceiveAttachesTheOwnCameraAgain) {
+    s.devices->addCamera(QStringLiteral("Front"));
+    s.addSelf({7, UserRoleType::TEACHER, 1, UserAuthType::CAMERA, false, true, true});
+    s.service->bringUp(QStringLiteral("videoFMS"));
+    openVideo(7);
+    auto* live = s.live(MediaSession::videoId(7));
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->calls.count(QStringLiteral("attachCamera")), 1);
+
+    receive(7, true);
+    EXPECT_TRUE(live->calls.contains(QStringLiteral("receiveVideo:0")));
+    EXPECT_EQ(live->calls.count(QStringLiteral("attachCamera")), 2);
+    EXPECT_NE(live->camera, nullptr);
+}
+
+// Every video request recounts the own room's video users and announces the count.
+TEST_F(UserVideoCommandsFixture, OpenCloseAndReceiveEachRecountTheRoomsVideoUsers) {
+    EventRecorder counts{s.ctx.bus, {UserModelEvent::UPDATE_VIDEO_USER_NUM}};
+    s.addSelf({5});
+    s.addTeacher(7); // the main teacher is not counted
+    s.add({6, UserRoleType::MEMBER, 1, UserAuthType::CAMERA, false, true});
+    s.add({8, UserRoleType::MEMBER, kGroup, UserAuthType::CAMERA, false, true}); // another room
+    s.service->bringUp(QStringLiteral("videoFMS"));
+
+    openVideo(6);
+    ASSERT_EQ(counts.count(UserModelEvent::UPDATE_VIDEO_USER_NUM), 1);
+    receive(6, true);
+    ASSERT_EQ(counts.count(UserModelEvent::UPDATE_VIDEO_USER_NUM), 2);
+    s.add({9, UserRoleType::MEMBER, 1, UserAuthType::CAMERA, false, true});
+    closeVideo(6);
+    ASSERT_EQ(counts.count(UserModelEvent::UPDATE_VIDEO_USER_NUM), 3);
+    const auto all = counts.all<UserModelEvent>(UserModelEvent::UPDATE_VIDEO_USER_NUM);
+    EXPECT_EQ(all[0]->videoNum, 1);
+    EXPECT_EQ(all[1]->videoNum, 1);
+    EXPECT_EQ(all[2]->videoNum, 2) << "the count is taken anew each time";
+    EXPECT_EQ(all[2]->userId, 5);
+}
+
 struct RoomVideoCase {
     const char* name;
     bool videoTeaching;
@@ -243,6 +282,7 @@ TEST_P(UserVideoInitUsers, OpensAllVideoUsersInVideoTeachingElseTheSelectedOne) 
     s.ctx.commands.execute<InitUsersVideoCommand>();
     EXPECT_TRUE(heard.events.empty()) << "before login";
     s.loggedIn();
+    EventRecorder recounts{s.ctx.bus, {UserVideoEvent::OPEN, UserModelEvent::UPDATE_VIDEO_USER_NUM}};
     s.ctx.commands.execute<InitUsersVideoCommand>();
 
     QList<int> opened;
@@ -252,6 +292,11 @@ TEST_P(UserVideoInitUsers, OpensAllVideoUsersInVideoTeachingElseTheSelectedOne) 
     for (int id : {6, 8, 9})
         EXPECT_EQ(s.live(MediaSession::videoId(id)) != nullptr, c.opened.contains(id)) << c.name << " " << id;
     EXPECT_EQ(s.get<IUserModel>()->userself()->uservo()->lastVideoUserId, c.selected) << c.name;
+    // The settling ends with a recount of the room, whether it opened anything or not.
+    const auto* lastCount = recounts.last<UserModelEvent>(UserModelEvent::UPDATE_VIDEO_USER_NUM);
+    ASSERT_NE(lastCount, nullptr) << c.name;
+    EXPECT_EQ(recounts.types().last(), UserModelEvent::UPDATE_VIDEO_USER_NUM) << c.name;
+    EXPECT_EQ(lastCount->videoNum, 2) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, UserVideoInitUsers,

@@ -4,6 +4,7 @@
 #include "lib/model/Stream.h"
 #include "lib/model/StreamModel.h"
 #include "lib/utils/StreamUtil.h"
+#include "support/LogCapture.h"
 #include "support/SessionContext.h"
 #include "support/media/FakeMediaConnection.h"
 
@@ -96,6 +97,14 @@ TEST_F(StreamServiceFixture, EveryFailureOrLossNoticeRaisesOneErrorAndKeepsTheDe
 
 TEST_F(StreamServiceFixture, AnIoErrorIsAFailureAndABufferResetCarriesTheDescription) {
     service->connect(kAudioUri, QStringLiteral("audioFMS"));
+    // The transport also posts errors that are not the link's: they are logged, not raised, or an
+    // exit alert would appear for nothing.
+    LogCapture log;
+    for (const auto kind :
+         {platform::media::MediaErrorKind::AsyncError, platform::media::MediaErrorKind::SecurityError})
+        last().errorListener({kind, QStringLiteral("not the link")});
+    EXPECT_TRUE(events.events.empty());
+    EXPECT_EQ(log.lines.filter(QStringLiteral("audioFMS not the link")).size(), 2);
     last().emitIoError(QStringLiteral("socket gone"));
     EXPECT_EQ(heard(), QStringList{NetConnectEvent::ERROR});
     events.clear();
@@ -196,6 +205,14 @@ TEST_F(StreamServiceFixture, OneRetryPerFailureStreak) {
     EXPECT_EQ(factory->connections.size(), 4) << "a success gives the next streak its retry";
     service->reTryConnect(QStringLiteral("nobody"));
     EXPECT_EQ(factory->connections.size(), 4);
+
+    // The retry is used again; destroying the connection drops the flag with it.
+    service->distory(QStringLiteral("audioFMS"));
+    service->connect(kAudioUri, QStringLiteral("audioFMS"));
+    events.clear();
+    service->reTryConnect(QStringLiteral("audioFMS"));
+    EXPECT_EQ(factory->connections.size(), 6) << "a destroyed name has its retry again";
+    EXPECT_TRUE(events.events.empty());
 }
 
 TEST_F(StreamServiceFixture, DestroyingAConnectionClosesAndReleasesTheStreamsMadeOnIt) {

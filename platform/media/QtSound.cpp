@@ -1,0 +1,49 @@
+#include "platform/media/QtSound.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace vexa::platform::media {
+
+QtSound::QtSound()
+    : effect_(std::make_unique<QSoundEffect>()) {
+    QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
+        if (effect_->status() == QSoundEffect::Error && errorListener_)
+            errorListener_(QStringLiteral("the sound did not load: ") + effect_->source().toString());
+    });
+}
+
+QtSound::~QtSound() = default;
+
+void QtSound::load(const QString& source, int) {
+    const QUrl url = QUrl(source).isRelative() || QFileInfo(source).isAbsolute() ? QUrl::fromLocalFile(source)
+                                                                                 : QUrl(source);
+    effect_->setSource(url);
+}
+
+void QtSound::play(double, int loops) {
+    effect_->setLoopCount(loops > 0 ? loops + 1 : 1);
+    effect_->play();
+    playing_.start();
+}
+
+void QtSound::stop() {
+    stoppedAt_ = position();
+    playing_.invalidate();
+    effect_->stop();
+}
+
+double QtSound::position() const {
+    return playing_.isValid() ? double(playing_.elapsed()) : stoppedAt_;
+}
+
+void QtSound::setVolume(double volume) {
+    effect_->setVolume(float(qBound(0.0, volume, 1.0)));
+}
+
+double QtSound::volume() const {
+    return effect_->volume();
+}
+
+} // namespace vexa::platform::media
