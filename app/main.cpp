@@ -11,6 +11,8 @@
 #include <QtWebView>
 
 int main(int argc, char* argv[]) {
+    // Qt 6.4's FFmpeg media backend loses HLS durations; the GStreamer one plays the shared files.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // The web view's engine must be set up before the application object exists.
     QtWebView::initialize();
     QGuiApplication app(argc, argv);

@@ -25,6 +25,14 @@
 #include "lib/controller/file/ReFileAddFileCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
+#include "lib/controller/media/MediaErrorCommand.h"
+#include "lib/controller/media/MediaLoadedCommand.h"
+#include "lib/controller/media/MediaTimeCommand.h"
+#include "lib/controller/media/MediaTotalTimeCommand.h"
+#include "lib/controller/media/ReFileSyncMediaStateCommand.h"
+#include "lib/events/MediaStreamEvent.h"
+#include "lib/events/NetStreamEvent.h"
+#include "lib/events/packer/file/PackFileSyncMediaStateEvent.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
 #include "lib/controller/media/CloseUserAudioCommand.h"
 #include "lib/controller/media/InitLeaderCommand.h"
@@ -142,6 +150,14 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::CheckUserSteamsCommand, lib::CheckUserStreamsEvent>(
         lib::CheckUserStreamsEvent::CHECK_AUDIO_VIDEO);
     map.mapEvent<lib::InitLeaderCommand>(lib::MaintTeacherEvent::INIT);
+
+    // Media: the shared media file's state from the server and the player's notices.
+    map.mapEvent<lib::ReFileSyncMediaStateCommand, lib::PackFileSyncMediaStateEvent>(
+        lib::PackFileSyncMediaStateEvent::SYNC_MEDIA_STATE);
+    map.mapEvent<lib::MediaTotalTimeCommand, lib::NetStreamEvent>(lib::NetStreamEvent::DURATION);
+    map.mapEvent<lib::MediaLoadedCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::LOADED);
+    map.mapEvent<lib::MediaTimeCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::TIME);
+    map.mapEvent<lib::MediaErrorCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::ERROR);
 
     // Classroom session: the voice-setting requests.
     map.mapEvent<lib::SeSystemSetVoiceSettingCommand, lib::PackSystemToServerSetVoiceSettingEvent>(

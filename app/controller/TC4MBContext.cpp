@@ -10,6 +10,7 @@
 #include "platform/RealTimerService.h"
 #include "platform/input/KeyMonitor.h"
 #include "platform/media/IMediaDevices.h"
+#include "platform/media/QtHlsEngine.h"
 #include "platform/media/QtMediaDevices.h"
 #include "platform/media/RtmpMediaFactory.h"
 #include "platform/net/DesktopBrowser.h"
@@ -52,6 +53,8 @@ void TC4MBContext::bindPlatform() {
     injector().mapSingletonOf<platform::ISystemBrowser, platform::DesktopBrowser>();
     injector().mapSingleton<platform::KeyMonitor>();
     injector().mapSingletonOf<platform::media::IMediaDevices, platform::media::QtMediaDevices>();
+    // The shared media file's engine; it makes its player only when a file is first loaded.
+    injector().mapSingletonOf<platform::media::IHlsEngine, platform::media::QtHlsEngine>();
     injector().mapFactory<platform::media::IMediaFactory>([](fw::Injector& in) {
         // Played sound goes to the devices' outputs; a test that unbinds them has it decoded and dropped.
         platform::media::IMediaDevices* devices = in.hasMapping<platform::media::IMediaDevices>()

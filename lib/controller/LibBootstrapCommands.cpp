@@ -5,6 +5,10 @@
 #include "lib/controller/file/NormalSwfLoadCompleteCommand.h"
 #include "lib/controller/file/SwfChangeCommand.h"
 #include "lib/controller/file/SwfReadyCommand.h"
+#include "lib/controller/media/CloseMediaCommand.h"
+#include "lib/controller/media/MediaStreemCommand.h"
+#include "lib/controller/media/OpenMediaCommand.h"
+#include "lib/controller/media/SyncMediaCommand.h"
 #include "lib/controller/room/SeRoomBackToGroupCommand.h"
 #include "lib/controller/room/SeRoomChangeHosterCommand.h"
 #include "lib/controller/room/SeRoomCreateRoomCommand.h"
@@ -25,6 +29,8 @@
 #include "lib/controller/user/SeUserSyncHandsUpCommand.h"
 #include "lib/events/FileEvent.h"
 #include "lib/events/FileLoadEvent.h"
+#include "lib/events/MediaEvent.h"
+#include "lib/events/MediaStreamEvent.h"
 #include "lib/events/NetConnectEvent.h"
 #include "lib/events/NetStreamSettingEvent.h"
 #include "lib/events/SwfFileEvent.h"
@@ -48,6 +54,11 @@ void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
     // Media connection and stream control.
     commandMap.mapEvent<NcConnectCommand, NetConnectEvent>(NetConnectEvent::CONNECT);
     commandMap.mapEvent<StreamSettingCommand, NetStreamSettingEvent>(NetStreamSettingEvent::CHANGE);
+
+    // Shared media file: the four player requests to one command.
+    for (const QString& type : {MediaStreamEvent::SEEK, MediaStreamEvent::PAUSE, MediaStreamEvent::REMUSE,
+                                MediaStreamEvent::VOLUME})
+        commandMap.mapEvent<MediaStreemCommand, MediaStreamEvent>(type);
 
     // Requests about users towards the server.
     commandMap.mapEvent<SeUserJoinRoomCommand, PackUserToServerJoinRoomEvent>(
@@ -91,6 +102,11 @@ void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
     commandMap.mapEvent<DeleteFileCommand, FileEvent>(FileEvent::DELETE);
     commandMap.mapEvent<SwfReadyCommand, SwfFileEvent>(SwfFileEvent::REDY);
     commandMap.mapEvent<SwfChangeCommand, SwfFileEvent>(SwfFileEvent::PAGE_CHANGE);
+
+    // Shared media file: open, close and sync.
+    commandMap.mapEvent<OpenMediaCommand, MediaEvent>(MediaEvent::OPEN);
+    commandMap.mapEvent<CloseMediaCommand, MediaEvent>(MediaEvent::CLOSE);
+    commandMap.mapEvent<SyncMediaCommand, MediaEvent>(MediaEvent::SYNC);
 }
 
 } // namespace vexa::lib
