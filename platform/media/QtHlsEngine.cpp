@@ -63,7 +63,10 @@ void QtHlsEngine::ensurePlayer() {
     });
     connect(player_.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error error, const QString& text) {
-                if (!open_ || error == QMediaPlayer::NoError) return;
+                // GStreamer follows one failure with the errors of each element it stopped: the
+                // first one stands for the load.
+                if (!open_ || error == QMediaPlayer::NoError || errorReported_) return;
+                errorReported_ = true;
                 HlsNotice n{HlsNotice::Error};
                 n.code = QString::number(int(error));
                 n.message = text;
@@ -96,6 +99,7 @@ void QtHlsEngine::load(const QUrl& playlist) {
     player_->stop();
     pictureSize_ = {};
     buffered_ = false;
+    errorReported_ = false;
     prerolling_ = true;
     open_ = true;
     player_->setSource(playlist);

@@ -53,6 +53,7 @@ private:
     bool open_ = false;      // a playlist is loaded or loading; notices flow
     bool prerolling_ = false; // loaded, waiting for the picture size
     bool buffered_ = false;
+    bool errorReported_ = false; // since the last load
     // Kept for the record: Qt's player decides both itself (it decodes in hardware where GStreamer
     // offers it and buffers by its own rules).
     bool hardwareDecoding_ = true;
