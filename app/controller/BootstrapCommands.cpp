@@ -14,6 +14,7 @@
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
 #include "app/controller/media/OpenUserVideo4Mob.h"
+#include "app/controller/media/VideoViewShowTeacherCommand.h"
 #include "app/controller/session/FMSNetConnectSuccessed4Mob.h"
 #include "app/controller/session/ReMeetingConnect4Mob.h"
 #include "app/controller/session/ReRoomGetInitData4Mob.h"
@@ -32,6 +33,7 @@
 #include "lib/controller/media/ReFileSyncMediaStateCommand.h"
 #include "lib/events/MediaStreamEvent.h"
 #include "lib/events/NetStreamEvent.h"
+#include "lib/events/VideoViewEvent.h"
 #include "lib/events/packer/file/PackFileSyncMediaStateEvent.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
 #include "lib/controller/media/CloseUserAudioCommand.h"
@@ -158,6 +160,9 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::MediaLoadedCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::LOADED);
     map.mapEvent<lib::MediaTimeCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::TIME);
     map.mapEvent<lib::MediaErrorCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::ERROR);
+
+    // Media: the teacher notice completed before the video area hears it.
+    map.mapEvent<VideoViewShowTeacherCommand, lib::VideoViewEvent>(lib::VideoViewEvent::SHOW_TEACHER);
 
     // Classroom session: the voice-setting requests.
     map.mapEvent<lib::SeSystemSetVoiceSettingCommand, lib::PackSystemToServerSetVoiceSettingEvent>(

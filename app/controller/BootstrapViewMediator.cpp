@@ -4,6 +4,8 @@
 #include "app/view/MainRoomMediator.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/TopView.h"
+#include "app/view/VideoMediator.h"
+#include "app/view/VideoView.h"
 #include "app/view/TopViewMediator.h"
 #include "app/view/WaitingMediator.h"
 #include "app/view/WaitingView.h"
@@ -16,6 +18,8 @@ void BootstrapViewMediator::run(fw::MediatorMap& map) {
     map.mapView<WaitingView, WaitingMediator>();
     map.mapView<TopView, TopViewMediator>();
     map.mapView<MainRoomView, MainRoomMediator>();
+    // The video area inside the main room.
+    map.mapView<VideoView, VideoMediator>();
 }
 
 } // namespace vexa::app

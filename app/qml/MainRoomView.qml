@@ -10,6 +10,12 @@ Rectangle {
         visible: view.background !== ""
     }
 
+    // Where the room shows its content: the video area.
+    Item {
+        objectName: "videoHost"
+        anchors.fill: parent
+    }
+
     // The shared alert: modal over the whole room.
     Item {
         id: alertLayer

@@ -5,6 +5,8 @@
 
 namespace vexa::app {
 
+class VideoView;
+
 // The main room screen; created first at start-up and kept for the whole process. It hosts the
 // shared alert.
 class MainRoomView : public fw::View, public IMainRoomView {
@@ -26,6 +28,9 @@ public:
     QString alertText() const { return alertText_; }
     QStringList alertButtons() const { return alertButtons_; }
 
+    // The video area, its child "video".
+    VideoView* video() const { return video_; }
+
     // Called by the look when a button of the alert is tapped.
     Q_INVOKABLE void tapAlertButton(int index);
 
@@ -33,7 +38,11 @@ signals:
     void backgroundChanged();
     void alertChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
+    VideoView* video_;
     QString background_;
     bool alertVisible_ = false;
     QString alertTitle_;
