@@ -31,7 +31,7 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
                 ++rotationNotices;
                 EXPECT_FALSE(static_cast<const lib::ScreenRotationStatusEvent&>(e).isRotation);
                 auto& map = *injector.getInstance<fw::MediatorMap>();
-                viewsExistedAtRotation = map.mediatorCount() == 3;
+                viewsExistedAtRotation = map.mediatorCount() == 4; // and the room's video area
             });
     });
     client.start();
