@@ -6,7 +6,15 @@
 #include "platform/Lifecycle.h"
 #include "platform/StageReference.h"
 
+#include <QPointer>
 #include <QQuickWindow>
+
+// The looks' module (Vexa.Looks) registers the view types from a static object of this library;
+// naming its registration function keeps the linker from dropping that object.
+void qml_register_types_Vexa_Looks();
+namespace {
+[[maybe_unused]] void (*volatile keepLooksModule)() = &qml_register_types_Vexa_Looks;
+}
 
 namespace vexa::app {
 
@@ -16,13 +24,18 @@ Mobile::Mobile(QQuickWindow* stage, Overrides overrides)
     : QQuickItem(stage ? stage->contentItem() : nullptr)
     , stage_(stage)
     , skin_(new SkinApplication(this))
+    , popUpLayer_(new QQuickItem(this)) // made after the skin, so drawn above it
     , overrides_(std::move(overrides)) {
     if (stage_) {
         setSize(stage_->size());
         connect(stage_, &QQuickWindow::widthChanged, this, [this] { setSize(stage_->size()); });
         connect(stage_, &QQuickWindow::heightChanged, this, [this] { setSize(stage_->size()); });
     }
-    auto fit = [this] { skin_->setSize(size()), contentGroup()->setSize(size()); };
+    auto fit = [this] {
+        skin_->setSize(size());
+        contentGroup()->setSize(size());
+        popUpLayer_->setSize(size());
+    };
     connect(this, &QQuickItem::widthChanged, this, fit);
     connect(this, &QQuickItem::heightChanged, this, fit);
     fit();
@@ -32,8 +45,14 @@ Mobile::~Mobile() {
     // Views and their mediators go before the context that owns the maps.
     for (QQuickItem* child : contentGroup()->childItems())
         delete child;
+    // A pop-up owned by a screen went with it; the rest are the layer's to delete.
+    QList<QPointer<QQuickItem>> popUps;
+    for (QQuickItem* popUp : popUpLayer_->childItems())
+        popUps.append(popUp);
+    for (const QPointer<QQuickItem>& popUp : popUps)
+        delete popUp.data();
     for (QQuickItem* child : childItems())
-        if (child != skin_) delete child;
+        if (child != skin_ && child != popUpLayer_) delete child;
     context_.reset();
 }
 
@@ -64,12 +83,23 @@ void Mobile::addView(QQuickItem* view) {
 }
 
 void Mobile::showPopUp(QQuickItem* popUp) {
-    popUp->setParentItem(this); // above the skin and all its content
+    popUp->setParentItem(popUpLayer_); // above the screens and every earlier pop-up
     popUp->setPosition(QPointF((width() - popUp->width()) / 2, (height() - popUp->height()) / 2));
 }
 
+void Mobile::coverWithPopUp(QQuickItem* popUp) {
+    popUp->setParentItem(popUpLayer_);
+    popUp->setPosition({0, 0});
+    popUp->setSize(popUpLayer_->size());
+    auto follow = [popUp, layer = popUpLayer_] {
+        if (popUp->parentItem() == layer) popUp->setSize(layer->size());
+    };
+    connect(popUpLayer_, &QQuickItem::widthChanged, popUp, follow);
+    connect(popUpLayer_, &QQuickItem::heightChanged, popUp, follow);
+}
+
 void Mobile::removePopUp(QQuickItem* popUp) {
-    if (popUp->parentItem() == this) popUp->setParentItem(nullptr);
+    if (popUp->parentItem() == popUpLayer_) popUp->setParentItem(nullptr);
 }
 
 void Mobile::removeView(QQuickItem* view) {

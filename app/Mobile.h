@@ -39,9 +39,15 @@ public:
     QQuickItem* contentGroup() const { return skin_->contentGroup(); }
     void addView(QQuickItem* view);
     void removeView(QQuickItem* view);
-    // A modal pop-up over everything, centred; it stays until removed.
+    // Pop-ups live in the pop-up layer, above every screen of the content group (alerts, the
+    // no-network alert, the vote pop-up). A modal pop-up over everything, centred; it stays until
+    // removed.
     void showPopUp(QQuickItem* popUp);
+    // A pop-up that covers the whole stage and follows its size (a veil with its box inside, such
+    // as the shared alert); it stays until removed.
+    void coverWithPopUp(QQuickItem* popUp);
     void removePopUp(QQuickItem* popUp);
+    QQuickItem* popUpLayer() const { return popUpLayer_; }
     QQuickWindow* stage() const { return stage_; }
     TC4MBContext* context() const { return context_.get(); }
     platform::Lifecycle* lifecycle() const { return lifecycle_.get(); }
@@ -51,6 +57,7 @@ private:
 
     QQuickWindow* stage_;
     SkinApplication* skin_;
+    QQuickItem* popUpLayer_;
     Overrides overrides_;
     std::unique_ptr<TC4MBContext> context_;
     std::unique_ptr<platform::Lifecycle> lifecycle_;

@@ -2,8 +2,10 @@
 #include "app/controller/TC4MBContext.h"
 #include "framework/View.h"
 #include "platform/Invocation.h"
+#include "platform/LogSink.h"
+#include "platform/loader/AssetLocator.h"
 
-#include <QGuiApplication>
+#include "framework/Application.h"
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -13,15 +15,19 @@
 int main(int argc, char* argv[]) {
     // Qt 6.4's FFmpeg media backend loses HLS durations; the GStreamer one plays the shared files.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // Qt's own messages take the client's line format and its redaction from the first line on.
+    vexa::platform::LogSink::installMessageHandler();
     // The web view's engine must be set up before the application object exists.
     QtWebView::initialize();
-    QGuiApplication app(argc, argv);
+    vexa::fw::Application app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     // "--assets DIR" points the client at another assets folder; what is left is the invocation.
     if (int at = arguments.indexOf(QStringLiteral("--assets")); at >= 0 && at + 1 < arguments.size()) {
         qputenv("VEXA_ASSETS", arguments.at(at + 1).toLocal8Bit());
         arguments.remove(at, 2);
     }
+    vexa::platform::LogSink::log(QStringLiteral("assets folder ") +
+                                 vexa::platform::AssetLocator::assetsDir());
 
     QQmlEngine engine;
     vexa::fw::View::setQmlEngine(&engine);

@@ -1,6 +1,7 @@
 // Incoming protocol throughput: a stream of classroom frames fed in socket-sized chunks through
 // reassembly, routing and the codecs (events raised on a bus nobody listens to), beside a plain
-// memcpy of the same bytes in the same run. Prints the ratio at the end.
+// memcpy of the same bytes in the same run. Decodes once with the per-frame trace lines off (as the
+// client runs) and once with them on. Prints the cost per frame of both and the ratio to memcpy.
 #include "framework/EventDispatcher.h"
 #include "framework/Injector.h"
 #include "lib/controller/LibBootstrapClasses.h"
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <cstring>
 #include <map>
 
@@ -54,6 +56,8 @@ const QByteArray& stream() {
 }
 
 void Decode(benchmark::State& state) {
+    const bool traceOn = state.range(0) != 0;
+    QLoggingCategory::setFilterRules(traceOn ? QStringLiteral("vexa.protocol.trace.debug=true") : QString());
     platform::LogSink::setWriter([](const QString&) {});
     fw::EventDispatcher bus;
     fw::Injector injector(&bus);
@@ -67,6 +71,7 @@ void Decode(benchmark::State& state) {
             router->unpack(s.mid(at, kChunk));
     }
     platform::LogSink::setWriter({});
+    QLoggingCategory::setFilterRules(QString());
     state.SetBytesProcessed(state.iterations() * s.size());
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
@@ -85,21 +90,25 @@ void Memcpy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
 
-// Remembers each benchmark's bytes per second so main can print the ratio.
+// Remembers each benchmark's bytes and frames per second so main can print the figures.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
+        for (const auto& r : runs) {
             if (r.counters.count("bytes_per_second"))
                 rates[r.benchmark_name()] = r.counters.at("bytes_per_second");
+            if (r.counters.count("items_per_second"))
+                frames[r.benchmark_name()] = r.counters.at("items_per_second");
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> rates;
+    std::map<std::string, double> frames;
 };
 
 } // namespace
 
-BENCHMARK(Decode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Decode)->ArgName("trace")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Memcpy)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -107,11 +116,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.rates.count("Decode") && reporter.rates.count("Memcpy") && reporter.rates["Decode"] > 0)
+    auto& rates = reporter.rates;
+    auto& frames = reporter.frames;
+    const std::string off = "Decode/trace:0", on = "Decode/trace:1";
+    if (frames.count(off) && frames.count(on) && frames[off] > 0 && frames[on] > 0)
+        std::printf("decode per frame: %.0f ns with the trace lines off, %.0f ns with them on\n",
+                    1e9 / frames[off], 1e9 / frames[on]);
+    if (rates.count(off) && rates.count("Memcpy") && rates[off] > 0)
         std::printf(
             "decode through reassembly and routing runs at 1/%.0f of memcpy (%.1f MB/s vs %.1f MB/s)\n",
-            reporter.rates["Memcpy"] / reporter.rates["Decode"], reporter.rates["Decode"] / 1e6,
-            reporter.rates["Memcpy"] / 1e6);
+            rates["Memcpy"] / rates[off], rates[off] / 1e6, rates["Memcpy"] / 1e6);
     benchmark::Shutdown();
     return 0;
 }

@@ -42,8 +42,12 @@ void CommandMap::run(std::unique_ptr<Command> command, const Event* event) {
     Command* raw = command.get();
     if (observer_) observer_(typeid(*raw));
     running_.push_back(&command);
+    // The entry leaves the stack however execute() ends, a throw included.
+    struct Running {
+        std::vector<std::unique_ptr<Command>*>& stack;
+        ~Running() { stack.pop_back(); }
+    } running{running_};
     raw->execute();
-    running_.pop_back();
     // Unless it detained itself, `command` still owns it and drops it here.
 }
 

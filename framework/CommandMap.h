@@ -54,6 +54,8 @@ public:
 
     int bindingCount() const { return int(bindings_.size()); }
     int detainedCount() const { return int(detained_.size()); }
+    // Commands now inside execute() (nested runs count each).
+    int runningCount() const { return int(running_.size()); }
 
     // Used by Command::detain/release.
     void detain(Command* command);

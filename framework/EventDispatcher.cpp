@@ -1,10 +1,19 @@
 #include "framework/EventDispatcher.h"
+#include "framework/Fault.h"
 
 #include <algorithm>
 
 namespace vexa::fw {
 
+EventDispatcher::EventDispatcher()
+    : owner_(QThread::currentThread()) {}
+
+void EventDispatcher::checkThread() const {
+    Q_ASSERT_X(QThread::currentThread() == owner_, "EventDispatcher", "bus used off the thread that made it");
+}
+
 ListenerId EventDispatcher::addEventListener(const QString& type, Listener listener, int priority) {
+    checkThread();
     auto entry = std::make_shared<Entry>(Entry{nextId_++, priority, std::move(listener)});
     auto& list = listeners_[type];
     // Stable insert: after every entry of the same or a higher priority.
@@ -16,6 +25,7 @@ ListenerId EventDispatcher::addEventListener(const QString& type, Listener liste
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
+    checkThread();
     auto type = typeOf_.take(id);
     if (type.isNull()) return;
     auto it = listeners_.find(type);
@@ -39,6 +49,7 @@ int EventDispatcher::listenerCount(const QString& type) const {
 }
 
 void EventDispatcher::dispatchEvent(const Event& event) {
+    checkThread();
     auto it = listeners_.constFind(event.type());
     if (it == listeners_.constEnd()) return;
     // A snapshot keeps the dispatch stable while handlers add or remove listeners.
@@ -46,7 +57,12 @@ void EventDispatcher::dispatchEvent(const Event& event) {
     for (const auto& entry : snapshot) {
         if (entry->removed) continue;
         // The snapshot's reference keeps the callable alive even if the handler removes itself.
-        entry->listener(event);
+        try {
+            entry->listener(event);
+        } catch (...) {
+            // A fault of this listener: the others still hear the event.
+            Fault::report(QStringLiteral("listener of ") + event.type(), std::current_exception());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QThread>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,9 +18,11 @@ using ListenerId = quint64;
 // returns, so an event raised inside a handler is handled completely before the raiser goes on.
 // Listeners run by priority (higher first), then in the order they were added. A listener added
 // during a dispatch does not hear that dispatch; one removed during it is not called afterwards.
+// A listener that throws is logged with the event's type and the next one runs (see Fault.h).
+// A bus is used only on the thread that made it (checked in debug builds).
 class EventDispatcher {
 public:
-    EventDispatcher() = default;
+    EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
@@ -31,6 +34,8 @@ public:
     void dispatchEvent(const Event& event);
 
 private:
+    void checkThread() const;
+
     struct Entry {
         ListenerId id;
         int priority;
@@ -42,6 +47,7 @@ private:
     QHash<QString, std::vector<EntryPtr>> listeners_;
     QHash<ListenerId, QString> typeOf_;
     ListenerId nextId_ = 1;
+    QThread* owner_;
 };
 
 } // namespace vexa::fw

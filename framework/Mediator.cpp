@@ -1,4 +1,5 @@
 #include "framework/Mediator.h"
+#include "framework/View.h"
 
 namespace vexa::fw {
 
@@ -20,6 +21,14 @@ void Mediator::remove() {
     registered_ = false;
     dropListeners();
     onRemove();
+}
+
+void Mediator::detach() {
+    dropListeners();
+    registered_ = false;
+    face_ = nullptr;
+    viewItem_ = nullptr;
+    acceptsFace(nullptr);
 }
 
 ListenerId Mediator::addContextListener(const QString& type, Listener listener, int priority) {

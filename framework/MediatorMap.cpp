@@ -16,8 +16,12 @@ MediatorMap::MediatorMap(QQuickItem* contextView, Injector& injector)
 MediatorMap::~MediatorMap() {
     ViewRegistry::removeMap(this);
     auto all = std::move(mediators_);
-    for (auto& [view, mediator] : all)
-        mediator->remove();
+    for (auto& entry : all) {
+        if (entry.view)
+            entry.mediator->remove();
+        else
+            entry.mediator->detach();
+    }
 }
 
 const MediatorMap::Mapping* MediatorMap::mappingFor(View* view) const {
@@ -25,10 +29,20 @@ const MediatorMap::Mapping* MediatorMap::mappingFor(View* view) const {
     return it == mappings_.end() ? nullptr : &it->second;
 }
 
+bool MediatorMap::autoRemoves(const Entry& entry) const {
+    auto it = mappings_.find(entry.viewClass);
+    return it == mappings_.end() || it->second.autoRemove;
+}
+
 bool MediatorMap::isUnderContext(View* view) const {
     for (QQuickItem* item = view; item; item = item->parentItem())
         if (item == contextView_) return true;
     return false;
+}
+
+std::vector<MediatorMap::Entry>::iterator MediatorMap::entryOf(View* view) {
+    if (!view) return mediators_.end();
+    return std::find_if(mediators_.begin(), mediators_.end(), [&](const Entry& e) { return e.view == view; });
 }
 
 Mediator* MediatorMap::createMediator(View* view) {
@@ -38,35 +52,39 @@ Mediator* MediatorMap::createMediator(View* view) {
     auto mediator = mapping->factory();
     injector_.injectInto(mediator.get());
     Mediator* raw = mediator.get();
-    mediators_.emplace_back(view, std::move(mediator));
+    mediators_.push_back(Entry{view, typeid(*view), std::move(mediator)});
     raw->registerWith(view, view);
     return raw;
 }
 
 Mediator* MediatorMap::retrieveMediator(View* view) const {
+    if (!view) return nullptr;
     auto it =
-        std::find_if(mediators_.begin(), mediators_.end(), [&](const auto& p) { return p.first == view; });
-    return it == mediators_.end() ? nullptr : it->second.get();
+        std::find_if(mediators_.begin(), mediators_.end(), [&](const Entry& e) { return e.view == view; });
+    return it == mediators_.end() ? nullptr : it->mediator.get();
+}
+
+void MediatorMap::drop(std::vector<Entry>::iterator entry, bool detached) {
+    auto mediator = std::move(entry->mediator);
+    mediators_.erase(entry);
+    if (detached)
+        mediator->detach();
+    else
+        mediator->remove();
+    bury(std::move(mediator));
 }
 
 void MediatorMap::removeMediatorByView(View* view) {
-    auto it =
-        std::find_if(mediators_.begin(), mediators_.end(), [&](const auto& p) { return p.first == view; });
-    if (it == mediators_.end()) return;
-    auto mediator = std::move(it->second);
-    mediators_.erase(it);
-    mediator->remove();
-    bury(std::move(mediator));
+    auto it = entryOf(view);
+    if (it != mediators_.end()) drop(it, false);
 }
 
 void MediatorMap::removeMediator(Mediator* mediator) {
     auto it = std::find_if(mediators_.begin(), mediators_.end(),
-                           [&](const auto& p) { return p.second.get() == mediator; });
+                           [&](const Entry& e) { return e.mediator.get() == mediator; });
     if (it == mediators_.end()) return;
-    auto owned = std::move(it->second);
-    mediators_.erase(it);
-    owned->remove();
-    bury(std::move(owned));
+    // A mediator whose view is gone was detached already; it is only dropped.
+    drop(it, !it->view);
 }
 
 void MediatorMap::bury(std::unique_ptr<Mediator> mediator) {
@@ -85,9 +103,20 @@ void MediatorMap::viewEntered(View* view) {
 }
 
 void MediatorMap::viewLeft(View* view) {
-    const Mapping* mapping = mappingFor(view);
-    if (mapping && !mapping->autoRemove) return;
-    removeMediatorByView(view);
+    auto it = entryOf(view);
+    if (it == mediators_.end() || !autoRemoves(*it)) return;
+    drop(it, false);
+}
+
+void MediatorMap::viewDestroyed(View* view) {
+    auto it = entryOf(view);
+    if (it == mediators_.end()) return;
+    if (autoRemoves(*it)) {
+        drop(it, true);
+    } else {
+        it->mediator->detach();
+        it->view = nullptr;
+    }
 }
 
 } // namespace vexa::fw

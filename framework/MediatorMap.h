@@ -17,6 +17,11 @@ namespace vexa::fw {
 // Maps a view class (exactly that class) to its mediator class. A mediator is created when a view
 // of the class enters the scene under the context view and removed when it leaves; either step can
 // be turned off per mapping, and then mediators are made and dropped by hand.
+//
+// A view that leaves the scene has its mediator removed (onRemove() runs, the view still whole). A
+// view that is destroyed has its mediator detached (see Mediator::detach); with automatic removal
+// the map then drops it, without it the detached mediator stays until removed by hand. The map
+// holds views weakly, so no mediator outlives its view's address.
 class MediatorMap {
 public:
     MediatorMap(QQuickItem* contextView, Injector& injector);
@@ -48,6 +53,7 @@ public:
     // Called through the view registry.
     void viewEntered(View* view);
     void viewLeft(View* view);
+    void viewDestroyed(View* view);
 
 private:
     struct Mapping {
@@ -55,13 +61,22 @@ private:
         bool autoCreate;
         bool autoRemove;
     };
+    struct Entry {
+        QPointer<View> view;
+        // The view's class when the mediator was made: a view being destroyed no longer has it.
+        std::type_index viewClass;
+        std::unique_ptr<Mediator> mediator;
+    };
     const Mapping* mappingFor(View* view) const;
+    bool autoRemoves(const Entry& entry) const;
     bool isUnderContext(View* view) const;
+    std::vector<Entry>::iterator entryOf(View* view);
+    void drop(std::vector<Entry>::iterator entry, bool detached);
 
     QPointer<QQuickItem> contextView_;
     Injector& injector_;
     std::unordered_map<std::type_index, Mapping> mappings_;
-    std::vector<std::pair<View*, std::unique_ptr<Mediator>>> mediators_;
+    std::vector<Entry> mediators_;
     // Removed mediators are destroyed on the next turn of the loop: removal often happens inside one
     // of the mediator's own handlers.
     void bury(std::unique_ptr<Mediator> mediator);

@@ -1,16 +1,23 @@
 #include "framework/View.h"
 #include "framework/ViewRegistry.h"
 
+#include <QLoggingCategory>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace vexa::fw {
 
 namespace {
+Q_LOGGING_CATEGORY(lcViews, "vexa.framework.views")
+
 QQmlEngine* lookEngine = nullptr;
+
+View::LookFailure& lookFailure() {
+    static View::LookFailure handler;
+    return handler;
 }
+} // namespace
 
 View::View(QString lookUrl, QQuickItem* parent)
     : QQuickItem(parent)
@@ -19,12 +26,10 @@ View::View(QString lookUrl, QQuickItem* parent)
 }
 
 View::~View() {
-    // The look goes before the context it reads `view` from, so its bindings never see a null view.
+    // The derived view is already destroyed here: its mediator is detached, never called into.
     delete look_;
-    if (inScene_) {
-        inScene_ = false;
-        ViewRegistry::viewLeft(this);
-    }
+    inScene_ = false;
+    ViewRegistry::viewDestroyed(this);
 }
 
 void View::setQmlEngine(QQmlEngine* engine) {
@@ -32,6 +37,10 @@ void View::setQmlEngine(QQmlEngine* engine) {
 }
 QQmlEngine* View::qmlEngineForLooks() {
     return lookEngine;
+}
+
+void View::setLookFailureHandler(LookFailure handler) {
+    lookFailure() = std::move(handler);
 }
 
 void View::addChildView(QQuickItem* child) {
@@ -54,19 +63,26 @@ void View::itemChange(ItemChange change, const ItemChangeData& value) {
 void View::loadLook() {
     if (lookUrl_.isEmpty() || !lookEngine) return;
     QQmlComponent component(lookEngine, QUrl(lookUrl_));
-    auto* context = new QQmlContext(lookEngine->rootContext(), this);
-    context->setContextProperty(QStringLiteral("view"), this);
-    QObject* made = component.beginCreate(context);
-    if (!made) {
-        qWarning("view look %s failed: %s", qPrintable(lookUrl_), qPrintable(component.errorString()));
-        return;
+    QObject* made = component.isReady() ? component.beginCreate(lookEngine->rootContext()) : nullptr;
+    if (made) {
+        // Every look declares `required property <ViewClass> view`.
+        component.setInitialProperties(made, {{QStringLiteral("view"), QVariant::fromValue<QObject*>(this)}});
+        look_ = qobject_cast<QQuickItem*>(made);
+        if (look_) {
+            look_->setParentItem(this);
+            look_->setParent(this);
+        }
+        component.completeCreate();
     }
-    look_ = qobject_cast<QQuickItem*>(made);
-    if (look_) {
-        look_->setParentItem(this);
-        look_->setParent(this);
+    if (!made || component.isError() || !look_) {
+        const QString errors =
+            component.isError() ? component.errorString() : QStringLiteral("the look's root is not an item");
+        if (made && !look_) delete made;
+        if (lookFailure())
+            lookFailure()(lookUrl_, errors);
+        else
+            qCCritical(lcViews, "view look %s failed: %s", qPrintable(lookUrl_), qPrintable(errors));
     }
-    component.completeCreate();
 }
 
 } // namespace vexa::fw

@@ -5,14 +5,36 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <functional>
 
 class QQmlEngine;
 
 namespace vexa::fw {
 
 // A screen or part of one: a QQuickItem with a typed face, drawn by a QML look that is created the
-// first time the view enters a scene. Entering and leaving the scene is what creates and removes its
-// mediator.
+// first time the view enters a scene. Entering the scene creates its mediator; leaving it (the view
+// still whole) removes the mediator, which runs onRemove(); being destroyed only detaches the
+// mediator, because by then the derived view is already gone (see MediatorMap).
+//
+// How to add a view (FooView, driven by FooMediator):
+//  1. app/view/IFooView.h: the typed face, `class IFooView : public virtual fw::ViewFace`, holding
+//     only what the mediator may do to the view (pure virtual calls) and the names of the notices
+//     the view raises on its own bus (viewEvents()).
+//  2. app/view/FooView.h/.cpp: `class FooView : public fw::View, public IFooView` with Q_OBJECT and
+//     QML_ELEMENT. State the look draws is a Q_PROPERTY with a NOTIFY signal; what the look calls
+//     (a tap) is a Q_INVOKABLE that raises a notice on viewEvents(). The constructor names the look:
+//     `View(QStringLiteral("qrc:/Vexa/Looks/FooViewLook.qml"), parent)`.
+//  3. app/qml/FooViewLook.qml: the look, part of the Vexa.Looks module (app/CMakeLists.txt picks it
+//     up). Its root declares `required property FooView view` and binds to view.*; it draws and
+//     calls the view, nothing more. Items a test must find get an objectName. `scripts/qmllint`
+//     must stay silent.
+//  4. app/view/FooMediator.h/.cpp: `class FooMediator : public fw::MediatorOf<IFooView>`; listeners
+//     in onRegister() through addContextListener/addViewListener, which go away by themselves.
+//  5. app/controller/BootstrapViewMediator.cpp: `map.mapView<FooView, FooMediator>();`.
+//  6. Tests: the mediator against a fake IFooView (no QML); the look in the table of looks that
+//     must load (tests/app/view/LooksLoadTest.cpp); what the participant sees through ClientHarness
+//     and support/Pixels.h. A screen goes into Mobile::addView; a pop-up (drawn above every screen)
+//     into Mobile::showPopUp.
 class View : public QQuickItem, public virtual ViewFace {
     Q_OBJECT
 public:
@@ -22,6 +44,11 @@ public:
     // The QML engine that builds the looks; without one views have no look (mediator and map tests).
     static void setQmlEngine(QQmlEngine* engine);
     static QQmlEngine* qmlEngineForLooks();
+
+    // Hears a look that failed to load (url, QML errors). By default the failure is logged; tests
+    // turn it into a test failure.
+    using LookFailure = std::function<void(const QString& url, const QString& errors)>;
+    static void setLookFailureHandler(LookFailure handler);
 
     QQuickItem* look() const { return look_; }
     bool inScene() const { return inScene_; }

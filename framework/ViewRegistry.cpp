@@ -27,4 +27,9 @@ void ViewRegistry::viewLeft(View* view) {
         map->viewLeft(view);
 }
 
+void ViewRegistry::viewDestroyed(View* view) {
+    for (auto* map : std::vector<MediatorMap*>(maps()))
+        map->viewDestroyed(view);
+}
+
 } // namespace vexa::fw

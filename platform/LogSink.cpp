@@ -1,12 +1,23 @@
 #include "platform/LogSink.h"
+#include "platform/LogCategories.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
+#include <QMutex>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 
 namespace vexa::platform {
 
 namespace {
+// Qt writes from its own threads (multimedia, network); one lock keeps lines whole and the filter
+// and writer stable while a line passes.
+QMutex& lock() {
+    static QMutex m;
+    return m;
+}
 LogSink::Filter& filter() {
     static LogSink::Filter f;
     return f;
@@ -15,30 +26,45 @@ LogSink::Writer& writer() {
     static LogSink::Writer w;
     return w;
 }
+
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    LogSink::handleQtMessage(type, context.category, message);
+}
 } // namespace
 
 void LogSink::write(const QString& line) {
-    const QString out = filter() ? filter()(line) : line;
-    if (writer()) {
-        writer()(out);
-        return;
+    // A filter or writer that logs would come back here: such a line is dropped, never written
+    // unfiltered.
+    thread_local bool inside = false;
+    if (inside) return;
+    inside = true;
+    {
+        QMutexLocker guard(&lock());
+        const QString out = filter() ? filter()(line) : line;
+        if (writer()) {
+            writer()(out);
+        } else {
+            const QByteArray bytes = out.toUtf8();
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        }
     }
-    const QByteArray bytes = out.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    inside = false;
 }
 
 QString LogSink::stamp() {
     // Asking the C library for the local zone on every line dominated the cost of busy logging;
     // the offset is looked up again once a minute, which still follows a change of zone or summer time.
-    static qint64 offsetMinute = -1;
-    static int offsetSeconds = 0;
+    static std::atomic<qint64> offsetMinute{-1};
+    static std::atomic<int> offsetSecondsCache{0};
     const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
     const qint64 minute = nowMs / 60000;
-    if (minute != offsetMinute) {
-        offsetMinute = minute;
+    int offsetSeconds = offsetSecondsCache.load(std::memory_order_relaxed);
+    if (minute != offsetMinute.load(std::memory_order_acquire)) {
         offsetSeconds = QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc();
+        offsetSecondsCache.store(offsetSeconds, std::memory_order_relaxed);
+        offsetMinute.store(minute, std::memory_order_release);
     }
     const qint64 localSeconds = nowMs / 1000 + offsetSeconds;
     const int secondOfDay = int(((localSeconds % 86400) + 86400) % 86400);
@@ -51,16 +77,44 @@ QString LogSink::stamp() {
 }
 
 void LogSink::log(const QString& message) {
+    log(lcPlatform(), message);
+}
+void LogSink::log(const QLoggingCategory& category, const QString& message) {
+    if (!category.isInfoEnabled()) return;
     write(QStringLiteral("log: ") + stamp() + message);
 }
 void LogSink::error(const QString& message) {
+    error(lcPlatform(), message);
+}
+void LogSink::error(const QLoggingCategory& category, const QString& message) {
+    if (!category.isWarningEnabled()) return;
     write(QStringLiteral("error:") + message);
+}
+void LogSink::trace(const QLoggingCategory& category, const QString& message) {
+    if (!category.isDebugEnabled()) return;
+    write(QStringLiteral("log: ") + stamp() + message);
+}
+
+void LogSink::handleQtMessage(QtMsgType type, const char* category, const QString& message) {
+    QString tagged = message;
+    if (category && std::strcmp(category, "default") != 0)
+        tagged = QLatin1Char('[') + QLatin1String(category) + QStringLiteral("] ") + message;
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        write(QStringLiteral("log: ") + stamp() + tagged);
+    else
+        write(QStringLiteral("error:") + tagged);
+}
+
+void LogSink::installMessageHandler() {
+    qInstallMessageHandler(messageHandler);
 }
 
 void LogSink::setFilter(Filter f) {
+    QMutexLocker guard(&lock());
     filter() = std::move(f);
 }
 void LogSink::setWriter(Writer w) {
+    QMutexLocker guard(&lock());
     writer() = std::move(w);
 }
 

@@ -42,10 +42,20 @@
 #include "lib/controller/media/ReceiveUserVideoCommand.h"
 #include "lib/controller/meeting/ConnectServiceCommand.h"
 #include "lib/controller/meeting/SeMeetingConnectCommand.h"
+#include "lib/controller/paint/PaintCheckPageDataCommand.h"
+#include "lib/controller/paint/PaintClearAllCommand.h"
+#include "lib/controller/paint/PaintGetCommand.h"
+#include "lib/controller/paint/PaintSetPageCommand.h"
+#include "lib/controller/paint/RePaintClearDocCommand.h"
+#include "lib/controller/paint/RePaintGetCmdsCommand.h"
+#include "lib/controller/paint/RePaintGetObjsCommand.h"
+#include "lib/controller/paint/RePaintLiveCommand.h"
 #include "lib/controller/paint/SePaintClearDocCommand.h"
 #include "lib/controller/paint/SePaintGetCmdsCommand.h"
 #include "lib/controller/paint/SePaintGetObjsCommand.h"
 #include "lib/controller/paint/SePaintLiveCommand.h"
+#include "lib/controller/paint/SetPaintIndexCommand.h"
+#include "lib/controller/paint/UpdtePaintCommand.h"
 #include "lib/controller/session/ReSystemChangeSessionMode.h"
 #include "lib/controller/session/ReUserGetRoomUsersCommand.h"
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
@@ -65,6 +75,10 @@
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
 #include "lib/events/NetConnectEvent.h"
+#include "lib/events/PaintCheckPageDataEvent.h"
+#include "lib/events/PaintEvent.h"
+#include "lib/events/PaintGetCommandEvent.h"
+#include "lib/events/SetPaintIndexEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
@@ -73,6 +87,10 @@
 #include "lib/events/packer/file/PackFileSyncFileStateEvent.h"
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/events/packer/meeting/PackMeetingToServerEvent.h"
+#include "lib/events/packer/paint/PackPaintGetClearEvent.h"
+#include "lib/events/packer/paint/PackPaintGetCmdsEvent.h"
+#include "lib/events/packer/paint/PackPaintGetObjsEvent.h"
+#include "lib/events/packer/paint/PackPaintLiveEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerClearCmdEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerGetCmdsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerGetObjsEvent.h"
@@ -179,6 +197,23 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackPaintToServerGetObjsEvent::GET_OBJS);
     map.mapEvent<lib::SePaintClearDocCommand, lib::PackPaintToServerClearCmdEvent>(
         lib::PackPaintToServerClearCmdEvent::CLEAR_PAINT_CMD);
+
+    // Whiteboard: the paint packets from the server and the page flows.
+    map.mapEvent<lib::RePaintLiveCommand, lib::PackPaintLiveEvent>(lib::PackPaintLiveEvent::PACK_PAINT_LIVE);
+    map.mapEvent<lib::RePaintGetCmdsCommand, lib::PackPaintGetCmdsEvent>(
+        lib::PackPaintGetCmdsEvent::PACK_PAINT_GET_CMDS);
+    map.mapEvent<lib::RePaintGetObjsCommand, lib::PackPaintGetObjsEvent>(
+        lib::PackPaintGetObjsEvent::PACK_PAINT_GET_OBJS);
+    map.mapEvent<lib::RePaintClearDocCommand, lib::PackPaintGetClearEvent>(
+        lib::PackPaintGetClearEvent::PACK_CLEAR_GET_CMDS);
+    map.mapEvent<lib::PaintSetPageCommand, lib::PaintEvent>(lib::PaintEvent::PAINT_SET_PAGE);
+    map.mapEvent<lib::SetPaintIndexCommand, lib::SetPaintIndexEvent>(lib::SetPaintIndexEvent::TYPE);
+    map.mapEvent<lib::PaintGetCommand, lib::PaintGetCommandEvent>(
+        lib::PaintGetCommandEvent::PAINT_GET_COMMAND);
+    map.mapEvent<lib::PaintCheckPageDataCommand, lib::PaintCheckPageDataEvent>(
+        lib::PaintCheckPageDataEvent::PAINT_CHECK_PAGE_DATA);
+    map.mapEvent<lib::UpdtePaintCommand, lib::PaintEvent>(lib::PaintEvent::UPDATE_PAINT_ELEMENT);
+    map.mapEvent<lib::PaintClearAllCommand, lib::PaintEvent>(lib::PaintEvent::CLEAR_PAINT_COMMAND);
 
     // Chat: the send request.
     map.mapEvent<lib::SeChatSendCommand, lib::PackChatToServerEvent>(

@@ -12,6 +12,7 @@
 #include "lib/model/SettingModel.h"
 #include "lib/model/SystemModel.h"
 #include "lib/model/UserModel.h"
+#include "lib/paint/PaintModel.h"
 
 namespace vexa::app {
 
@@ -30,6 +31,8 @@ void BootstrapModels::run(fw::Injector& injector) {
     injector.mapSingletonOf<lib::IFileModel, lib::FileModel>();
     injector.mapSingletonOf<IUIModel, UIModel>();
     injector.mapSingletonOf<lib::IImageCacheModel, lib::ImageCacheModel>();
+    // The drawing model: one instance, asked for by its class.
+    injector.mapSingleton<lib::PaintModel>();
 }
 
 } // namespace vexa::app

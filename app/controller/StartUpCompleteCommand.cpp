@@ -16,7 +16,9 @@ void StartUpCompleteCommand::execute() {
     auto root = inject<Mobile>();
     // Each view's mediator registers as the view enters the scene, so all three exist before the
     // rotation notice below.
-    root->addView(new MainRoomView);
+    auto* room = new MainRoomView;
+    root->addView(room);
+    root->coverWithPopUp(room->alertView()); // the shared alert is drawn above every screen
     root->addView(new TopView);
     root->addView(new LoadingView);
     dispatch(lib::ScreenRotationStatusEvent(lib::ScreenRotationStatusEvent::ISROTATION, false));

@@ -3,7 +3,7 @@
 namespace vexa::app {
 
 LoadingView::LoadingView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/LoadingView.qml"), parent) {}
+    : View(QStringLiteral("qrc:/Vexa/Looks/LoadingViewLook.qml"), parent) {}
 
 void LoadingView::setUpdateUrl(const QString& url) {
     if (url == updateUrl_) return;

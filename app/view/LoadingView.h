@@ -3,11 +3,15 @@
 #include "app/view/ILoadingView.h"
 #include "framework/View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vexa::app {
 
 // The start screen: covers the room until the session parameters arrive.
 class LoadingView : public fw::View, public ILoadingView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its command, drawn by its look")
     Q_PROPERTY(QString updateUrl READ updateUrl NOTIFY updateUrlChanged)
 public:
     explicit LoadingView(QQuickItem* parent = nullptr);

@@ -6,14 +6,18 @@
 namespace vexa::app {
 
 MainRoomView::MainRoomView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/MainRoomView.qml"), parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/MainRoomViewLook.qml"), parent)
+    , alert_(new AlertView)
     , video_(new VideoView()) {
     video_->setParent(this);
+    alert_->setParent(this); // owned here, drawn wherever it is placed
+    alert_->viewEvents().addEventListener(AlertViewEvent::BUTTON_TAP,
+                                          [this](const fw::Event& e) { viewEvents().dispatchEvent(e); });
 }
 
 void MainRoomView::itemChange(ItemChange change, const ItemChangeData& value) {
     View::itemChange(change, value);
-    // The video area goes into the look's content place once the look exists, below the alert.
+    // The video area goes into the look's content place once the look exists.
     if (change == ItemSceneChange && value.window && !video_->parentItem()) {
         QQuickItem* host = look() ? look()->findChild<QQuickItem*>(QStringLiteral("videoHost")) : nullptr;
         video_->setParentItem(host ? host : this);
@@ -27,22 +31,11 @@ void MainRoomView::setBackground(const QString& url) {
 }
 
 void MainRoomView::showAlert(const QString& title, const QString& text, const QStringList& buttonLabels) {
-    alertTitle_ = title;
-    alertText_ = text;
-    alertButtons_ = buttonLabels;
-    alertVisible_ = true;
-    emit alertChanged();
+    alert_->show(title, text, buttonLabels);
 }
 
 void MainRoomView::closeAlert() {
-    if (!alertVisible_) return;
-    alertVisible_ = false;
-    emit alertChanged();
-}
-
-void MainRoomView::tapAlertButton(int index) {
-    if (!alertVisible_) return;
-    viewEvents().dispatchEvent(AlertViewEvent(AlertViewEvent::BUTTON_TAP, index));
+    alert_->close();
 }
 
 } // namespace vexa::app

@@ -4,7 +4,7 @@
 namespace vexa::app {
 
 NoNetWorkAlert::NoNetWorkAlert(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/NoNetWorkAlert.qml"), parent) {
+    : View(QStringLiteral("qrc:/Vexa/Looks/NoNetWorkAlertLook.qml"), parent) {
     held_ = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <functional>
 
 namespace vexa::app {
@@ -10,6 +12,8 @@ namespace vexa::app {
 // While it is up the screen orientation is held; on an iPhone it has no OK button and stays.
 class NoNetWorkAlert : public fw::View {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its command, drawn by its look")
     Q_PROPERTY(bool okVisible READ okVisible CONSTANT)
 public:
     explicit NoNetWorkAlert(QQuickItem* parent = nullptr);

@@ -3,7 +3,7 @@
 namespace vexa::app {
 
 TopView::TopView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/TopView.qml"), parent) {}
+    : View(QStringLiteral("qrc:/Vexa/Looks/TopViewLook.qml"), parent) {}
 
 void TopView::setStatusText(const QString& text) {
     if (text == statusText_) return;

@@ -40,7 +40,7 @@ void detach(std::weak_ptr<lib::Stream>& held) {
 } // namespace
 
 VideoView::VideoView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/VideoView.qml"), parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/VideoViewLook.qml"), parent)
     , camera_(new VideoSurface(this))
     , screen_(new VideoSurface(this))
     , media_(new VideoSurface(this)) {

@@ -4,6 +4,7 @@
 #include "framework/View.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <QSizeF>
 #include <memory>
 
@@ -17,6 +18,8 @@ class VideoSurface;
 // "videoDisplay", "screenVideoDisplay" and "mediaDisplay".
 class VideoView : public fw::View, public IVideoView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the main room, drawn by its look")
     Q_PROPERTY(bool bgVisible READ bgVisible NOTIFY changed)
     Q_PROPERTY(QString bgSource READ bgSource NOTIFY changed)
     Q_PROPERTY(bool teacherBgVisible READ teacherBgVisible NOTIFY changed)

@@ -3,7 +3,7 @@
 namespace vexa::app {
 
 WaitingView::WaitingView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/qml/WaitingView.qml"), parent) {}
+    : View(QStringLiteral("qrc:/Vexa/Looks/WaitingViewLook.qml"), parent) {}
 
 void WaitingView::show() {
     if (shown_) return;

@@ -3,12 +3,16 @@
 #include "app/view/IWaitingView.h"
 #include "framework/View.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vexa::app {
 
 // The waiting veil: white at 0.6 opacity, touches pass through, a ring of 15 dots turning 12 degrees
 // a frame while started.
 class WaitingView : public fw::View, public IWaitingView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its command, drawn by its look")
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 public:

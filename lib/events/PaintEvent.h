@@ -52,6 +52,13 @@ public:
         , data(std::move(data)) {}
     std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PaintEvent>(*this); }
 
+    static PaintEvent of(QString type, int fileId, int filePage, QVariant data = {}) {
+        PaintEvent e(std::move(type), std::move(data));
+        e.fileId = fileId;
+        e.filePage = filePage;
+        return e;
+    }
+
     QVariant data;
     int fileId = 0;
     int filePage = 0;

@@ -1,25 +1,54 @@
 #include "lib/utils/Logger.h"
 #include "lib/utils/ILogConsole.h"
+#include "platform/LogCategories.h"
 #include "platform/LogSink.h"
 
+#include <QHash>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <QUrl>
+
+#include <utility>
 
 namespace vexa::lib {
 
 namespace {
-QStringList& secrets() {
-    static QStringList all;
-    return all;
+// Each secret with its percent-encoded form; read from any thread that logs.
+struct Secrets {
+    QMutex lock;
+    QList<std::pair<QString, QString>> all;
+};
+Secrets& secrets() {
+    static Secrets s;
+    return s;
+}
+
+// The area a channel's lines belong to; channels not listed are the session's.
+const QLoggingCategory& categoryOf(const QString& channel) {
+    static const QHash<QString, const QLoggingCategory* (*)()> areas = {
+        {QStringLiteral("media"), [] { return &platform::lcMedia(); }},
+        {QStringLiteral("audio"), [] { return &platform::lcMedia(); }},
+        {QStringLiteral("video"), [] { return &platform::lcMedia(); }},
+        {QStringLiteral("pack"), [] { return &platform::lcProtocol(); }},
+        {QStringLiteral("unpack"), [] { return &platform::lcProtocol(); }},
+        {QStringLiteral("decode"), [] { return &platform::lcProtocol(); }},
+        {QStringLiteral("SocketService"), [] { return &platform::lcProtocol(); }},
+        {QStringLiteral("res"), [] { return &platform::lcResource(); }},
+        {QStringLiteral("resModel"), [] { return &platform::lcResource(); }},
+        {QStringLiteral("ClientConfig"), [] { return &platform::lcResource(); }},
+    };
+    const auto it = areas.constFind(channel);
+    return it == areas.constEnd() ? platform::lcSession() : *(*it)();
 }
 
 void installFilter() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    platform::LogSink::setFilter([](const QString& line) { return Logger::redact(line); });
+    static const bool installed = [] {
+        platform::LogSink::setFilter([](const QString& line) { return Logger::redact(line); });
+        return true;
+    }();
+    (void)installed;
 }
 
 struct ConsoleState {
@@ -32,6 +61,11 @@ struct ConsoleState {
 ConsoleState& state() {
     static ConsoleState s;
     return s;
+}
+
+bool consoleLive() {
+    const ConsoleState& s = state();
+    return s.started && s.console;
 }
 
 // Console lines pass the same redaction as trace lines.
@@ -47,14 +81,23 @@ QString Logger::stamp() {
 }
 
 void Logger::log(const QString& message) {
+    log(platform::lcSession(), message);
+}
+
+void Logger::log(const QLoggingCategory& category, const QString& message) {
     installFilter();
-    platform::LogSink::log(message);
-    toConsole(ILogConsole::Level::Log, QStringLiteral("log"), stamp() + message);
+    platform::LogSink::log(category, message);
+    if (consoleLive()) toConsole(ILogConsole::Level::Log, QStringLiteral("log"), stamp() + message);
+}
+
+void Logger::trace(const QLoggingCategory& category, const QString& message) {
+    installFilter();
+    platform::LogSink::trace(category, message);
 }
 
 void Logger::log_fc(const QString& channel, const QString& message) {
     toConsole(ILogConsole::Level::Log, channel, message);
-    log(message);
+    log(categoryOf(channel), message);
 }
 
 void Logger::log_ui(const QString& tag, const QString& message) {
@@ -80,8 +123,8 @@ void Logger::warn(const QString& message, const QString& channel) {
 
 void Logger::error(const QString& channel, const QString& message) {
     installFilter();
-    platform::LogSink::error(message);
-    toConsole(ILogConsole::Level::Error, channel, stamp() + message);
+    platform::LogSink::error(categoryOf(channel), message);
+    if (consoleLive()) toConsole(ILogConsole::Level::Error, channel, stamp() + message);
 }
 
 void Logger::error_r(const QString& message) {
@@ -124,19 +167,27 @@ void Logger::resetConsole() {
 
 void Logger::addSecret(const QString& secret) {
     installFilter();
-    if (!secret.isEmpty() && !secrets().contains(secret)) secrets().append(secret);
+    if (secret.isEmpty()) return;
+    Secrets& s = secrets();
+    QMutexLocker guard(&s.lock);
+    for (const auto& known : std::as_const(s.all))
+        if (known.first == secret) return;
+    // The token may also appear percent-encoded (in an invocation URL or a page title).
+    s.all.append({secret, QString::fromUtf8(QUrl::toPercentEncoding(secret))});
 }
 
 void Logger::clearSecrets() {
-    secrets().clear();
+    Secrets& s = secrets();
+    QMutexLocker guard(&s.lock);
+    s.all.clear();
 }
 
 QString Logger::redact(QString line) {
-    for (const QString& s : secrets()) {
-        line.replace(s, QStringLiteral("***"));
-        // The token may also appear percent-encoded (in an invocation URL or a page title).
-        const QString encoded = QString::fromUtf8(QUrl::toPercentEncoding(s));
-        if (encoded != s) line.replace(encoded, QStringLiteral("***"));
+    Secrets& s = secrets();
+    QMutexLocker guard(&s.lock);
+    for (const auto& [plain, encoded] : std::as_const(s.all)) {
+        line.replace(plain, QStringLiteral("***"));
+        if (encoded != plain) line.replace(encoded, QStringLiteral("***"));
     }
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLoggingCategory;
 class QObject;
 
 namespace vexa::lib {
@@ -9,10 +10,16 @@ namespace vexa::lib {
 class ILogConsole;
 
 // The one log front. Only the trace lines are live in this client: the console channels stay silent
-// because the console is never started.
+// because the console is never started. Lines land in the logging categories of
+// platform/LogCategories.h: `log` in vexa.session unless given one, `log_fc` and `error` in the area
+// their channel names.
 class Logger {
 public:
     static void log(const QString& message);
+    static void log(const QLoggingCategory& category, const QString& message);
+    // Per-frame and per-packet lines. Callers test `category.isDebugEnabled()` before they build the
+    // message, so an unwatched trace costs no formatting.
+    static void trace(const QLoggingCategory& category, const QString& message);
     static void log_fc(const QString& channel, const QString& message);
     static void log_ui(const QString& tag, const QString& message);
     static void log_y(const QString& message = QString());

@@ -1,5 +1,6 @@
 #include "platform/loader/AssetLocator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,6 +16,11 @@ QString& overrideDir() {
 QString AssetLocator::assetsDir() {
     QString dir = overrideDir();
     if (dir.isEmpty()) dir = qEnvironmentVariable("VEXA_ASSETS");
+    // An installed client finds its assets beside the executable; the build tree has none there.
+    if (dir.isEmpty() && QCoreApplication::instance()) {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/assets");
+        if (QFileInfo(beside).isDir()) dir = beside;
+    }
 #ifdef VEXA_ASSETS_DIR
     if (dir.isEmpty()) dir = QStringLiteral(VEXA_ASSETS_DIR);
 #endif

@@ -8,6 +8,7 @@
 #include "platform/ManualTimerService.h"
 #include "support/ClientHarness.h"
 #include "support/LogCapture.h"
+#include "support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,12 @@ TEST(StartUp, TheStartScreenRendersToAPicture) {
     auto* loading = client.findView<app::LoadingView>();
     ASSERT_NE(loading, nullptr);
     ASSERT_NE(loading->look(), nullptr) << "the start screen's look loaded";
-    QImage image = client.window.grabWindow();
+    QImage image = client.grab();
     ASSERT_FALSE(image.isNull());
-    const QString path = QDir(VEXA_BUILD_DIR).filePath("start-screen.png");
-    EXPECT_TRUE(image.save(path));
+    EXPECT_FALSE(test::pixels::save(image, QStringLiteral("start-screen.png")).isEmpty());
+    // The start screen's pale ground covers the room, the dark top bar included, and its title is drawn.
+    EXPECT_TRUE(test::pixels::isMostly(image, image.rect(), QColor(0xf4, 0xf6, 0xf8), 0.8));
+    EXPECT_TRUE(test::pixels::isMostly(image, QRect(0, 0, 540, 48), QColor(0xf4, 0xf6, 0xf8), 0.99));
+    EXPECT_TRUE(test::pixels::differsFromBackground(image, QRect(170, 420, 200, 60), 0.05))
+        << "the title is drawn in the middle";
 }

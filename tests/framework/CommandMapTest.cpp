@@ -1,4 +1,5 @@
 #include "framework/CommandMap.h"
+#include "support/QtMessageCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +140,42 @@ TEST_F(CommandMapTest, CommandsRunDirectlyAndAreObserved) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], std::type_index(typeid(OtherCommand)));
     EXPECT_EQ(seen[1], std::type_index(typeid(RaisingCommand)));
+}
+
+namespace {
+struct ThrowingCommand : Command {
+    void execute() override {
+        trace << "throw";
+        throw std::runtime_error("command broke");
+    }
+};
+// Runs a throwing command inside its own execute(): the throw unwinds both.
+struct OuterCommand : Command {
+    void execute() override {
+        trace << "outer";
+        commandMap().execute<ThrowingCommand>();
+        trace << "outer-end";
+    }
+};
+} // namespace
+
+TEST_F(CommandMapTest, ACommandThatThrowsLeavesNoRunningEntryAndLaterCommandsDetainAsUsual) {
+    vexa::test::QtMessageCapture messages;
+    map.mapEvent<OuterCommand>("outer");
+    map.mapEvent<AnyCommand>("outer");
+    map.mapEvent<DetainedCommand, BaseEvent>("later");
+    bus.dispatchEvent(Event("outer"));
+    EXPECT_EQ(trace, QStringList({"outer", "throw", "any:outer"})) << "the next binding still ran";
+    EXPECT_EQ(map.runningCount(), 0) << "no pointer to a destroyed stack entry is kept";
+    EXPECT_EQ(messages.count("listener of outer: command broke"), 1);
+
+    BaseEvent later("later");
+    later.value = 5;
+    bus.dispatchEvent(later);
+    ASSERT_NE(DetainedCommand::live, nullptr);
+    EXPECT_EQ(map.detainedCount(), 1);
+    EXPECT_EQ(DetainedCommand::live->valueSeen(), 5);
+    DetainedCommand::live->finish();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DetainedCommand::live, nullptr);
 }

@@ -1,6 +1,10 @@
 #include "framework/EventDispatcher.h"
+#include "support/QtMessageCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
 
 #include <QStringList>
 
@@ -64,4 +68,45 @@ TEST(EventDispatcher, TypesAreMatchedExactly) {
     EXPECT_EQ(heard, 0);
     bus.dispatchEvent(Event("com.event.login.LoginEvent.loginWebComplete"));
     EXPECT_EQ(heard, 1);
+}
+
+TEST(EventDispatcher, AListenerThatThrowsIsLoggedWithTheTypeAndTheOthersStillHear) {
+    vexa::test::QtMessageCapture messages;
+    EventDispatcher bus;
+    QStringList trace;
+    bus.addEventListener("inner", [&](const Event&) {
+        trace << "inner-throws";
+        throw std::logic_error("inner broke");
+    });
+    bus.addEventListener("inner", [&](const Event&) { trace << "inner-second"; });
+    bus.addEventListener(
+        "outer",
+        [&](const Event&) {
+            trace << "outer-first";
+            bus.dispatchEvent(Event("inner"));
+            trace << "outer-goes-on";
+            throw 7; // not even an std::exception
+        },
+        1);
+    bus.addEventListener("outer", [&](const Event&) { trace << "outer-second"; });
+    bus.dispatchEvent(Event("outer"));
+    EXPECT_EQ(trace,
+              QStringList({"outer-first", "inner-throws", "inner-second", "outer-goes-on", "outer-second"}));
+    EXPECT_EQ(messages.count("vexa.framework.fault: fault in listener of inner: inner broke"), 1);
+    EXPECT_EQ(messages.count("listener of outer: unknown exception"), 1);
+}
+
+TEST(EventDispatcherDeathTest, AUseFromAnotherThreadStopsADebugBuild) {
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "the thread check is compiled into debug builds only";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EventDispatcher bus;
+    EXPECT_DEATH(
+        {
+            std::thread other([&] { bus.dispatchEvent(Event("e")); });
+            other.join();
+        },
+        "bus used off the thread that made it");
+#endif
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
+#include <ostream>
 
 using namespace vexa::fw;
 
@@ -14,9 +15,15 @@ namespace {
 struct IPanel : virtual ViewFace {
     virtual void mark(const QString& text) = 0;
 };
+// Every mark any panel received, kept beyond the panels' lives.
+QStringList allMarks;
+
 class Panel : public View, public IPanel {
 public:
-    void mark(const QString& text) override { marks << text; }
+    void mark(const QString& text) override {
+        marks << text;
+        allMarks << text;
+    }
     QStringList marks;
 };
 class OtherPanel : public Panel {};
@@ -30,7 +37,11 @@ struct PanelMediator : MediatorOf<IPanel> {
         addContextListener("paint", [this](const Event& e) { view().mark(e.type()); });
         forwardViewEvent("clicked");
     }
-    void onRemove() override { ++removed; }
+    // Runs only while the view is whole: it calls into it.
+    void onRemove() override {
+        ++removed;
+        view().mark("left");
+    }
 };
 
 struct MediatorMapTest : testing::Test {
@@ -39,7 +50,10 @@ struct MediatorMapTest : testing::Test {
     EventDispatcher bus;
     Injector injector{&bus};
     MediatorMap map{root, injector};
-    void SetUp() override { registered = removed = 0; }
+    void SetUp() override {
+        registered = removed = 0;
+        allMarks.clear();
+    }
 };
 
 } // namespace
@@ -63,8 +77,9 @@ TEST_F(MediatorMapTest, MediatorComesWithTheViewAndGoesWithIt) {
     panel->setParentItem(nullptr);
     EXPECT_FALSE(map.hasMediatorForView(panel));
     EXPECT_EQ(removed, 1);
+    EXPECT_EQ(panel->marks, QStringList({"paint", "left"})) << "onRemove saw the whole view";
     bus.dispatchEvent(Event("paint"));
-    EXPECT_EQ(panel->marks.size(), 1) << "a removed mediator hears nothing";
+    EXPECT_EQ(panel->marks.size(), 2) << "a removed mediator hears nothing";
 
     panel->setParentItem(root); // added again: a new mediator
     EXPECT_EQ(registered, 2);
@@ -81,6 +96,10 @@ TEST_F(MediatorMapTest, ViewsInsideAnAddedSubtreeAndExactClassOnly) {
     a->setParentItem(container);
     b->setParentItem(container);
     sub->setParentItem(container);
+    // Visual parents do not own their children: the container deletes them as their owner.
+    for (QQuickItem* item :
+         {static_cast<QQuickItem*>(a), static_cast<QQuickItem*>(b), static_cast<QQuickItem*>(sub)})
+        item->setParent(container);
     container->setParentItem(root);
     EXPECT_TRUE(map.hasMediatorForView(a));
     EXPECT_TRUE(map.hasMediatorForView(b)) << "two views of one class get two mediators";
@@ -114,3 +133,79 @@ TEST_F(MediatorMapTest, AManuallyMappedMediator) {
     EXPECT_EQ(registered, 2);
     delete panel;
 }
+
+namespace {
+
+// How a view's life ends, and what its mediator must see of it.
+enum class End { DeletedInScene, LeftThenDeleted, ParentDeleted };
+
+struct EndCase {
+    const char* name;
+    bool autoRemove;
+    End end;
+    int removedCalls;  // onRemove runs only while the view is whole
+    int mediatorsLeft; // without automatic removal a detached mediator waits to be removed by hand
+    QStringList marks; // what onRemove drew on the view
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+struct ViewEnds : MediatorMapTest, testing::WithParamInterface<EndCase> {};
+
+} // namespace
+
+TEST_P(ViewEnds, AMediatorNeverCallsIntoAViewBeingDestroyed) {
+    const EndCase& c = GetParam();
+    map.mapView<Panel, PanelMediator>(true, c.autoRemove);
+    auto* container = new QQuickItem(root);
+    auto* panel = new Panel;
+    panel->setParentItem(container);
+    panel->setParent(container);
+    Mediator* mediator = map.retrieveMediator(panel);
+    ASSERT_NE(mediator, nullptr);
+
+    switch (c.end) {
+    case End::DeletedInScene:
+        delete panel;
+        break;
+    case End::LeftThenDeleted:
+        panel->setParentItem(nullptr);
+        delete panel;
+        break;
+    case End::ParentDeleted:
+        delete container;
+        container = nullptr;
+        break;
+    }
+    EXPECT_EQ(removed, c.removedCalls);
+    EXPECT_EQ(allMarks, c.marks);
+    EXPECT_EQ(map.mediatorCount(), c.mediatorsLeft);
+    EXPECT_EQ(bus.listenerCount("paint"), 0) << "its listeners went with the view";
+    bus.dispatchEvent(Event("paint"));
+    EXPECT_EQ(allMarks, c.marks);
+
+    if (c.mediatorsLeft == 1) {
+        EXPECT_EQ(mediator->viewItem(), nullptr);
+        EXPECT_EQ(mediator->viewFace(), nullptr);
+        EXPECT_THROW(static_cast<PanelMediator*>(mediator)->view(), std::logic_error);
+        auto* fresh = new Panel; // a new view never inherits the detached mediator
+        fresh->setParentItem(root);
+        Mediator* freshMediator = map.retrieveMediator(fresh);
+        EXPECT_NE(freshMediator, mediator);
+        delete fresh;
+        map.removeMediator(freshMediator);
+        map.removeMediator(mediator);
+        EXPECT_EQ(removed, c.removedCalls) << "a detached mediator is dropped without onRemove";
+    }
+    EXPECT_EQ(map.mediatorCount(), 0);
+    delete container;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ViewEnds,
+    testing::Values(
+        EndCase{"deleted in the scene: detached and dropped", true, End::DeletedInScene, 0, 0, {}},
+        EndCase{"left, then deleted: removed while whole", true, End::LeftThenDeleted, 1, 0, {"left"}},
+        EndCase{"its parent deleted: it leaves whole first", true, End::ParentDeleted, 1, 0, {"left"}},
+        EndCase{"no automatic removal, deleted in the scene", false, End::DeletedInScene, 0, 1, {}},
+        EndCase{"no automatic removal, left then deleted", false, End::LeftThenDeleted, 0, 1, {}},
+        EndCase{"no automatic removal, its parent deleted", false, End::ParentDeleted, 0, 1, {}}));

@@ -13,6 +13,7 @@
 #include "lib/model/SettingModel.h"
 #include "lib/model/SystemModel.h"
 #include "lib/model/UserModel.h"
+#include "lib/paint/PaintModel.h"
 #include "lib/service/parse/ParseUtils.h"
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/socket/ISocketService.h"
@@ -83,6 +84,7 @@ public:
         injector.mapSingletonOf<lib::IRoomSettingModel, lib::RoomSettingModel>();
         injector.mapSingletonOf<lib::IFileModel, lib::FileModel>();
         injector.mapSingletonOf<lib::IImageCacheModel, lib::ImageCacheModel>();
+        injector.mapSingleton<lib::PaintModel>();
         lib::ParseUtils::setTimeSource([] { return qint64(1'700'000'000'000); });
 
         auto meetingVo = std::make_shared<lib::MeetingVO>();

@@ -2,6 +2,7 @@
 
 #include "platform/LogSink.h"
 
+#include <QLoggingCategory>
 #include <QStringList>
 
 namespace vexa::test {
@@ -24,6 +25,15 @@ public:
     }
 
     QStringList lines;
+};
+
+// Applies logging rules (as QT_LOGGING_RULES would) while it lives.
+class LogRules {
+public:
+    explicit LogRules(const QString& rules) { QLoggingCategory::setFilterRules(rules); }
+    ~LogRules() { QLoggingCategory::setFilterRules(QString()); }
+    LogRules(const LogRules&) = delete;
+    LogRules& operator=(const LogRules&) = delete;
 };
 
 } // namespace vexa::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "framework/Application.h"
 
 // One application object for every test program; views need a GUI application, and the offscreen
 // platform keeps the tests headless.
@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     vexa::test::keepOutsideAddressesOnLoopback();
     testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
+    vexa::fw::Application app(argc, argv);
     return RUN_ALL_TESTS();
 }

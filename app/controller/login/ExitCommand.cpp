@@ -11,6 +11,7 @@
 #include "lib/model/IStreamModel.h"
 #include "lib/model/ISystemModel.h"
 #include "lib/model/IUserModel.h"
+#include "lib/paint/PaintModel.h"
 #include "lib/service/socket/ISocketService.h"
 #include "lib/service/stream/IStreamService.h"
 
@@ -42,6 +43,7 @@ void ExitCommand::execute() {
 
     inject<IResModel>()->reset();
     inject<IFileModel>()->reset();
+    inject<PaintModel>()->cleanPaintData();
     inject<IRoomModel>()->initRooms({});
     auto users = inject<IUserModel>();
     users->removeAll();

@@ -1,6 +1,7 @@
 #include "lib/controller/session/ReRoomGetInitDataCommand.h"
 #include "framework/CommandMap.h"
 #include "lib/constants/FilePaintConstant.h"
+#include "lib/controller/paint/PaintInitCommand.h"
 #include "lib/controller/session/CheckSelfRoomRoleCommand.h"
 #include "lib/controller/session/GetMeetingUsers.h"
 #include "lib/controller/session/RecordJson.h"
@@ -44,6 +45,7 @@ void ReRoomGetInitDataCommand::execute() {
     commandMap().execute<CheckSelfRoomRoleCommand>();
     updateTopTab();
     if (const FileVOPtr document = checkFocuseDocument()) openFile(document);
+    commandMap().execute<PaintInitCommand>();
     if (const FileVOPtr media = checkFocuseMedia()) openMedia(media);
     applied_ = true;
 }

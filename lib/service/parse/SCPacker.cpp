@@ -56,6 +56,7 @@ QByteArray SCPacker::pack(const PackCmdInVO& record) {
 void SCPacker::unpack(ByteUnPackData& frame) {
     auto codec = getPacker(frame.appModule, frame.commandType);
     if (!codec) return;
+    // The bus stops a handler's fault at the handler, so what is caught here is the codec's own.
     try {
         codec->unpack(frame);
     } catch (const std::exception& e) {

@@ -19,8 +19,10 @@ public:
 
     // Through the codec of record.appModule; empty when no codec serves it or the codec refused.
     QByteArray pack(const PackCmdInVO& record) override;
-    // One whole frame: handed to the codec of its module. A codec that throws, or whose reader
-    // failed, loses that frame only (logged).
+    // One whole frame: handed to the codec of its module, which decodes it and raises its events.
+    // A codec that throws, or whose reader failed, loses that frame only (logged as a decode
+    // failure). A handler of a raised event that throws is the bus's to contain (see fw::Fault):
+    // it never reaches here, and the frame's other handlers still run.
     void unpack(ByteUnPackData& frame) override;
     void route(ByteUnPackData& frame) { unpack(frame); }
 

@@ -4,6 +4,7 @@
 #include "lib/service/parse/PackProtocolType.h"
 #include "lib/service/parse/SCPacker.h"
 #include "lib/utils/Logger.h"
+#include "platform/LogCategories.h"
 
 #include <QtEndian>
 
@@ -52,13 +53,15 @@ ScPackUtils::Result ScPackUtils::decodeByte(const QByteArray& chunk, SCPacker& r
 
             if (frame.protocolType == PackProtocolType::HEART_RESPONSE) {
                 frame.appModule = PackModuleType::HEART_BEAT;
-            } else {
-                Logger::log(QStringLiteral("decode >>") + PackModuleType::name(frame.appModule));
-                Logger::log(QStringLiteral("decode >> appModule %1 commandType %2  type %3 len %4")
-                                .arg(frame.appModule)
-                                .arg(frame.commandType)
-                                .arg(frame.protocolType)
-                                .arg(len));
+            } else if (platform::lcProtocolTrace().isDebugEnabled()) {
+                Logger::trace(platform::lcProtocolTrace(),
+                              QStringLiteral("decode >>") + PackModuleType::name(frame.appModule));
+                Logger::trace(platform::lcProtocolTrace(),
+                              QStringLiteral("decode >> appModule %1 commandType %2  type %3 len %4")
+                                  .arg(frame.appModule)
+                                  .arg(frame.commandType)
+                                  .arg(frame.protocolType)
+                                  .arg(len));
             }
             router.route(frame);
             if (generation != generation_) {

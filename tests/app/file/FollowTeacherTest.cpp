@@ -372,7 +372,10 @@ TEST(Browsing, TheWhiteboardIsPagedLikeADocumentWithoutLoadingAnything) {
     ctx.bus.dispatchEvent(MainViewEvent(MainViewEvent::SWIPE_LEFT));
     EXPECT_EQ(board->currentPage, 1);
     EXPECT_TRUE(ctx.res->requests.isEmpty());
-    ASSERT_EQ(heard.events.size(), 2u);
+    // The sync asks for the page's drawings, and so does the drawing layer's page show while the page
+    // has none stored: requests are not merged.
+    EXPECT_EQ(heard.count(PaintEvent::PAINT_SET_PAGE), 1);
+    EXPECT_EQ(heard.count(PaintGetCommandEvent::PAINT_GET_COMMAND), 2);
     EXPECT_EQ(heard.last<PaintEvent>(PaintEvent::PAINT_SET_PAGE)->filePage, 1);
     EXPECT_EQ(heard.last<PaintGetCommandEvent>(PaintGetCommandEvent::PAINT_GET_COMMAND)->pageId, 1);
 }

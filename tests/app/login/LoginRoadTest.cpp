@@ -14,6 +14,7 @@
 #include "lib/model/IMeetingModel.h"
 #include "lib/model/IUserModel.h"
 #include "lib/model/SystemModel.h"
+#include "lib/paint/PaintModel.h"
 #include "lib/utils/LanguageUtil.h"
 #include "platform/Invocation.h"
 #include "platform/device/DeviceInfo.h"
@@ -22,6 +23,7 @@
 #include "support/LogCapture.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
+#include "support/Pixels.h"
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
 #include "support/Spin.h"
@@ -59,8 +61,8 @@ struct LoginRoad : testing::Test {
         test::keepOutsideAddressesOnLoopback();
         platform::AssetLocator::setAssetsDirOverride({});
     }
-    void start(const QStringList& invocation) {
-        client = std::make_unique<test::ClientHarness>(fakes.overrides());
+    void start(const QStringList& invocation, bool withLooks = false) {
+        client = std::make_unique<test::ClientHarness>(fakes.overrides(), withLooks);
         client->start();
         recorder = std::make_unique<test::EventRecorder>(
             client->context().bus(),
@@ -97,11 +99,29 @@ TEST_F(LoginRoad, ProbeReportsOnceAndAnUnreachableNetworkShowsTheAlert) {
     EXPECT_GE(log.indexOf("connect changed. current status:false"), 0);
     EXPECT_EQ(fakes.probe->stops, 1);
     int alerts = 0;
-    for (QQuickItem* child : client->root->childItems())
+    for (QQuickItem* child : client->root->popUpLayer()->childItems())
         alerts += dynamic_cast<app::NoNetWorkAlert*>(child) != nullptr;
-    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(alerts, 1) << "in the pop-up layer, above the screens";
     EXPECT_EQ(recorder->count(LoginEvent::LOGIN_WEB_COMPLETE), 1)
         << "the login check did not wait for the probe";
+}
+
+TEST_F(LoginRoad, TheNoNetWorkAlertIsDrawnAboveTheScreens) {
+    start({QStringLiteral("vexaapp://sessionId=1")}, true);
+    const QImage before = client->grab();
+    fakes.probe->report(false);
+    const QImage shown = client->grab();
+    EXPECT_FALSE(test::pixels::save(shown, QStringLiteral("no-network-alert.png")).isEmpty());
+    const QRect box = client->itemRect(QStringLiteral("noNetWorkBox"));
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_TRUE(test::pixels::differsFromBackground(shown, box));
+    EXPECT_TRUE(test::pixels::isMostly(shown, box, Qt::white, 0.6));
+    EXPECT_FALSE(test::pixels::differsFromBackground(before, box)) << "the room and the waiting veil below";
+    EXPECT_NE(test::pixels::colourAt(shown, {5, 5}), test::pixels::colourAt(before, {5, 5}))
+        << "the alert's veil lies over the top bar";
+    EXPECT_NE(test::pixels::colourAt(shown, {5, 500}), test::pixels::colourAt(before, {5, 500}))
+        << "and over the room";
+    EXPECT_FALSE(client->itemRect(QStringLiteral("noNetWorkOk")).isEmpty()) << "a desktop has the OK button";
 }
 
 TEST_F(LoginRoad, WithoutAProbeSettingOrANetworkBackendNoAlertCoversTheClass) {
@@ -115,7 +135,7 @@ TEST_F(LoginRoad, WithoutAProbeSettingOrANetworkBackendNoAlertCoversTheClass) {
     client->start();
     inject<platform::Invocation>()->invoke({QStringLiteral("vexaapp://sessionId=1")});
     ASSERT_TRUE(test::spinUntil([&] { return log.indexOf("connect changed. current status:true") >= 0; }));
-    for (QQuickItem* child : client->root->childItems())
+    for (QQuickItem* child : client->root->popUpLayer()->childItems())
         EXPECT_EQ(dynamic_cast<app::NoNetWorkAlert*>(child), nullptr);
 }
 
@@ -249,7 +269,14 @@ TEST_F(LoginRoad, TheBackKeyAsksAndTheExitGoesBackToTheLoginPage) {
     fakes.keys->keyDown(Qt::Key_Back);
     EXPECT_EQ(recorder->count(lib::AlertEvent::OPEN), 2) << "asks again";
 
+    auto drawings = inject<lib::PaintModel>();
+    auto drawn = std::make_shared<lib::CommandVo>();
+    drawn->fileId = 9999999;
+    drawn->paints.append(std::make_shared<lib::PaintVO>());
+    drawn->paints[0]->cmdType = 1;
+    drawings->updateServicePaintList(drawn);
     recorder->last<lib::AlertEvent>(lib::AlertEvent::OPEN)->vo->typeArr[0].callBack()(); // confirm
+    EXPECT_TRUE(drawings->getPaintById(9999999, 0)->isEmpty()) << "the drawings of the class go with it";
     EXPECT_EQ(recorder->count(lib::LogoutEvent::LOGOUT), 1);
     EXPECT_EQ(inject<lib::IUserModel>()->userself(), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<lib::FileModel>(inject<lib::IFileModel>())->filepath(), "");

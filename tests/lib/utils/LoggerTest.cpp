@@ -1,6 +1,8 @@
 #include "lib/utils/Logger.h"
 #include "lib/utils/ILogConsole.h"
 #include "lib/utils/YarnLog.h"
+#include "platform/LogCategories.h"
+#include "platform/LogSink.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,49 @@ TEST(LoggerTrace, TheTokenIsRedactedPlainAndPercentEncoded) {
     EXPECT_FALSE(capture.lines[0].contains("t0k")) << capture.lines[0].toStdString();
     EXPECT_TRUE(capture.lines[0].endsWith("url token=***&x=1"));
     EXPECT_EQ(capture.lines[1], "vexaapp://token=***");
+}
+
+// Qt's own messages (QML, network, multimedia) pass the same line format and redaction.
+TEST(LoggerTrace, QtMessagesTakeTheClientFormatAndAreRedacted) {
+    LogCapture capture;
+    vexa::platform::LogSink::installMessageHandler();
+    Logger::addSecret("s3cr/et");
+    qWarning("page title {\"token\":\"%s\"}", "s3cr/et");
+    qCWarning(vexa::platform::lcMedia, "open vexaapp://token=s3cr%%2Fet failed");
+    qInfo("plain info");
+    qDebug("plain debug");
+    qInstallMessageHandler(nullptr);
+    Logger::clearSecrets();
+    ASSERT_EQ(capture.lines.size(), 4) << capture.lines.join('\n').toStdString();
+    EXPECT_EQ(capture.lines[0], R"(error:page title {"token":"***"})");
+    EXPECT_EQ(capture.lines[1], "error:[vexa.media] open vexaapp://token=*** failed");
+    EXPECT_TRUE(capture.lines[2].startsWith("log: [")) << capture.lines[2].toStdString();
+    EXPECT_TRUE(capture.lines[2].endsWith("]plain info"));
+    EXPECT_TRUE(capture.lines[3].endsWith("]plain debug"));
+}
+
+// Each area can be switched off on its own, as QT_LOGGING_RULES does.
+TEST(LoggerTrace, RulesSwitchTheAreasOfTheClientsLines) {
+    struct Case {
+        const char* rules;
+        int lines;
+    };
+    const Case cases[] = {{"", 4},
+                          {"vexa.media.info=false", 3},
+                          {"vexa.protocol.warning=false", 3},
+                          {"vexa.*=false", 0},
+                          {"vexa.protocol.trace.debug=true", 5}};
+    for (const auto& c : cases) {
+        vexa::test::LogRules rules(QString::fromLatin1(c.rules));
+        LogCapture capture;
+        Logger::log("session line");
+        Logger::log_fc("audio", "media line");
+        Logger::error("decode", "protocol error");
+        Logger::error("error", "session error");
+        if (vexa::platform::lcProtocolTrace().isDebugEnabled())
+            Logger::trace(vexa::platform::lcProtocolTrace(), "trace line");
+        EXPECT_EQ(capture.lines.size(), c.lines) << c.rules << "\n" << capture.lines.join('\n').toStdString();
+    }
 }
 
 TEST_F(LoggerConsole, StaysSilentUntilStartedThenWritesEachChannel) {

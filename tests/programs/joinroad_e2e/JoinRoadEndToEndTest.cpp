@@ -138,6 +138,9 @@ TEST_P(JoinRoadEndToEnd, FromTheInvocationToTheLoggedInStateHearingTheRoom) {
     // The road's requests, each once and in order (the heartbeat is off in the shipped configuration).
     QStringList road = server.commands();
     road.removeAll(QStringLiteral("20/0"));
+    // The whiteboard asks for the stored drawings of the page it shows once the initial data is in;
+    // those requests are the whiteboard's, not the join road's.
+    road.removeIf([](const QString& kind) { return kind.startsWith(QLatin1String("3/")); });
     EXPECT_EQ(road.mid(0, 6), QStringList({"1/1", "7/14", "6/1", "2/3", "6/5", "2/4"})) << c.name;
     const auto join = server.framesOf(6, 1);
     ASSERT_EQ(join.size(), 1);

@@ -70,6 +70,9 @@ const QHash<int, Layout>& layouts() {
         for (int c : {13, 14, 19, 20})
             t[key(2, c)] = {};
         t[key(2, 15)] = {{"targetRoomId", 'i'}};
+        t[key(3, 2)] = {{"fileId", 'i'}, {"pageId", 's'}};
+        for (int c : {3, 4})
+            t[key(3, c)] = {{"fileId", 'i'}, {"pageId", 's'}, {"frame", 's'}};
         t[key(6, 1)] = {{"joinUserId", 'i'}, {"joinRoomId", 'i'}, {"lastRoomId", 'i'}};
         t[key(6, 2)] = {{"leaveUserId", 'i'}, {"leaveRoomId", 'i'}};
         t[key(6, 5)] = {{"start", 'i'}, {"end", 'i'}};

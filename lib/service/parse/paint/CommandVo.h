@@ -3,6 +3,7 @@
 #include "lib/paint/PaintVO.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <memory>
 
@@ -36,3 +37,5 @@ public:
 using CommandVoPtr = std::shared_ptr<CommandVo>;
 
 } // namespace vexa::lib
+
+Q_DECLARE_METATYPE(vexa::lib::CommandVoPtr)

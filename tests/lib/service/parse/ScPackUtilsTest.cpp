@@ -109,10 +109,18 @@ TEST(ScPackUtilsReassembly, KeepsAnIncompleteFrameUntilItsLastByte) {
     EXPECT_EQ(router.buffered(), 4);
 }
 
-TEST(ScPackUtilsReassembly, LogsTheModuleOfEveryFrameButHeartbeatAnswers) {
+TEST(ScPackUtilsReassembly, TracesTheModuleOfEveryFrameButHeartbeatAnswersOnlyWhenTraceIsOn) {
+    const QByteArray frames = frame(1, 6, 4, {}) + frame(3, 5, 0, {}) + frame(1, 0, 2, fromHex("00"));
+    {
+        test::LogCapture log;
+        TestRouter router;
+        router.unpack(frames);
+        EXPECT_TRUE(log.lines.isEmpty()) << "trace is off by default: " << log.lines.join('\n').toStdString();
+    }
+    test::LogRules traceOn("vexa.protocol.trace.debug=true");
     test::LogCapture log;
     TestRouter router;
-    router.unpack(frame(1, 6, 4, {}) + frame(3, 5, 0, {}) + frame(1, 0, 2, fromHex("00")));
+    router.unpack(frames);
     ASSERT_EQ(log.lines.size(), 4);
     EXPECT_TRUE(log.lines[0].endsWith("decode >>USER"));
     EXPECT_TRUE(log.lines[1].endsWith("decode >> appModule 6 commandType 4  type 1 len 0"));

@@ -1,6 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Vexa.Looks
 
 Item {
+    id: look
+    required property WaitingView view
+
     anchors.fill: parent
     Rectangle {
         anchors.fill: parent
@@ -15,6 +21,7 @@ Item {
         Repeater {
             model: 15
             Rectangle {
+                required property int index
                 width: 6
                 height: 6
                 radius: 3
@@ -25,7 +32,7 @@ Item {
             }
         }
         NumberAnimation on rotation {
-            running: view.running
+            running: look.view.running
             from: 0
             to: 360
             duration: 500 // 12 degrees a frame at 60 frames a second

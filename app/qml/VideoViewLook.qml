@@ -1,9 +1,12 @@
 import QtQuick
+import Vexa.Looks
 
 // The video area: the background, the camera and screen pictures, the teacher's head and name, the
 // shared media file with its black frame, progress bar and end label.
 Item {
-    id: area
+    id: look
+    required property VideoView view
+
     anchors.fill: parent
 
     Rectangle {
@@ -11,14 +14,14 @@ Item {
         objectName: "bg"
         anchors.fill: parent
         color: "#2b3a42"
-        visible: view.bgVisible
+        visible: look.view.bgVisible
         Image {
             id: bgImg
             objectName: "bgImg"
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
-            source: view.bgSource
-            visible: view.bgSource !== ""
+            source: look.view.bgSource
+            visible: look.view.bgSource !== ""
         }
     }
 
@@ -27,7 +30,7 @@ Item {
         objectName: "mediaFrame"
         anchors.fill: parent
         color: "black"
-        visible: view.mediaShown
+        visible: look.view.mediaShown
     }
     Item {
         id: mediaDisplay
@@ -40,7 +43,7 @@ Item {
         anchors.centerIn: parent
         width: 120
         height: 120
-        visible: view.musicVisible
+        visible: look.view.musicVisible
         Item {
             objectName: "musicSp"
             anchors.fill: parent
@@ -52,15 +55,15 @@ Item {
         objectName: "videoDisplay"
         anchors.fill: parent
         z: 2
-        visible: view.videoVisible
-        color: view.cameraOn ? "black" : "transparent"
+        visible: look.view.videoVisible
+        color: look.view.cameraOn ? "black" : "transparent"
     }
     Rectangle {
         id: screenVideoDisplay
         objectName: "screenVideoDisplay"
         anchors.fill: parent
         z: 3
-        visible: view.screenVisible && view.screenOn
+        visible: look.view.screenVisible && look.view.screenOn
         color: Qt.rgba(187 / 255, 221 / 255, 248 / 255, 1)
     }
 
@@ -71,7 +74,7 @@ Item {
         anchors.fill: parent
         color: "#3d4f59"
         z: 1
-        visible: view.teacherBgVisible
+        visible: look.view.teacherBgVisible
         Item {
             id: teacherHead
             objectName: "teacherHead"
@@ -91,12 +94,12 @@ Item {
                     objectName: "headImg"
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectCrop
-                    source: view.headSource
-                    visible: view.headSource !== ""
+                    source: look.view.headSource
+                    visible: look.view.headSource !== ""
                 }
                 // The default head when there is no picture.
                 Rectangle {
-                    visible: view.headSource === ""
+                    visible: look.view.headSource === ""
                     width: parent.width * 0.36
                     height: width
                     radius: width / 2
@@ -105,7 +108,7 @@ Item {
                     y: parent.height * 0.2
                 }
                 Rectangle {
-                    visible: view.headSource === ""
+                    visible: look.view.headSource === ""
                     width: parent.width * 0.64
                     height: parent.height * 0.5
                     radius: width / 2
@@ -123,7 +126,7 @@ Item {
             anchors.bottomMargin: 8
             width: nameLabel.implicitWidth + 24
             height: nameLabel.implicitHeight + 8
-            visible: view.teacherName !== ""
+            visible: look.view.teacherName !== ""
             Rectangle {
                 id: nameBg
                 anchors.fill: parent
@@ -138,7 +141,7 @@ Item {
                 color: "white"
                 font.pixelSize: 16
                 textFormat: Text.PlainText
-                text: view.teacherName
+                text: look.view.teacherName
             }
         }
     }
@@ -152,14 +155,14 @@ Item {
         z: 4
         radius: 6
         color: "#99000000"
-        visible: view.endVisible
+        visible: look.view.endVisible
         Text {
             id: videoEndLabel
             objectName: "videoEndLabel"
             anchors.centerIn: parent
             color: "white"
             font.pixelSize: 18
-            text: view.endText
+            text: look.view.endText
         }
     }
 
@@ -172,7 +175,7 @@ Item {
         anchors.bottom: parent.bottom
         height: 40
         z: 4
-        visible: view.playerVisible
+        visible: look.view.playerVisible
         Rectangle {
             anchors.fill: parent
             color: "black"
@@ -186,12 +189,12 @@ Item {
             width: 18
             height: 20
             // Pause glyph while playing: two bars.
-            Rectangle { visible: view.playing; x: 0; width: 4; height: 20; color: "white" }
-            Rectangle { visible: view.playing; x: 14; width: 4; height: 20; color: "white" }
+            Rectangle { visible: look.view.playing; x: 0; width: 4; height: 20; color: "white" }
+            Rectangle { visible: look.view.playing; x: 14; width: 4; height: 20; color: "white" }
             // Play glyph otherwise: a triangle pointing right.
             Canvas {
                 anchors.fill: parent
-                visible: !view.playing
+                visible: !look.view.playing
                 onPaint: {
                     const g = getContext("2d");
                     g.reset();
@@ -221,7 +224,7 @@ Item {
                 objectName: "progressBar"
                 height: parent.height
                 radius: 3
-                width: parent.width * view.progress / 100
+                width: parent.width * look.view.progress / 100
                 color: "#1CB0E7"
             }
         }

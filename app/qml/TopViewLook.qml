@@ -1,6 +1,10 @@
 import QtQuick
+import Vexa.Looks
 
 Rectangle {
+    id: look
+    required property TopView view
+
     width: parent.width
     height: 48
     color: "#1d2a30"
@@ -8,6 +12,6 @@ Rectangle {
         anchors.centerIn: parent
         color: "white"
         font.pixelSize: 16
-        text: view.statusText
+        text: look.view.statusText
     }
 }

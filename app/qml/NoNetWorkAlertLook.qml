@@ -1,10 +1,15 @@
 import QtQuick
+import Vexa.Looks
 
 Rectangle {
+    id: look
+    required property NoNetWorkAlert view
+
     anchors.fill: parent
     color: "#99000000"
     MouseArea { anchors.fill: parent } // modal: nothing below is touched
     Rectangle {
+        objectName: "noNetWorkBox"
         width: parent.width * 0.8
         height: 220
         anchors.centerIn: parent
@@ -21,15 +26,16 @@ Rectangle {
                 text: "无法连接网络，请检查网络设置后重新打开应用。"
                 font.pixelSize: 16
             }
-            Rectangle { width: parent.width; height: 1; color: "#dddddd"; visible: view.okVisible }
+            Rectangle { width: parent.width; height: 1; color: "#dddddd"; visible: look.view.okVisible }
             Rectangle {
-                visible: view.okVisible
+                objectName: "noNetWorkOk"
+                visible: look.view.okVisible
                 width: parent.width
                 height: 44
                 color: "#2b7de9"
                 radius: 4
                 Text { anchors.centerIn: parent; text: "确定"; color: "white"; font.pixelSize: 18 }
-                MouseArea { anchors.fill: parent; onClicked: view.ok() }
+                MouseArea { anchors.fill: parent; onClicked: look.view.ok() }
             }
         }
     }

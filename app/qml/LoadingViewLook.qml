@@ -1,6 +1,10 @@
 import QtQuick
+import Vexa.Looks
 
 Rectangle {
+    id: look
+    required property LoadingView view
+
     anchors.fill: parent
     color: "#f4f6f8"
     Column {
@@ -20,14 +24,15 @@ Rectangle {
             color: "#5b6b73"
         }
         Rectangle {
-            visible: view.updateUrl !== ""
+            objectName: "updateButton"
+            visible: look.view.updateUrl !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: 220
             height: 44
             radius: 4
             color: "#2b7de9"
             Text { anchors.centerIn: parent; text: "更新"; color: "white"; font.pixelSize: 18 }
-            MouseArea { anchors.fill: parent; onClicked: view.updateClicked() }
+            MouseArea { anchors.fill: parent; onClicked: look.view.updateClicked() }
         }
     }
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/Event.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace vexa::app {
+
+// Raised on a rich text control and heard by its owner, never on the bus.
+class RichTextEvent final : public fw::Event {
+public:
+    static inline const QString RICH_TEXT_IMAGE_CLICK = QStringLiteral("richTextImageClick");
+    static inline const QString RICH_TEXT_IMAGE_CLICK_FROM_OUTPUT =
+        QStringLiteral("richTextImageClickFromOutput");
+    static inline const QString RICH_TEXT_IMAGE_CHANGED = QStringLiteral("richTextImageChanged");
+
+    explicit RichTextEvent(QString type, bool bubbles = false, bool cancelable = false)
+        : Event(std::move(type))
+        , bubbles(bubbles)
+        , cancelable(cancelable) {}
+    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<RichTextEvent>(*this); }
+
+    bool bubbles;
+    bool cancelable;
+    QVariantMap info; // the clicked icon's entry
+};
+
+} // namespace vexa::app

@@ -1,0 +1,2 @@
+// Must not compile: see CMakeLists.txt.
+#include "lib/utils/Logger.h"
