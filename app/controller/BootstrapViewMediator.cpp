@@ -4,9 +4,9 @@
 #include "app/view/MainRoomMediator.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/TopView.h"
+#include "app/view/TopViewMediator.h"
 #include "app/view/VideoMediator.h"
 #include "app/view/VideoView.h"
-#include "app/view/TopViewMediator.h"
 #include "app/view/WaitingMediator.h"
 #include "app/view/WaitingView.h"
 

@@ -34,7 +34,8 @@ public:
     virtual void removeVideo() = 0;
     virtual void hideVideo() = 0;
 
-    virtual void showScreenVideo(const std::shared_ptr<lib::Stream>& stream, int screenWidth, int screenHeight) = 0;
+    virtual void showScreenVideo(const std::shared_ptr<lib::Stream>& stream, int screenWidth,
+                                 int screenHeight) = 0;
     virtual void removeScreenVideo() = 0;
     virtual void hideScreenVideo() = 0;
     virtual void showScreenVideoVis() = 0;

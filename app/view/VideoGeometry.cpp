@@ -29,7 +29,8 @@ QRectF VideoGeometry::mediaViewport(QSizeF window, QSizeF area, QSizeF movie) {
     const double h = movie.height() * scale;
     const double x = (window.width() - w) / 2;
     const bool portrait = std::trunc(window.height() - window.width()) > 0;
-    const double y = portrait ? (window.width() * area.height() / area.width() - h) / 2 : (window.height() - h) / 2;
+    const double y =
+        portrait ? (window.width() * area.height() / area.width() - h) / 2 : (window.height() - h) / 2;
     return {x, y, w, h};
 }
 

@@ -67,11 +67,13 @@ void VideoMediator::onRegister() {
         view().showEndBtn(true, static_cast<const MediaPlayerEvent&>(e).enabledReplayBtn);
         view().pauseMusic();
     });
-    addContextListener(MediaPlayerEvent::REMOVE_END, [this](const fw::Event&) { view().showEndBtn(false, false); });
+    addContextListener(MediaPlayerEvent::REMOVE_END,
+                       [this](const fw::Event&) { view().showEndBtn(false, false); });
     addContextListener(MediaPlayerEvent::OPEN, [this](const fw::Event&) { view().showPlayer(); });
     addContextListener(MediaPlayerEvent::CLOSE, [this](const fw::Event&) { view().hidePlayer(); });
     addContextListener(MediaPlayerEvent::UPDATE_BTN_STATUS, [this](const fw::Event& e) {
-        if (const FileVOPtr file = static_cast<const MediaPlayerEvent&>(e).file) view().updateBtnStatus(file->status);
+        if (const FileVOPtr file = static_cast<const MediaPlayerEvent&>(e).file)
+            view().updateBtnStatus(file->status);
     });
 
     addContextListener(MainViewEvent::CHANGE_VIEWS_VISIBLE, [this](const fw::Event&) {
@@ -89,7 +91,8 @@ void VideoMediator::onRegister() {
         const QVariantMap value = static_cast<const VideoViewEvent&>(e).value.toMap();
         teacherId_ = value.value(QStringLiteral("userId")).toInt();
         view().showTeahcerBg();
-        if (const auto vo = value.value(QStringLiteral("uservo")).value<UserVOPtr>()) view().setTeachName(vo->nickName);
+        if (const auto vo = value.value(QStringLiteral("uservo")).value<UserVOPtr>())
+            view().setTeachName(vo->nickName);
         view().hideScreenVideo();
     });
     addContextListener(VideoViewEvent::REMOVE_TEACHER, [this](const fw::Event&) {

@@ -10,10 +10,10 @@
 #include "platform/media/ILiveStream.h"
 
 #include <QBuffer>
-#include <algorithm>
-#include <cmath>
 #include <QFile>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 namespace vexa::app {
 
@@ -106,7 +106,8 @@ void VideoView::updateBg() {
 }
 
 void VideoView::updateHead(const QImage& picture) {
-    headSource_ = picture.isNull() ? assetSource(QStringLiteral("assets/image/headIcon_moren.png")) : dataUrl(picture);
+    headSource_ =
+        picture.isNull() ? assetSource(QStringLiteral("assets/image/headIcon_moren.png")) : dataUrl(picture);
     emit changed();
 }
 
@@ -163,7 +164,8 @@ void VideoView::hideVideo() {
     emit changed();
 }
 
-void VideoView::showScreenVideo(const std::shared_ptr<lib::Stream>& stream, int screenWidth, int screenHeight) {
+void VideoView::showScreenVideo(const std::shared_ptr<lib::Stream>& stream, int screenWidth,
+                                int screenHeight) {
     if (!stream) return;
     detach(screenStream_);
     screenSize_ = QSizeF(screenWidth, screenHeight);
@@ -197,7 +199,8 @@ void VideoView::showMediaVideo(QVideoSink* pictures, const QVariantMap& info) {
     media_->follow(pictures);
     mediaShown_ = true;
     if (!info.isEmpty())
-        movieSize_ = QSizeF(info.value(QStringLiteral("width")).toDouble(), info.value(QStringLiteral("height")).toDouble());
+        movieSize_ = QSizeF(info.value(QStringLiteral("width")).toDouble(),
+                            info.value(QStringLiteral("height")).toDouble());
     layout();
     emit changed();
 }
@@ -215,7 +218,8 @@ void VideoView::removeMediaVideo() {
 
 void VideoView::updateInfo(const QVariantMap& info) {
     if (!info.isEmpty())
-        movieSize_ = QSizeF(info.value(QStringLiteral("width")).toDouble(), info.value(QStringLiteral("height")).toDouble());
+        movieSize_ = QSizeF(info.value(QStringLiteral("width")).toDouble(),
+                            info.value(QStringLiteral("height")).toDouble());
     layout();
 }
 

@@ -4,8 +4,8 @@
 #include "framework/View.h"
 
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 #include <QSizeF>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace vexa::app {
@@ -50,7 +50,8 @@ public:
     void showVideo(const std::shared_ptr<lib::Stream>& stream = nullptr) override;
     void removeVideo() override;
     void hideVideo() override;
-    void showScreenVideo(const std::shared_ptr<lib::Stream>& stream, int screenWidth, int screenHeight) override;
+    void showScreenVideo(const std::shared_ptr<lib::Stream>& stream, int screenWidth,
+                         int screenHeight) override;
     void removeScreenVideo() override;
     void hideScreenVideo() override;
     void showScreenVideoVis() override;

@@ -30,8 +30,8 @@ public:
     double seekTime = 0; // seconds
     // The tick command sets it to the duration at the end, before the video area hears it.
     mutable double time = 0; // seconds
-    double volume = 1;   // 1 = full volume
-    QVariantMap info;    // "width", "height"
+    double volume = 1;       // 1 = full volume
+    QVariantMap info;        // "width", "height"
 };
 
 } // namespace vexa::lib

@@ -97,12 +97,12 @@ void HLSModel::onNotice(const HlsNotice& notice) {
         break;
     }
     case HlsNotice::Id3:
-        Logger::log_fc(QStringLiteral("media"), QStringLiteral("HLSModel ID3 tags ") +
-                                                    QString::number(notice.tags.size()));
+        Logger::log_fc(QStringLiteral("media"),
+                       QStringLiteral("HLSModel ID3 tags ") + QString::number(notice.tags.size()));
         break;
     case HlsNotice::Error:
-        Logger::error(QStringLiteral("media"),
-                      QStringLiteral("HLSModel error ") + notice.code + QStringLiteral(": ") + notice.message);
+        Logger::error(QStringLiteral("media"), QStringLiteral("HLSModel error ") + notice.code +
+                                                   QStringLiteral(": ") + notice.message);
         dispatch(MediaStreamEvent(MediaStreamEvent::ERROR));
         break;
     }

@@ -20,7 +20,8 @@ class HLSModel : public fw::Actor, public IMediaStreamModel {
 public:
     ~HLSModel() override;
 
-    void load(const QString& url, QQuickItem* stage = nullptr, const QString& id = QStringLiteral("")) override;
+    void load(const QString& url, QQuickItem* stage = nullptr,
+              const QString& id = QStringLiteral("")) override;
     void seek(double seconds) override;
     void setVolume(double volume) override;
     void pause() override;

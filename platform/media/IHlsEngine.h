@@ -25,9 +25,9 @@ struct HlsNotice {
     Kind kind;
     double position = 0; // MediaTime: seconds
     HlsState state = HlsState::Idle;
-    QString code;        // Error
-    QString message;     // Error
-    QVariantMap tags;    // Id3
+    QString code;     // Error
+    QString message;  // Error
+    QVariantMap tags; // Id3
 };
 
 // Plays one HLS playlist at a time. A load ends in ManifestLoaded (duration and picture size known,

@@ -50,7 +50,7 @@ private:
     Listener listener_;
     QSize pictureSize_;
     double volume_ = 1.0;
-    bool open_ = false;      // a playlist is loaded or loading; notices flow
+    bool open_ = false;       // a playlist is loaded or loading; notices flow
     bool prerolling_ = false; // loaded, waiting for the picture size
     bool buffered_ = false;
     bool errorReported_ = false; // since the last load

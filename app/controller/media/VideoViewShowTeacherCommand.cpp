@@ -10,8 +10,9 @@ void VideoViewShowTeacherCommand::execute() {
     const auto& notice = event<lib::VideoViewEvent>();
     const int userId = notice.value.toInt();
     const lib::IUserPtr user = inject<lib::IUserModel>()->getUser(userId);
-    notice.value = QVariantMap{{QStringLiteral("userId"), userId},
-                               {QStringLiteral("uservo"), QVariant::fromValue(user ? user->uservo() : lib::UserVOPtr())}};
+    notice.value = QVariantMap{
+        {QStringLiteral("userId"), userId},
+        {QStringLiteral("uservo"), QVariant::fromValue(user ? user->uservo() : lib::UserVOPtr())}};
 }
 
 } // namespace vexa::app

@@ -13,7 +13,8 @@ namespace vexa::lib {
 void CloseMediaCommand::execute() {
     const auto& close = event<MediaEvent>();
     const std::shared_ptr<MediaVO> file = media(close.fileId);
-    Logger::log_fc(QStringLiteral("media"), QStringLiteral("CloseMediaCommand file ") + QString::number(close.fileId));
+    Logger::log_fc(QStringLiteral("media"),
+                   QStringLiteral("CloseMediaCommand file ") + QString::number(close.fileId));
     if (!file) return;
     file->loaded = false;
     file->seekTime = 0;

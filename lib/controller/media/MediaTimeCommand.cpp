@@ -72,7 +72,8 @@ void MediaTimeCommand::execute() {
 
         files->setTimeCount(files->timeCount() + 1);
         if (files->timeCount() >= REPORT_EVERY) {
-            PackFileToServerUpdateMediaStateEvent update(PackFileToServerUpdateMediaStateEvent::UPDATE_MEDIA_STATE);
+            PackFileToServerUpdateMediaStateEvent update(
+                PackFileToServerUpdateMediaStateEvent::UPDATE_MEDIA_STATE);
             update.file = report;
             dispatch(update);
             files->setTimeCount(0);

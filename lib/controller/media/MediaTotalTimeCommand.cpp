@@ -21,7 +21,8 @@ void MediaTotalTimeCommand::execute() {
     open.file = file;
     const IUserPtr self = inject<IUserModel>()->userself();
     const UserVOPtr vo = self ? self->uservo() : nullptr;
-    open.showSyncBtn = self && (self->userId() == file->openUserId || (vo && vo->role == UserRoleType::TECH_SUPPORT));
+    open.showSyncBtn =
+        self && (self->userId() == file->openUserId || (vo && vo->role == UserRoleType::TECH_SUPPORT));
     dispatch(open);
 }
 

@@ -32,13 +32,13 @@ void OpenMediaCommand::execute() {
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        Logger::error(QStringLiteral("media"), QStringLiteral("OpenMediaCommand refused playlist address of file ") +
-                                                   QString::number(open.fileId) + QStringLiteral(": ") +
-                                                   url.toHtmlEscaped());
+        Logger::error(QStringLiteral("media"),
+                      QStringLiteral("OpenMediaCommand refused playlist address of file ") +
+                          QString::number(open.fileId) + QStringLiteral(": ") + url.toHtmlEscaped());
         return;
     }
-    Logger::log_fc(QStringLiteral("media"),
-                   QStringLiteral("OpenMediaCommand file ") + QString::number(open.fileId) + QStringLiteral(" ") + url);
+    Logger::log_fc(QStringLiteral("media"), QStringLiteral("OpenMediaCommand file ") +
+                                                QString::number(open.fileId) + QStringLiteral(" ") + url);
     QQuickWindow* stage = platform::StageReference::getStage();
     inject<IMediaStreamModel>()->load(url, stage ? stage->contentItem() : nullptr, QString::number(file->id));
 }

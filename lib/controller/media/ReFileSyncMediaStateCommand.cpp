@@ -20,8 +20,9 @@ void ReFileSyncMediaStateCommand::execute() {
                            {QStringLiteral("seekTime"), std::isfinite(state.seekTime) ? state.seekTime : 0},
                            {QStringLiteral("sequence"), state.sequence},
                            {QStringLiteral("openUserId"), state.openUserId}};
-    Logger::log_fc(QStringLiteral("media"), QStringLiteral("ReFileSyncMediaStateCommand ") +
-                                                QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
+    Logger::log_fc(QStringLiteral("media"),
+                   QStringLiteral("ReFileSyncMediaStateCommand ") +
+                       QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
     inject<IFileModel>()->updateFileStatus(state.id, state.status);
     const std::shared_ptr<MediaVO> file = media(state.id);
     if (!file) return;

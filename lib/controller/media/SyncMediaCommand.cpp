@@ -24,11 +24,12 @@ void SyncMediaCommand::execute() {
     const std::shared_ptr<MediaVO> file = media(sync.fileId);
     if (!file) return;
     file->hlsStatus = QStringLiteral("");
-    Logger::log_fc(QStringLiteral("media"), QStringLiteral("SyncMediaCommand file %1 status %2 seek %3 needSeek %4")
-                                                .arg(file->id)
-                                                .arg(file->status)
-                                                .arg(file->seekTime)
-                                                .arg(sync.needSeek));
+    Logger::log_fc(QStringLiteral("media"),
+                   QStringLiteral("SyncMediaCommand file %1 status %2 seek %3 needSeek %4")
+                       .arg(file->id)
+                       .arg(file->status)
+                       .arg(file->seekTime)
+                       .arg(sync.needSeek));
 
     if (!file->loaded) {
         // Only a file that is playing or paused is worth opening, and one whose load is under way is

@@ -46,10 +46,13 @@ TEST_P(MediaFit, FitsTheViewportToTheWindowAndThePictureToTheArea) {
 }
 INSTANTIATE_TEST_SUITE_P(
     All, MediaFit,
-    testing::Values(MediaCase{"640x360 upright", {720, 1280}, {720, 405}, {640, 360}, {0, 0, 720, 405}, {0, 0, 720, 405}},
-                    MediaCase{"640x360 lying", {1280, 720}, {1280, 720}, {640, 360}, {0, 0, 1280, 720}, {0, 0, 1280, 720}},
-                    MediaCase{"640x480 upright", {720, 1280}, {720, 405}, {640, 480}, {0, -67.5, 720, 540}, {90, 0, 540, 405}},
-                    MediaCase{"no movie size", {720, 1280}, {720, 405}, {0, 0}, {}, {}}));
+    testing::Values(
+        MediaCase{"640x360 upright", {720, 1280}, {720, 405}, {640, 360}, {0, 0, 720, 405}, {0, 0, 720, 405}},
+        MediaCase{
+            "640x360 lying", {1280, 720}, {1280, 720}, {640, 360}, {0, 0, 1280, 720}, {0, 0, 1280, 720}},
+        MediaCase{
+            "640x480 upright", {720, 1280}, {720, 405}, {640, 480}, {0, -67.5, 720, 540}, {90, 0, 540, 405}},
+        MediaCase{"no movie size", {720, 1280}, {720, 405}, {0, 0}, {}, {}}));
 
 TEST(VideoFrame, TheHoleOverAnAcceleratedVideoIsOnePixelInFromTopAndBottom) {
     expectRect(VideoGeometry::frameHole({0, 0, 720, 405}), 0, 1, 720, 403, "720x405");
@@ -67,15 +70,13 @@ TEST_P(ProgressFill, IsWholeSecondsOfTheDurationWithinZeroToHundred) {
     EXPECT_DOUBLE_EQ(VideoGeometry::progressPercent(c.seconds, c.countTime), c.percent) << c.name;
 }
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-INSTANTIATE_TEST_SUITE_P(All, ProgressFill,
-                         testing::Values(ProgressCase{"half way", 30.7, 60, 50},
-                                         ProgressCase{"seconds are cut", 0.9, 10, 0},
-                                         ProgressCase{"no duration", 12, 0, 0},
-                                         ProgressCase{"a negative duration", 12, -5, 0},
-                                         ProgressCase{"a time that is no number", kNaN, 60, 0},
-                                         ProgressCase{"beyond the end", 75, 60, 100},
-                                         ProgressCase{"before the start", -3, 60, 0},
-                                         ProgressCase{"the end", 60, 60, 100}));
+INSTANTIATE_TEST_SUITE_P(
+    All, ProgressFill,
+    testing::Values(ProgressCase{"half way", 30.7, 60, 50}, ProgressCase{"seconds are cut", 0.9, 10, 0},
+                    ProgressCase{"no duration", 12, 0, 0}, ProgressCase{"a negative duration", 12, -5, 0},
+                    ProgressCase{"a time that is no number", kNaN, 60, 0},
+                    ProgressCase{"beyond the end", 75, 60, 100}, ProgressCase{"before the start", -3, 60, 0},
+                    ProgressCase{"the end", 60, 60, 100}));
 
 TEST(TeacherHead, IsTheAreaHeightLessItsWholeOffsets) {
     EXPECT_DOUBLE_EQ(VideoGeometry::headWidth(405, 60.75, 60.75), 285);

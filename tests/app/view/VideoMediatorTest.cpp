@@ -1,6 +1,6 @@
+#include "app/view/VideoMediator.h"
 #include "app/controller/media/VideoViewShowTeacherCommand.h"
 #include "app/view/IVideoView.h"
-#include "app/view/VideoMediator.h"
 #include "lib/constants/FileType.h"
 #include "lib/constants/MediaStatus.h"
 #include "lib/constants/UserRoleType.h"
@@ -31,13 +31,17 @@ namespace {
 class FakeVideoView : public app::IVideoView {
 public:
     void updateBg() override { calls << "updateBg"; }
-    void updateHead(const QImage& p) override { calls << (p.isNull() ? "updateHead default" : "updateHead picture"); }
+    void updateHead(const QImage& p) override {
+        calls << (p.isNull() ? "updateHead default" : "updateHead picture");
+    }
     void showTeahcerBg() override { calls << "showTeahcerBg"; }
     void hideTeacherBg() override { calls << "hideTeacherBg"; }
     void setTeachName(const QString& n) override { calls << "setTeachName " + n; }
     void showBg() override { calls << "showBg"; }
     void hideBg() override { calls << "hideBg"; }
-    void showVideo(const std::shared_ptr<Stream>& s) override { calls << (s ? "showVideo stream" : "showVideo"); }
+    void showVideo(const std::shared_ptr<Stream>& s) override {
+        calls << (s ? "showVideo stream" : "showVideo");
+    }
     void removeVideo() override { calls << "removeVideo"; }
     void hideVideo() override { calls << "hideVideo"; }
     void showScreenVideo(const std::shared_ptr<Stream>&, int w, int h) override {
@@ -54,7 +58,9 @@ public:
     void playMusic(bool show) override { calls << QStringLiteral("playMusic %1").arg(show); }
     void pauseMusic() override { calls << "pauseMusic"; }
     void remuseMusic() override { calls << "remuseMusic"; }
-    void showEndBtn(bool show, bool replay) override { calls << QStringLiteral("showEndBtn %1 %2").arg(show).arg(replay); }
+    void showEndBtn(bool show, bool replay) override {
+        calls << QStringLiteral("showEndBtn %1 %2").arg(show).arg(replay);
+    }
     void showPlayer() override { calls << "showPlayer"; }
     void hidePlayer() override { calls << "hidePlayer"; }
     void changeDuration(double s) override { calls << QStringLiteral("changeDuration %1").arg(s); }
@@ -132,7 +138,8 @@ TEST_F(VideoMediatorTest, TheMediaPictureIsAttachedBeforeTheLoadedCommandRuns) {
     // A binding made at start-up, before the area's mediator registered.
     mediator.remove();
     bool attachedFirst = false;
-    ctx.bus.addEventListener(MediaStreamEvent::LOADED, [&](const fw::Event&) { attachedFirst = !view.calls.isEmpty(); });
+    ctx.bus.addEventListener(MediaStreamEvent::LOADED,
+                             [&](const fw::Event&) { attachedFirst = !view.calls.isEmpty(); });
     mediator.registerWith(&view);
 
     QVideoSink sink;
@@ -163,16 +170,17 @@ TEST_F(VideoMediatorTest, TheMediaRoadShowsMusicTheBarTheGlyphAndTheEndAndTheClo
     end.enabledReplayBtn = false;
     raise(end);
     raise(MediaEvent(MediaEvent::CLOSE));
-    EXPECT_EQ(view.take(), (QStringList{"playMusic 1", "playMusic 0", "showPlayer", "updateBtnStatus 5", "updateBtnStatus 2",
-                                        "showEndBtn 1 0", "pauseMusic", "removeMediaVideo", "hidePlayer"}));
+    EXPECT_EQ(view.take(), (QStringList{"playMusic 1", "playMusic 0", "showPlayer", "updateBtnStatus 5",
+                                        "updateBtnStatus 2", "showEndBtn 1 0", "pauseMusic",
+                                        "removeMediaVideo", "hidePlayer"}));
 }
 
 TEST_F(VideoMediatorTest, LogoutReturnsTheAreaToEmpty) {
     cameraOf(1001);
     view.take();
     raise(LogoutEvent());
-    EXPECT_EQ(view.take(), (QStringList{"hideVideo", "removeVideo", "removeMediaVideo", "hidePlayer", "hideScreenVideo",
-                                        "updateHead default"}));
+    EXPECT_EQ(view.take(), (QStringList{"hideVideo", "removeVideo", "removeMediaVideo", "hidePlayer",
+                                        "hideScreenVideo", "updateHead default"}));
     EXPECT_EQ(mediator.teacherId(), 0);
 }
 

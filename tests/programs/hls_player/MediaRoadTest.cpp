@@ -50,7 +50,8 @@ TEST(MediaRoad, TheServersFileAndPlayStateMakeTheClientPlayThePlaylistTheFileTab
     auto room = test::JoinRoadContext::room(1, 1001);
     ctx.rooms()->addRoom(room);
     ctx.files()->setMediapath(http.url("/vod/"));
-    test::EventRecorder heard(ctx.bus, {MediaStreamEvent::LOADED, MediaStreamEvent::SEEK, MediaStreamEvent::PAUSE});
+    test::EventRecorder heard(ctx.bus,
+                              {MediaStreamEvent::LOADED, MediaStreamEvent::SEEK, MediaStreamEvent::PAUSE});
 
     test::ScriptedClassroomServer server;
     ctx.injector.getInstance<ISocketService>()->connect(QStringLiteral("127.0.0.1"), server.port());

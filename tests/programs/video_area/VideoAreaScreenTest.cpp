@@ -75,7 +75,8 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
     ScriptedClassroomServer server;
     server.serveClass(ClassroomScenario::standardClass(1, 0, 3, 1));
     const QString start = QString::number(QDateTime::currentMSecsSinceEpoch());
-    const QString videoId = lib::StreamUtil::getStreamId(start, MEETING_ID, TEACHER_ID, QStringLiteral("video"));
+    const QString videoId =
+        lib::StreamUtil::getStreamId(start, MEETING_ID, TEACHER_ID, QStringLiteral("video"));
     FfmpegTool camera;
     camera.start({"-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-c:v", "flv1", "-f", "flv",
                   nginx.uri() + u'/' + videoId});
@@ -91,23 +92,31 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
     client.window.show();
     client.start();
     const QString rtmp = nginx.uri();
-    const QStringList pairs = {
-        QStringLiteral("sessionId=") + MEETING_ID, QStringLiteral("sessionName=Demo"),
-        QStringLiteral("user_id=%1").arg(OWN_ID), QStringLiteral("user_name=student"),
-        QStringLiteral("nick_name=student"), QStringLiteral("role=1"), QStringLiteral("token=T0K3N"),
-        QStringLiteral("seesionStartTime=") + start,
-        QStringLiteral("seesionEndTime=") + QString::number(start.toLongLong() + 3'600'000),
-        QStringLiteral("audioFMS_url=") + rtmp, QStringLiteral("videoFMS_url=") + rtmp,
-        QStringLiteral("remote_url=127.0.0.1"), QStringLiteral("remote_port=%1").arg(server.port()),
-        QStringLiteral("language_name=cn")};
+    const QStringList pairs = {QStringLiteral("sessionId=") + MEETING_ID,
+                               QStringLiteral("sessionName=Demo"),
+                               QStringLiteral("user_id=%1").arg(OWN_ID),
+                               QStringLiteral("user_name=student"),
+                               QStringLiteral("nick_name=student"),
+                               QStringLiteral("role=1"),
+                               QStringLiteral("token=T0K3N"),
+                               QStringLiteral("seesionStartTime=") + start,
+                               QStringLiteral("seesionEndTime=") +
+                                   QString::number(start.toLongLong() + 3'600'000),
+                               QStringLiteral("audioFMS_url=") + rtmp,
+                               QStringLiteral("videoFMS_url=") + rtmp,
+                               QStringLiteral("remote_url=127.0.0.1"),
+                               QStringLiteral("remote_port=%1").arg(server.port()),
+                               QStringLiteral("language_name=cn")};
     client.context().injector().getInstance<platform::Invocation>()->invoke(
         {QStringLiteral("vexaapp://") + pairs.join(u'&')});
 
     auto* room = client.findView<app::MainRoomView>();
     ASSERT_NE(room, nullptr);
     app::VideoView* area = room->video();
-    ASSERT_TRUE(spinUntil([&] { return area->cameraOn() && area->cameraSurface()->framesShown() > 5; }, 60000))
-        << "server: " << server.commands().join(u' ').toStdString() << "\nnginx:\n" << nginx.log().toStdString();
+    ASSERT_TRUE(
+        spinUntil([&] { return area->cameraOn() && area->cameraSurface()->framesShown() > 5; }, 60000))
+        << "server: " << server.commands().join(u' ').toStdString() << "\nnginx:\n"
+        << nginx.log().toStdString();
 
     // Teacher-camera mode, as the menu bar's button turns it on.
     auto& bus = client.context().bus();
@@ -132,7 +141,8 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
 
     EXPECT_GT(changedPixels(first, second, picture.adjusted(4, 4, -4, -4)), 100) << "the picture moves";
     // Below the picture, inside the area: the camera display's black backing, the same in both.
-    const QRect below(whole.left(), picture.bottom() + 4, whole.width(), whole.bottom() - picture.bottom() - 80);
+    const QRect below(whole.left(), picture.bottom() + 4, whole.width(),
+                      whole.bottom() - picture.bottom() - 80);
     ASSERT_FALSE(below.isEmpty());
     EXPECT_EQ(changedPixels(first, second, below), 0);
     EXPECT_EQ(otherThan(second, below, qRgb(0, 0, 0)), 0);
@@ -149,9 +159,11 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
     ASSERT_NE(headItem, nullptr);
     const QRect headRect = inArea(headItem, area);
     // The default head: a light disc with the darker figure, over the head plate's colour.
-    EXPECT_EQ(head.pixel(headRect.left() + headRect.width() / 2, headRect.top() + headRect.height() * 0.35) & 0xffffff,
+    EXPECT_EQ(head.pixel(headRect.left() + headRect.width() / 2, headRect.top() + headRect.height() * 0.35) &
+                  0xffffff,
               QColor("#7f8f99").rgb() & 0xffffff);
-    EXPECT_EQ(head.pixel(headRect.left() + headRect.width() / 8, headRect.top() + headRect.height() / 2) & 0xffffff,
+    EXPECT_EQ(head.pixel(headRect.left() + headRect.width() / 8, headRect.top() + headRect.height() / 2) &
+                  0xffffff,
               QColor("#c8d3d9").rgb() & 0xffffff);
     EXPECT_EQ(head.pixel(whole.left() + 4, whole.top() + 4) & 0xffffff, QColor("#3d4f59").rgb() & 0xffffff);
 

@@ -44,7 +44,8 @@ namespace {
 constexpr int kFile = 77;
 constexpr int kTeacher = 1001;
 constexpr int kStudent = 3001;
-const QString kPlaylist = QStringLiteral("http://127.0.0.1:8088/vod/_definst_/mp4:course/lesson1/playlist.m3u8");
+const QString kPlaylist =
+    QStringLiteral("http://127.0.0.1:8088/vod/_definst_/mp4:course/lesson1/playlist.m3u8");
 
 // A student in the main room, the teacher who opened video file 77, the file table, the player on a
 // scripted engine and the bindings of the shared media file.
@@ -52,7 +53,8 @@ class Playback : public testing::Test {
 protected:
     Playback() {
         QDomDocument doc;
-        doc.setContent(QStringLiteral("<root><content id=\"574\" str=\"小泽播放遇到了未知错误，请稍后再试~\"/></root>"));
+        doc.setContent(
+            QStringLiteral("<root><content id=\"574\" str=\"小泽播放遇到了未知错误，请稍后再试~\"/></root>"));
         LanguageUtil::getInstance().initData(doc);
         vexa::platform::StageReference::setStage(&stage);
 
@@ -96,7 +98,8 @@ protected:
         state.status = status;
         state.seekTime = seekTime;
         state.openUserId = kTeacher;
-        s.ctx.bus.dispatchEvent(PackFileSyncMediaStateEvent(PackFileSyncMediaStateEvent::SYNC_MEDIA_STATE, state));
+        s.ctx.bus.dispatchEvent(
+            PackFileSyncMediaStateEvent(PackFileSyncMediaStateEvent::SYNC_MEDIA_STATE, state));
     }
     void open() {
         MediaEvent event(MediaEvent::OPEN);
@@ -119,7 +122,8 @@ protected:
 
 TEST_F(Playback, OpeningLoadsThePlaylistTheFileTableBuildsAndTheManifestStartsItAtTheStoredState) {
     self(kStudent);
-    EventRecorder heard(s.ctx.bus, {NetStreamEvent::DURATION, MediaPlayerEvent::OPEN, MediaStreamEvent::LOADED});
+    EventRecorder heard(s.ctx.bus,
+                        {NetStreamEvent::DURATION, MediaPlayerEvent::OPEN, MediaStreamEvent::LOADED});
     serverState(MediaStatus::MEDIA_PAUSE, 3.5); // not loaded: the sync opens the file
     EXPECT_EQ(room()->focusMediaId, kFile);
     EXPECT_EQ(engine->loaded.toString(), kPlaylist);
@@ -131,7 +135,8 @@ TEST_F(Playback, OpeningLoadsThePlaylistTheFileTableBuildsAndTheManifestStartsIt
 
     engine->manifest(12.5, 320, 240);
     // The progress bar's notice comes from inside the duration's command, so it is heard first.
-    EXPECT_EQ(heard.types(), (QStringList{MediaPlayerEvent::OPEN, NetStreamEvent::DURATION, MediaStreamEvent::LOADED}));
+    EXPECT_EQ(heard.types(),
+              (QStringList{MediaPlayerEvent::OPEN, NetStreamEvent::DURATION, MediaStreamEvent::LOADED}));
     EXPECT_DOUBLE_EQ(file->totalTime, 12.5);
     EXPECT_TRUE(file->loaded);
     const auto* loaded = heard.last<MediaStreamEvent>(MediaStreamEvent::LOADED);
@@ -140,7 +145,8 @@ TEST_F(Playback, OpeningLoadsThePlaylistTheFileTableBuildsAndTheManifestStartsIt
     EXPECT_EQ(std::any_cast<QVideoSink*>(loaded->value), &engine->sink);
     EXPECT_FALSE(heard.last<MediaPlayerEvent>(MediaPlayerEvent::OPEN)->showSyncBtn); // not the opener
     // Started, then the paused state applied with its jump.
-    EXPECT_EQ(engine->take(), (QStringList{QStringLiteral("play"), QStringLiteral("seek 3.5"), QStringLiteral("pause")}));
+    EXPECT_EQ(engine->take(),
+              (QStringList{QStringLiteral("play"), QStringLiteral("seek 3.5"), QStringLiteral("pause")}));
 }
 
 TEST_F(Playback, ABurstOfStatesLoadsOnceAndOnlyStatesOfAPlayingOrPausedFileOpenIt) {
@@ -250,15 +256,15 @@ TEST_F(Playback, TheOpenerReportsTheEndAndEveryTenthTickWithItsOwnPosition) {
     for (int i = 2; i <= 10; ++i)
         engine->time(0.5 * i);
     ASSERT_EQ(heard.count(PackFileToServerUpdateMediaStateEvent::UPDATE_MEDIA_STATE), 1);
-    const auto* update =
-        heard.last<PackFileToServerUpdateMediaStateEvent>(PackFileToServerUpdateMediaStateEvent::UPDATE_MEDIA_STATE);
+    const auto* update = heard.last<PackFileToServerUpdateMediaStateEvent>(
+        PackFileToServerUpdateMediaStateEvent::UPDATE_MEDIA_STATE);
     EXPECT_EQ(update->file, file) << "the opener reports the record itself";
     EXPECT_DOUBLE_EQ(file->seekTime, 5.0);
     EXPECT_EQ(files()->timeCount(), 0);
 
     engine->time(9.9);
-    const auto* end =
-        heard.last<PackFileToServerSyncMediaStateEvent>(PackFileToServerSyncMediaStateEvent::SYNC_MEIDA_STATE);
+    const auto* end = heard.last<PackFileToServerSyncMediaStateEvent>(
+        PackFileToServerSyncMediaStateEvent::SYNC_MEIDA_STATE);
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->forwardType, 5);
 }
@@ -330,7 +336,9 @@ TEST_F(Playback, APlaylistAddressOnAnythingButAWebBaseIsRefused) {
     }
     files()->setMediapath(QStringLiteral("HTTPS://cdn.example.invalid/"));
     open();
-    EXPECT_EQ(engine->take(), QStringList{QStringLiteral("load https://cdn.example.invalid/_definst_/mp4:course/lesson1/playlist.m3u8")});
+    EXPECT_EQ(engine->take(),
+              QStringList{QStringLiteral(
+                  "load https://cdn.example.invalid/_definst_/mp4:course/lesson1/playlist.m3u8")});
 }
 
 struct SeekCase {
