@@ -13,6 +13,8 @@
 #include <QtWebView>
 
 int main(int argc, char* argv[]) {
+    // Qt 6.4's FFmpeg media backend loses HLS durations; the GStreamer one plays the shared files.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
     // Qt's own messages take the client's line format and its redaction from the first line on.
     vexa::platform::LogSink::installMessageHandler();
     // The web view's engine must be set up before the application object exists.

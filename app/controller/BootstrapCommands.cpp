@@ -22,6 +22,7 @@
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
 #include "app/controller/media/OpenUserVideo4Mob.h"
+#include "app/controller/media/VideoViewShowTeacherCommand.h"
 #include "app/controller/menu/MenuHandsUpBtnClick.h"
 #include "app/controller/menu/MenuSoundBtnClick.h"
 #include "app/controller/menu/MenuTabBtnClick.h"
@@ -64,7 +65,12 @@
 #include "lib/controller/media/CheckUserSteamsCommand.h"
 #include "lib/controller/media/CloseUserAudioCommand.h"
 #include "lib/controller/media/InitLeaderCommand.h"
+#include "lib/controller/media/MediaErrorCommand.h"
+#include "lib/controller/media/MediaLoadedCommand.h"
+#include "lib/controller/media/MediaTimeCommand.h"
+#include "lib/controller/media/MediaTotalTimeCommand.h"
 #include "lib/controller/media/OpenUserAudioCommand.h"
+#include "lib/controller/media/ReFileSyncMediaStateCommand.h"
 #include "lib/controller/media/ReceiveUserVideoCommand.h"
 #include "lib/controller/meeting/ConnectServiceCommand.h"
 #include "lib/controller/meeting/SeMeetingConnectCommand.h"
@@ -111,9 +117,11 @@
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MainViewEvent.h"
 #include "lib/events/MaintTeacherEvent.h"
+#include "lib/events/MediaStreamEvent.h"
 #include "lib/events/MeetingEvent.h"
 #include "lib/events/MenuViewEvent.h"
 #include "lib/events/NetConnectEvent.h"
+#include "lib/events/NetStreamEvent.h"
 #include "lib/events/PaintCheckPageDataEvent.h"
 #include "lib/events/PaintEvent.h"
 #include "lib/events/PaintGetCommandEvent.h"
@@ -125,6 +133,7 @@
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
+#include "lib/events/VideoViewEvent.h"
 #include "lib/events/http/HttpEvent.h"
 #include "lib/events/http/HttpUserGetPhotoEvent.h"
 #include "lib/events/http/HttpUserGetProfileEvent.h"
@@ -134,6 +143,7 @@
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
 #include "lib/events/packer/file/PackFileAddFileEvent.h"
 #include "lib/events/packer/file/PackFileSyncFileStateEvent.h"
+#include "lib/events/packer/file/PackFileSyncMediaStateEvent.h"
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/events/packer/meeting/PackMeetingToServerEvent.h"
 #include "lib/events/packer/paint/PackPaintGetClearEvent.h"
@@ -270,6 +280,17 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackSystemEvent::CHANGE_ALL_SETTING);
     map.mapEvent<ReSystemModifyVoiceSetting4Mob, lib::PackSystemGetVoiceSettingEvent>(
         lib::PackSystemGetVoiceSettingEvent::PACK_SYSTEM_GET_VOICE_SETTING);
+
+    // Media: the shared media file's state from the server and the player's notices.
+    map.mapEvent<lib::ReFileSyncMediaStateCommand, lib::PackFileSyncMediaStateEvent>(
+        lib::PackFileSyncMediaStateEvent::SYNC_MEDIA_STATE);
+    map.mapEvent<lib::MediaTotalTimeCommand, lib::NetStreamEvent>(lib::NetStreamEvent::DURATION);
+    map.mapEvent<lib::MediaLoadedCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::LOADED);
+    map.mapEvent<lib::MediaTimeCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::TIME);
+    map.mapEvent<lib::MediaErrorCommand, lib::MediaStreamEvent>(lib::MediaStreamEvent::ERROR);
+
+    // Media: the teacher notice completed before the video area hears it.
+    map.mapEvent<VideoViewShowTeacherCommand, lib::VideoViewEvent>(lib::VideoViewEvent::SHOW_TEACHER);
 
     // Classroom session: the voice-setting requests.
     map.mapEvent<lib::SeSystemSetVoiceSettingCommand, lib::PackSystemToServerSetVoiceSettingEvent>(

@@ -17,6 +17,8 @@
 #include "app/view/PaintViewMediator.h"
 #include "app/view/TopView.h"
 #include "app/view/TopViewMediator.h"
+#include "app/view/VideoMediator.h"
+#include "app/view/VideoView.h"
 #include "app/view/WaitingMediator.h"
 #include "app/view/WaitingView.h"
 #include "app/view/chat/ChatInputView.h"
@@ -49,6 +51,9 @@ void BootstrapViewMediator::run(fw::MediatorMap& map) {
     map.mapView<ChatInputView, ChatInputViewMediator>();
     map.mapView<ChatOutputView, ChatOutputViewMediator>();
     map.mapView<ChatItem, ChatItemMediator>();
+
+    // The video area inside the main room.
+    map.mapView<VideoView, VideoMediator>();
 }
 
 } // namespace vexa::app

@@ -14,6 +14,7 @@
 #include "platform/input/QtSoftKeyboard.h"
 #include "platform/input/SwipeGestures.h"
 #include "platform/media/IMediaDevices.h"
+#include "platform/media/QtHlsEngine.h"
 #include "platform/media/QtMediaDevices.h"
 #include "platform/media/RtmpMediaFactory.h"
 #include "platform/net/DesktopBrowser.h"
@@ -62,6 +63,8 @@ void TC4MBContext::bindPlatform() {
     injector().mapValue<platform::ISwipeGestures>(std::make_shared<platform::SwipeGestures>(root_->stage()));
     injector().mapSingleton<platform::ApplicationQuit>();
     injector().mapSingletonOf<platform::media::IMediaDevices, platform::media::QtMediaDevices>();
+    // The shared media file's engine; it makes its player only when a file is first loaded.
+    injector().mapSingletonOf<platform::media::IHlsEngine, platform::media::QtHlsEngine>();
     injector().mapFactory<platform::media::IMediaFactory>([](fw::Injector& in) {
         // Played sound goes to the devices' outputs; a test that unbinds them has it decoded and dropped.
         platform::media::IMediaDevices* devices = in.hasMapping<platform::media::IMediaDevices>()

@@ -4,13 +4,14 @@
 #include "app/view/MenuView.h"
 #include "app/view/PaintContentView.h"
 #include "app/view/RoomLayout.h"
+#include "app/view/VideoView.h"
 
 namespace vexa::app {
 
 namespace {
 // The panel takes its host's whole size, now and on every change.
 void hostIn(QQuickItem* panel, QQuickItem* host) {
-    QObject::disconnect(panel->parentItem(), nullptr, panel, nullptr);
+    if (panel->parentItem()) QObject::disconnect(panel->parentItem(), nullptr, panel, nullptr);
     panel->setParentItem(host);
     panel->setPosition({0, 0});
     panel->setSize(host->size());
@@ -27,7 +28,10 @@ MainRoomView::MainRoomView(QQuickItem* parent)
     , menu_(new MenuView(this))
     , alert_(new AlertView)
     , paintContent_(new PaintContentView(this))
-    , documentPanel_(new DocumentContainerView(this)) {
+    , documentPanel_(new DocumentContainerView(this))
+    , videoArea_(new VideoView()) {
+    // Made without a parent item: it enters the scene whole, once the look gives it its place.
+    videoArea_->setParent(this);
     setObjectName(QStringLiteral("mainRoomView"));
     menu_->setObjectName(QStringLiteral("menu"));
     alert_->setObjectName(QStringLiteral("alertView"));
@@ -48,6 +52,8 @@ void MainRoomView::itemChange(ItemChange change, const ItemChangeData& value) {
     auto* documentHost = look()->findChild<QQuickItem*>(QStringLiteral("document"));
     if (paintHost && paintContent_->parentItem() != paintHost) hostIn(paintContent_, paintHost);
     if (documentHost && documentPanel_->parentItem() != documentHost) hostIn(documentPanel_, documentHost);
+    auto* videoHost = look()->findChild<QQuickItem*>(QStringLiteral("video"));
+    if (videoHost && videoArea_->parentItem() != videoHost) hostIn(videoArea_, videoHost);
 }
 
 void MainRoomView::setBackground(const QString& url) {

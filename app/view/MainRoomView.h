@@ -10,6 +10,7 @@
 
 namespace vexa::app {
 
+class VideoView;
 class DocumentContainerView;
 class PaintContentView;
 
@@ -87,6 +88,9 @@ public:
     DocumentContainerView* document() const { return documentPanel_; }
     PaintContentView* paintContent() const { return paintContent_; }
 
+    // The video area, placed in the look's "video" place.
+    VideoView* video() const { return videoArea_; }
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
@@ -117,6 +121,7 @@ private:
     int countIngSeconds_ = -1;
     PaintContentView* paintContent_;
     DocumentContainerView* documentPanel_;
+    VideoView* videoArea_;
 };
 
 } // namespace vexa::app

@@ -1,5 +1,6 @@
 #include "lib/controller/LibBootstrapClasses.h"
 #include "lib/model/CamModel.h"
+#include "lib/model/HLSModel.h"
 #include "lib/model/MicModel.h"
 #include "lib/model/StreamModel.h"
 #include "lib/service/http/HttpService.h"
@@ -22,6 +23,8 @@ namespace vexa::lib {
 void LibBootstrapClasses::run(fw::Injector& injector) {
     injector.mapSingletonOf<IStreamService, StreamService>();
     injector.mapSingletonOf<IStreamModel, StreamModel>();
+    // The shared media file's player.
+    injector.mapSingletonOf<IMediaStreamModel, HLSModel>();
     injector.mapSingletonOf<ICamModel, CamModel>();
     injector.mapSingletonOf<IMicMode, MicModel>();
     injector.mapSingletonOf<ISocketService, SocketService>();

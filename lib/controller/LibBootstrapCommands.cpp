@@ -6,6 +6,10 @@
 #include "lib/controller/file/SwfChangeCommand.h"
 #include "lib/controller/file/SwfReadyCommand.h"
 #include "lib/controller/link/SeHeartBeatRequestCommand.h"
+#include "lib/controller/media/CloseMediaCommand.h"
+#include "lib/controller/media/MediaStreemCommand.h"
+#include "lib/controller/media/OpenMediaCommand.h"
+#include "lib/controller/media/SyncMediaCommand.h"
 #include "lib/controller/room/SeRoomBackToGroupCommand.h"
 #include "lib/controller/room/SeRoomChangeHosterCommand.h"
 #include "lib/controller/room/SeRoomCreateRoomCommand.h"
@@ -26,6 +30,8 @@
 #include "lib/controller/user/SeUserSyncHandsUpCommand.h"
 #include "lib/events/FileEvent.h"
 #include "lib/events/FileLoadEvent.h"
+#include "lib/events/MediaEvent.h"
+#include "lib/events/MediaStreamEvent.h"
 #include "lib/events/NetConnectEvent.h"
 #include "lib/events/NetStreamSettingEvent.h"
 #include "lib/events/PackSystemToServerHeartBeatEvent.h"
@@ -54,6 +60,11 @@ void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
     // The heartbeat request.
     commandMap.mapEvent<SeHeartBeatRequestCommand, PackSystemToServerHeartBeatEvent>(
         PackSystemToServerHeartBeatEvent::BEAT);
+
+    // Shared media file: the four player requests to one command.
+    for (const QString& type : {MediaStreamEvent::SEEK, MediaStreamEvent::PAUSE, MediaStreamEvent::REMUSE,
+                                MediaStreamEvent::VOLUME})
+        commandMap.mapEvent<MediaStreemCommand, MediaStreamEvent>(type);
 
     // Requests about users towards the server.
     commandMap.mapEvent<SeUserJoinRoomCommand, PackUserToServerJoinRoomEvent>(
@@ -97,6 +108,11 @@ void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
     commandMap.mapEvent<DeleteFileCommand, FileEvent>(FileEvent::DELETE);
     commandMap.mapEvent<SwfReadyCommand, SwfFileEvent>(SwfFileEvent::REDY);
     commandMap.mapEvent<SwfChangeCommand, SwfFileEvent>(SwfFileEvent::PAGE_CHANGE);
+
+    // Shared media file: open, close and sync.
+    commandMap.mapEvent<OpenMediaCommand, MediaEvent>(MediaEvent::OPEN);
+    commandMap.mapEvent<CloseMediaCommand, MediaEvent>(MediaEvent::CLOSE);
+    commandMap.mapEvent<SyncMediaCommand, MediaEvent>(MediaEvent::SYNC);
 }
 
 } // namespace vexa::lib

@@ -20,7 +20,8 @@ public:
     std::unique_ptr<fw::Event> clone() const override { return std::make_unique<MediaEvent>(*this); }
 
     int fileId = 0;
-    FileVOPtr file;
+    // The open command fills it in for the listeners after it.
+    mutable FileVOPtr file;
     // The sync moves the player to the record's seek time whatever its status asks.
     bool needSeek = false;
 };

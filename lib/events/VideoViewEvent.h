@@ -25,7 +25,8 @@ public:
         , value(std::move(value)) {}
     std::unique_ptr<fw::Event> clone() const override { return std::make_unique<VideoViewEvent>(*this); }
 
-    QVariant value;
+    // The teacher notice's command replaces the user id with {userId, uservo} for the listeners after it.
+    mutable QVariant value;
 };
 
 } // namespace vexa::lib

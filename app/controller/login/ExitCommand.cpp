@@ -5,6 +5,7 @@
 #include "lib/events/VideoViewEvent.h"
 #include "lib/file/IFileModel.h"
 #include "lib/model/IHeatBeatModel.h"
+#include "lib/model/IMediaStreamModel.h"
 #include "lib/model/IResModel.h"
 #include "lib/model/IRoomModel.h"
 #include "lib/model/IStreamModel.h"
@@ -19,6 +20,8 @@ namespace vexa::app {
 using namespace vexa::lib;
 
 void ExitCommand::execute() {
+    // The shared media file's player first.
+    inject<IMediaStreamModel>()->close();
     dispatch(VideoViewEvent(VideoViewEvent::REMOVE_TEACHER));
     dispatch(LogoutEvent());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QVariantMap>
 #include <memory>
@@ -59,3 +60,6 @@ private:
 using UserVOPtr = std::shared_ptr<UserVO>;
 
 } // namespace vexa::lib
+
+// Carried in the teacher notice's value.
+Q_DECLARE_METATYPE(vexa::lib::UserVOPtr)

@@ -223,7 +223,8 @@ TEST_F(JoinRoadMobile, WithTheTeachersCameraChosenTheListShowsTheRoomsHostAndNoT
     roomList({JoinRoadContext::room(1, 9), JoinRoadContext::room(4, 57)});
     const auto* head = heard.last<VideoViewEvent>(VideoViewEvent::SHOW_TEACHER);
     ASSERT_TRUE(head);
-    EXPECT_EQ(head->value.toInt(), 57);
+    // Heard after the teacher notice's command, which completes the id with the user's record.
+    EXPECT_EQ(head->value.toMap().value(QStringLiteral("userId")).toInt(), 57);
     EXPECT_EQ(heard.last<HttpUserGetPhotoEvent>(HttpUserGetPhotoEvent::GET_PHOTO)->userId, 57);
 }
 

@@ -6,6 +6,7 @@
 #include "app/view/NoNetWorkAlert.h"
 #include "app/view/PaintBackgroundView.h"
 #include "app/view/TopView.h"
+#include "app/view/VideoView.h"
 #include "app/view/WaitingView.h"
 #include "app/view/chat/ChatInputView.h"
 #include "app/view/chat/ChatItem.h"
@@ -70,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"ChatSmileView", [] { return new app::ChatSmileView; }},
         LookCase{"ChatItem", [] { return new app::ChatItem(std::make_shared<lib::ChatVO>()); }},
         LookCase{"ChatSystemItem", [] { return new app::ChatSystemItem(std::make_shared<lib::ChatVO>()); }},
-        LookCase{"ChatTimeItem", [] { return new app::ChatTimeItem(std::make_shared<lib::ChatVO>()); }}));
+        LookCase{"ChatTimeItem", [] { return new app::ChatTimeItem(std::make_shared<lib::ChatVO>()); }},
+        LookCase{"VideoView", [] { return new app::VideoView; }}));
 
 } // namespace

@@ -9,7 +9,8 @@
 namespace vexa::test {
 
 // The file module's pushes that move documents, written from the wire tables with the server's own
-// writer: files added to a list (file command 2) and a document's state (file command 3).
+// writer: files added to a list (file command 2), a document's state (file command 3) and a media
+// file's state (file command 4).
 class ClassroomDocuments {
 public:
     static QByteArray filesAdded(int roomId, int listId, const QList<ClassroomFile>& files,
@@ -41,6 +42,13 @@ public:
             .i16(s.currentFrame);
         body.f32(s.currentPosition).i32(s.openUserId).utf(s.slideStr);
         return ClassroomFrameWriter::command(4, 3, s.openUserId, roomId, body.bytes(), 2);
+    }
+    // A media file's play state (file command 4).
+    static QByteArray mediaState(int id, int status, float seekTime, int openUserId = 1001, int roomId = 1,
+                                 int sequence = 0) {
+        ClassroomFrameWriter body;
+        body.i32(id).i8(status).f32(seekTime).i32(sequence).i32(openUserId);
+        return ClassroomFrameWriter::command(4, 4, openUserId, roomId, body.bytes(), 2);
     }
 };
 

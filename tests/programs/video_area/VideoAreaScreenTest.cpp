@@ -1,0 +1,174 @@
+// The teacher on screen: the real client joins the scripted class, plays the teacher's camera from
+// nginx and draws it in the video area; with the camera gone, teacher-camera mode shows the head.
+#include "app/model/IUIModel.h"
+#include "app/view/MainRoomView.h"
+#include "app/view/VideoSurface.h"
+#include "app/view/VideoView.h"
+#include "lib/events/MainViewEvent.h"
+#include "lib/events/UserVideoEvent.h"
+#include "lib/events/VideoViewEvent.h"
+#include "lib/utils/StreamUtil.h"
+#include "platform/Invocation.h"
+#include "platform/loader/AssetLocator.h"
+#include "support/LoginFakes.h"
+#include "support/NoOutsideNetwork.h"
+#include "support/Spin.h"
+#include "support/classroom/ScriptedClassroomServer.h"
+#include "support/http/HttpTestServer.h"
+#include "support/media/FfmpegTool.h"
+#include "support/media/NginxRtmpServer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QQuickItemGrabResult>
+#include <gtest/gtest.h>
+
+using namespace vexa;
+using namespace vexa::test;
+
+namespace {
+
+const QString MEETING_ID = QStringLiteral("7001");
+constexpr int OWN_ID = 3001;
+constexpr int TEACHER_ID = 1001;
+
+// Pixels that differ between two grabs inside a rectangle.
+int changedPixels(const QImage& a, const QImage& b, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+// Pixels of a rectangle that are not the colour.
+int otherThan(const QImage& img, const QRect& r, QRgb colour) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2)
+            n += (img.pixel(x, y) & 0xffffff) != (colour & 0xffffff);
+    return n;
+}
+QRect inArea(QQuickItem* item, QQuickItem* area) {
+    return item->mapRectToItem(area, QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+// What the video area draws, rendered by the window's scene graph. (Until the room screen's waiting
+// mediator hides the waiting overlay after the join, that overlay lies over the whole room.)
+QImage grabArea(QQuickItem* area) {
+    auto result = area->grabToImage();
+    if (!result) return {};
+    bool ready = false;
+    QObject::connect(result.data(), &QQuickItemGrabResult::ready, [&] { ready = true; });
+    spinUntil([&] { return ready; });
+    return result->image().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops) {
+    if (!FfmpegTool::available()) GTEST_SKIP() << "ffmpeg is not installed";
+    NginxRtmpServer nginx;
+    if (!nginx.start()) GTEST_SKIP() << nginx.error().toStdString();
+    HttpTestServer web;
+    web.route(QStringLiteral("/ping"), HttpResponse::ok("ok", "text/plain"));
+    qputenv("VEXA_WEB_BASE", web.url(QStringLiteral("")).toUtf8());
+    qputenv("VEXA_PROBE_URL", web.url(QStringLiteral("/ping")).toUtf8());
+    platform::AssetLocator::setAssetsDirOverride(QStringLiteral(VEXA_SOURCE_DIR "/assets"));
+
+    ScriptedClassroomServer server;
+    server.serveClass(ClassroomScenario::standardClass(1, 0, 3, 1));
+    const QString start = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString videoId =
+        lib::StreamUtil::getStreamId(start, MEETING_ID, TEACHER_ID, QStringLiteral("video"));
+    FfmpegTool camera;
+    camera.start({"-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-c:v", "flv1", "-f", "flv",
+                  nginx.uri() + u'/' + videoId});
+
+    LoginFakes fakes;
+    auto overrides = [&fakes](fw::Injector& injector) {
+        // Real timers for the media; the outside pieces of the login scripted.
+        injector.mapValue<platform::IWebViewFactory>(fakes.webViews);
+        injector.mapValue<platform::IReachabilityProbe>(fakes.probe);
+        injector.mapValue<platform::ISystemBrowser>(fakes.browser);
+    };
+    ClientHarness client(overrides, /*withLooks*/ true);
+    client.window.show();
+    client.start();
+    const QString rtmp = nginx.uri();
+    const QStringList pairs = {QStringLiteral("sessionId=") + MEETING_ID,
+                               QStringLiteral("sessionName=Demo"),
+                               QStringLiteral("user_id=%1").arg(OWN_ID),
+                               QStringLiteral("user_name=student"),
+                               QStringLiteral("nick_name=student"),
+                               QStringLiteral("role=1"),
+                               QStringLiteral("token=T0K3N"),
+                               QStringLiteral("seesionStartTime=") + start,
+                               QStringLiteral("seesionEndTime=") +
+                                   QString::number(start.toLongLong() + 3'600'000),
+                               QStringLiteral("audioFMS_url=") + rtmp,
+                               QStringLiteral("videoFMS_url=") + rtmp,
+                               QStringLiteral("remote_url=127.0.0.1"),
+                               QStringLiteral("remote_port=%1").arg(server.port()),
+                               QStringLiteral("language_name=cn")};
+    client.context().injector().getInstance<platform::Invocation>()->invoke(
+        {QStringLiteral("vexaapp://") + pairs.join(u'&')});
+
+    auto* room = client.findView<app::MainRoomView>();
+    ASSERT_NE(room, nullptr);
+    app::VideoView* area = room->video();
+    ASSERT_TRUE(
+        spinUntil([&] { return area->cameraOn() && area->cameraSurface()->framesShown() > 5; }, 60000))
+        << "server: " << server.commands().join(u' ').toStdString() << "\nnginx:\n"
+        << nginx.log().toStdString();
+
+    // Teacher-camera mode, as the menu bar's button turns it on.
+    auto& bus = client.context().bus();
+    client.context().injector().getInstance<app::IUIModel>()->setShowTeacherCamera(true);
+    bus.dispatchEvent(lib::VideoViewEvent(lib::VideoViewEvent::SHOW_TEACHER, TEACHER_ID));
+    bus.dispatchEvent(lib::MainViewEvent(lib::MainViewEvent::SHOW_VIDEO_VIEW, TEACHER_ID));
+    ASSERT_TRUE(area->videoVisible());
+
+    const QRect picture = inArea(area->cameraSurface(), area);
+    const QRect whole(0, 0, int(area->width()), int(area->height()));
+    ASSERT_FALSE(picture.isEmpty());
+    const qint64 seen = area->cameraSurface()->framesShown();
+    const QImage first = grabArea(area);
+    // A second later in the stream's own time: 15 more pictures at 15 a second.
+    ASSERT_TRUE(spinUntil([&] { return area->cameraSurface()->framesShown() >= seen + 15; }));
+    const QImage second = grabArea(area);
+    const QString dir = QStringLiteral(VEXA_BUILD_DIR "/screens");
+    QDir().mkpath(dir);
+    first.save(dir + "/video-area-camera-1.png");
+    second.save(dir + "/video-area-camera-2.png");
+    client.window.grabWindow().save(dir + "/video-area-window.png");
+
+    EXPECT_GT(changedPixels(first, second, picture.adjusted(4, 4, -4, -4)), 100) << "the picture moves";
+    // Below the picture, inside the area: the camera display's black backing, the same in both.
+    const QRect below(whole.left(), picture.bottom() + 4, whole.width(),
+                      whole.bottom() - picture.bottom() - 80);
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_EQ(changedPixels(first, second, below), 0);
+    EXPECT_EQ(otherThan(second, below, qRgb(0, 0, 0)), 0);
+
+    // The teacher stops his camera; in teacher-camera mode the area shows his head.
+    camera.stop();
+    bus.dispatchEvent(lib::UserVideoEvent(lib::UserVideoEvent::CLOSE, TEACHER_ID));
+    EXPECT_FALSE(area->cameraOn());
+    ASSERT_TRUE(spinUntil([&] { return area->teacherBgVisible(); }));
+    drainEvents();
+    const QImage head = grabArea(area);
+    head.save(dir + "/video-area-head.png");
+    auto* headItem = area->look()->findChild<QQuickItem*>(QStringLiteral("teacherHead"));
+    ASSERT_NE(headItem, nullptr);
+    const QRect headRect = inArea(headItem, area);
+    // The default head: a light disc with the darker figure, over the head plate's colour.
+    EXPECT_EQ(head.pixel(headRect.left() + headRect.width() / 2, headRect.top() + headRect.height() * 0.35) &
+                  0xffffff,
+              QColor("#7f8f99").rgb() & 0xffffff);
+    EXPECT_EQ(head.pixel(headRect.left() + headRect.width() / 8, headRect.top() + headRect.height() / 2) &
+                  0xffffff,
+              QColor("#c8d3d9").rgb() & 0xffffff);
+    EXPECT_EQ(head.pixel(whole.left() + 4, whole.top() + 4) & 0xffffff, QColor("#3d4f59").rgb() & 0xffffff);
+
+    platform::AssetLocator::setAssetsDirOverride({});
+    test::keepOutsideAddressesOnLoopback();
+}
+
+} // namespace
