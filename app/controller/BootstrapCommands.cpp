@@ -10,6 +10,7 @@
 #include "app/controller/file/SwipeRightCommand.h"
 #include "app/controller/file/SwipeUpCommand.h"
 #include "app/controller/file/SyncFile4Mob.h"
+#include "app/controller/group/InItGroup4Mob.h"
 #include "app/controller/login/InitWebParamsCommand.h"
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
@@ -18,11 +19,19 @@
 #include "app/controller/session/ReMeetingConnect4Mob.h"
 #include "app/controller/session/ReRoomGetInitData4Mob.h"
 #include "app/controller/session/ReRoomGetRoomList4Mob.h"
+#include "app/controller/session/ReSystemSyncNavTab4Mob.h"
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/SeChatSendCommand.h"
 #include "lib/controller/file/CloseFileCommand.h"
 #include "lib/controller/file/ReFileAddFileCommand.h"
+#include "lib/controller/group/ResetCommand.h"
+#include "lib/controller/group/SelfJoinMainRoomCommand.h"
+#include "lib/controller/http/GetUserPhotoFromHttp.h"
+#include "lib/controller/http/GetUserProfileFromHttp.h"
+#include "lib/controller/http/PhotoLoadFailedCommand.h"
+#include "lib/controller/http/RetUserPhotoCommand.h"
+#include "lib/controller/http/RetUserProfileCommand.h"
 #include "lib/controller/load/LoadingCompleteCommand.h"
 #include "lib/controller/load/LoadingErrorCommand.h"
 #include "lib/controller/media/CheckUserSteamsCommand.h"
@@ -46,19 +55,28 @@
 #include "lib/controller/paint/SePaintLiveCommand.h"
 #include "lib/controller/paint/SetPaintIndexCommand.h"
 #include "lib/controller/paint/UpdtePaintCommand.h"
+#include "lib/controller/room/ReRoomCreateRoomCommand.h"
+#include "lib/controller/room/ReRoomDeleteRoomCommand.h"
+#include "lib/controller/room/ReRoomGroupCommand.h"
 #include "lib/controller/session/ReSystemChangeSessionMode.h"
 #include "lib/controller/session/ReUserGetRoomUsersCommand.h"
 #include "lib/controller/session/UpdateSessionStatusCommand.h"
 #include "lib/controller/session/UpdateUserListCommand.h"
+#include "lib/controller/system/ReSystemCountDownCommand.h"
+#include "lib/controller/system/ReSystemEndTheVoteCommand.h"
+#include "lib/controller/system/ReSystemStartTheVoteCommand.h"
+#include "lib/controller/system/ReSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SeSystemGetVoiceSettingCommand.h"
 #include "lib/controller/system/SeSystemSetVoiceSettingCommand.h"
 #include "lib/controller/system/SeSystemSyncScreenShareCommand.h"
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
+#include "lib/controller/system/SyncScrrenShareCommand.h"
 #include "lib/events/CheckUserStreamsEvent.h"
 #include "lib/events/ConnectServiceEvent.h"
 #include "lib/events/FileEvent.h"
 #include "lib/events/FileLoadEvent.h"
 #include "lib/events/FilePlayerEvent.h"
+#include "lib/events/GroupEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MainViewEvent.h"
@@ -68,10 +86,18 @@
 #include "lib/events/PaintCheckPageDataEvent.h"
 #include "lib/events/PaintEvent.h"
 #include "lib/events/PaintGetCommandEvent.h"
+#include "lib/events/ResetEvent.h"
+#include "lib/events/RoomEvent.h"
+#include "lib/events/ScreenShareEvent.h"
 #include "lib/events/SetPaintIndexEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
+#include "lib/events/http/HttpEvent.h"
+#include "lib/events/http/HttpUserGetPhotoEvent.h"
+#include "lib/events/http/HttpUserGetProfileEvent.h"
+#include "lib/events/http/HttpUserRetPhotoEvent.h"
+#include "lib/events/http/HttpUserRetProfileEvent.h"
 #include "lib/events/packer/chat/PackChatToServerEvent.h"
 #include "lib/events/packer/file/PackFileAddFileEvent.h"
 #include "lib/events/packer/file/PackFileSyncFileStateEvent.h"
@@ -85,13 +111,18 @@
 #include "lib/events/packer/paint/PackPaintToServerGetCmdsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerGetObjsEvent.h"
 #include "lib/events/packer/paint/PackPaintToServerLiveEvent.h"
+#include "lib/events/packer/room/PackRoomCreateRoomEvent.h"
+#include "lib/events/packer/room/PackRoomEvent.h"
 #include "lib/events/packer/room/PackRoomGetInitDataEvent.h"
 #include "lib/events/packer/room/PackRoomGetRoomListEvent.h"
+#include "lib/events/packer/system/PackSystemCountDownEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
 #include "lib/events/packer/system/PackSystemToServerEvent.h"
 #include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
+#include "lib/events/packer/system/PackSystemVoteEndEvent.h"
+#include "lib/events/packer/system/PackSystemVoteStartEvent.h"
 #include "lib/events/packer/user/PackUserGetRoomUsersEvent.h"
 #include "lib/events/packer/user/PackUserJoinRoomEvent.h"
 
@@ -120,7 +151,11 @@ void BootstrapCommands::run(fw::CommandMap& map) {
           lib::FilePlayerEvent::TEACHER_BTN_CLICK})
         map.mapEvent<FilePlayerChangePageAndFrame, lib::FilePlayerEvent>(type);
 
-    // Screen share: the share request.
+    // Screen share: the server's notice, the sync of the own room's share, the share request.
+    map.mapEvent<lib::ReSystemSyncScreenShareCommand, lib::PackSystemEvent>(
+        lib::PackSystemEvent::SYNC_SCREEN_SHARE_ON);
+    map.mapEvent<lib::SyncScrrenShareCommand, lib::ScreenShareEvent>(
+        lib::ScreenShareEvent::SYNC_SCREEN_SHARE);
     map.mapEvent<lib::SeSystemSyncScreenShareCommand, lib::PackSystemToServerEvent>(
         lib::PackSystemToServerEvent::SYNC_SCREEN_SHARE_ON);
 
@@ -151,6 +186,15 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     map.mapEvent<lib::UpdateSessionStatusCommand, lib::MeetingEvent>(lib::MeetingEvent::MEETING_MODE_CHANGE);
     map.mapEvent<lib::UpdateUserListCommand>(lib::UserListEvent::UPDATE);
 
+    // Classroom session: regrouping, a deleted or new group room, the room reset and the group setup.
+    map.mapEvent<lib::ReRoomGroupCommand, lib::PackRoomEvent>(lib::PackRoomEvent::UPDATE);
+    map.mapEvent<lib::ReRoomDeleteRoomCommand, lib::PackRoomEvent>(lib::PackRoomEvent::DELETE_ROOM);
+    map.mapEvent<lib::ReRoomCreateRoomCommand, lib::PackRoomCreateRoomEvent>(
+        lib::PackRoomCreateRoomEvent::CREATE_ROOM);
+    map.mapEvent<InItGroup4Mob>(lib::GroupEvent::INIT_GROUP);
+    map.mapEvent<lib::ResetCommand>(lib::ResetEvent::RESET);
+    map.mapEvent<lib::SelfJoinMainRoomCommand>(lib::RoomEvent::SELF_JOIN_MAINROOM);
+
     // Media: per-user audio and video, and the main teacher's streams.
     map.mapEvent<lib::OpenUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::OPEN);
     map.mapEvent<lib::CloseUserAudioCommand, lib::UserAudioEvent>(lib::UserAudioEvent::CLOSE);
@@ -166,6 +210,19 @@ void BootstrapCommands::run(fw::CommandMap& map) {
         lib::PackSystemToServerSetVoiceSettingEvent::SET_VOICE_SETTING);
     map.mapEvent<lib::SeSystemGetVoiceSettingCommand, lib::PackSystemToServerGetVoiceSettingEvent>(
         lib::PackSystemToServerGetVoiceSettingEvent::GET_VOICE_SETTING);
+
+    // Classroom session: web profiles and photos (a failed download lets the next request try again).
+    map.mapEvent<lib::GetUserPhotoFromHttp, lib::HttpUserGetPhotoEvent>(
+        lib::HttpUserGetPhotoEvent::GET_PHOTO);
+    map.mapEvent<lib::GetUserProfileFromHttp, lib::HttpUserGetProfileEvent>(
+        lib::HttpUserGetProfileEvent::GET_PROFILE);
+    map.mapEvent<lib::RetUserProfileCommand, lib::HttpUserRetProfileEvent>(
+        lib::HttpUserRetProfileEvent::RET_PROFILE);
+    map.mapEvent<lib::RetUserPhotoCommand, lib::HttpUserRetPhotoEvent>(lib::HttpUserRetPhotoEvent::RET_PHOTO);
+    map.mapEvent<lib::PhotoLoadFailedCommand, lib::HttpEvent>(lib::HttpEvent::ERROR);
+
+    // Classroom session: the navigation tab.
+    map.mapEvent<ReSystemSyncNavTab4Mob, lib::PackSystemEvent>(lib::PackSystemEvent::SYNC_NAV_TAB);
 
     // Whiteboard: the paint requests.
     map.mapEvent<lib::SePaintLiveCommand, lib::PackPaintToServerLiveEvent>(
@@ -197,6 +254,14 @@ void BootstrapCommands::run(fw::CommandMap& map) {
     // Chat: the send request.
     map.mapEvent<lib::SeChatSendCommand, lib::PackChatToServerEvent>(
         lib::PackChatToServerEvent::TO_SERVER_SEND_CHAT);
+
+    // Countdown and votes: the server's countdown, vote start and results.
+    map.mapEvent<lib::ReSystemCountDownCommand, lib::PackSystemCountDownEvent>(
+        lib::PackSystemCountDownEvent::PACK_SYSTEM_COUNT_DOWN);
+    map.mapEvent<lib::ReSystemStartTheVoteCommand, lib::PackSystemVoteStartEvent>(
+        lib::PackSystemVoteStartEvent::PACK_SYSTEM_VOTE_START);
+    map.mapEvent<lib::ReSystemEndTheVoteCommand, lib::PackSystemVoteEndEvent>(
+        lib::PackSystemVoteEndEvent::PACK_SYSTEM_VOTE_END);
 
     // Votes: the four vote requests to one sender (the panel-opened request stays unbound).
     for (const QString& type :

@@ -18,6 +18,9 @@ public:
     virtual void setVideoPushSuccessed(bool value) = 0;
     virtual int setting() const = 0;
     virtual void setSetting(int value) = 0;
+    // How many options the running vote offers (0 before any vote).
+    virtual int voteOptions() const = 0;
+    virtual void setVoteOptions(int value) = 0;
 };
 
 } // namespace vexa::lib

@@ -58,6 +58,8 @@ public:
     void setVideoPushSuccessed(bool value) override { videoPushSuccessed_ = value; }
     int setting() const override { return setting_; }
     void setSetting(int value) override { setting_ = value; }
+    int voteOptions() const override { return voteOptions_; }
+    void setVoteOptions(int value) override { voteOptions_ = value; }
 
 private:
     static inline bool constantsFixed_ = false;
@@ -68,6 +70,7 @@ private:
     bool videoNcSuccessed_ = false;
     bool videoPushSuccessed_ = false;
     int setting_ = 0;
+    int voteOptions_ = 0;
 };
 
 } // namespace vexa::lib

@@ -172,6 +172,9 @@ bool ClientConfig::initData(QDomDocument& document) {
     bg = text(root, QStringLiteral("urls/bg"));
     bgImage = text(root, QStringLiteral("urls/bgImage"));
     userprofileLoad = text(root, QStringLiteral("urls/userprofileLoad"));
+    photoServerPrefix = text(root, QStringLiteral("urls/photoServerPrefix"));
+    mainSitePrefix = text(root, QStringLiteral("urls/mainSitePrefix"));
+    oldDefaultPhoto = text(root, QStringLiteral("urls/oldDefaultPhoto"));
     fileaddUrl = text(root, QStringLiteral("urls/fileaddUrl"));
     fileSouceUrl = text(root, QStringLiteral("urls/fileSouceUrl"));
     filePath = text(root, QStringLiteral("urls/fileUrl"));

@@ -91,6 +91,11 @@ public:
     static inline QString bg;
     static inline QString bgImage;
     static inline QString userprofileLoad;
+    // Photo addresses on the photo server are loaded from the main web site instead; the site's old
+    // default picture is never loaded.
+    static inline QString photoServerPrefix;
+    static inline QString mainSitePrefix;
+    static inline QString oldDefaultPhoto;
     static inline QString fileaddUrl;
     static inline QString fileSouceUrl;
     static inline QString filePath;

@@ -1,5 +1,6 @@
 #include "lib/controller/system/SesystemSyncTheVoteCommand.h"
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
+#include "lib/model/ISystemModel.h"
 #include "lib/service/parse/PackCommandForwardType.h"
 #include "lib/service/parse/PackModuleType.h"
 #include "lib/service/parse/PackProtocolType.h"
@@ -33,8 +34,16 @@ void SesystemSyncTheVoteCommand::execute() {
         command = PackSystemType::START_VOTE;
         line = QStringLiteral("lib + 投票 + send +") + space + QStringLiteral("SesystemSyncTheVoteCommand");
     } else if (type == E::STUDENT_VOTE) {
+        // Only the options the vote offered go out; an answer of none of them is not sent.
+        const int offered = inject<ISystemModel>()->voteOptions();
+        const int mask = offered > 0 ? (1 << offered) - 1 : 0xFF;
+        if ((request.result & mask) == 0) {
+            Logger::log(QStringLiteral("SesystemSyncTheVoteCommand: answer %1 names no offered option")
+                            .arg(request.result));
+            return;
+        }
         auto answer = std::make_unique<PackSystemCmd_5>();
-        answer->result = request.result;
+        answer->result = request.result & mask;
         packet = std::move(answer);
         command = PackSystemType::VOTE;
         line = QStringLiteral("lib + 学生投票结果 + send +") + space +

@@ -104,4 +104,41 @@ QByteArray ClassroomBodies::roomList(const ClassroomScenario& s) {
     return w.bytes();
 }
 
+QByteArray ClassroomBodies::groupLayout(const ClassroomScenario& s, int mode) {
+    ClassroomFrameWriter w;
+    w.i32(s.rooms.size());
+    for (const ClassroomRoom& r : s.rooms) {
+        w.raw(room(r)).raw(roomSetting(r.setting));
+        w.i32(r.focusDocument).i32(r.focusDraft).i32(r.focusMedia).i8(r.currentTab);
+        w.i32(r.files.size());
+        for (const ClassroomFile& f : r.files)
+            w.raw(file(f));
+    }
+    w.i8(mode).i32(s.users.size());
+    for (const ClassroomUser& u : s.users)
+        w.raw(participant(u));
+    return w.bytes();
+}
+
+QByteArray ClassroomBodies::roomDeleted(const ClassroomScenario& s, int deletedRoomId, int mode) {
+    ClassroomFrameWriter w;
+    w.i32(deletedRoomId).i8(mode);
+    const ClassroomRoom* main = s.room(1);
+    const ClassroomRoom focus = main ? *main : ClassroomRoom{};
+    w.i8(focus.currentTab).i32(focus.focusDocument).i32(focus.focusDraft).i32(focus.focusMedia);
+    w.i32(focus.focusUserId).i32(focus.files.size());
+    for (const ClassroomFile& f : focus.files)
+        w.raw(file(f));
+    w.i32(s.users.size());
+    for (const ClassroomUser& u : s.users)
+        w.raw(participant(u));
+    return w.bytes();
+}
+
+QByteArray ClassroomBodies::screenShare(const QString& streamName, bool on, int width, int height) {
+    ClassroomFrameWriter w;
+    w.utf(streamName).boolean(on).i32(width).i32(height);
+    return w.bytes();
+}
+
 } // namespace vexa::test

@@ -28,6 +28,14 @@ public:
     static QByteArray userList(int roomId, const QList<ClassroomUser>& users);
     // Room command 4: every room with its setting, focus and the short records of its users.
     static QByteArray roomList(const ClassroomScenario& s);
+    // Room command 10: every room with its setting, focus, tab and files, the class mode, then every
+    // participant of the class.
+    static QByteArray groupLayout(const ClassroomScenario& s, int mode);
+    // Room command 15: the deleted room, the class mode, the main room's focus, its files and the
+    // participants of the class.
+    static QByteArray roomDeleted(const ClassroomScenario& s, int deletedRoomId, int mode);
+    // System command 11: a screen share switched on or off.
+    static QByteArray screenShare(const QString& streamName, bool on, int width, int height);
 };
 
 } // namespace vexa::test

@@ -17,6 +17,7 @@
 #include "lib/events/packer/system/PackSystemToServerGetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerSetVoiceSettingEvent.h"
 #include "lib/events/packer/system/PackSystemToServerTheVotetEvent.h"
+#include "lib/model/SystemModel.h"
 #include "lib/model/UserModel.h"
 #include "lib/service/parse/ParseUtils.h"
 #include "lib/service/parse/SCPacker.h"
@@ -58,6 +59,7 @@ protected:
         LibBootstrapClasses::run(ctx.injector);
         ctx.injector.mapValue<ISocketService>(socket);
         ctx.injector.mapSingletonOf<IUserModel, UserModel>();
+        ctx.injector.mapSingletonOf<ISystemModel, SystemModel>();
         auto& map = ctx.commands;
         map.mapEvent<SeSystemSyncScreenShareCommand, PackSystemToServerEvent>(
             PackSystemToServerEvent::SYNC_SCREEN_SHARE_ON);

@@ -1,0 +1,29 @@
+#include "lib/controller/http/GetUserProfileFromHttp.h"
+
+#include "lib/events/LoadEvent.h"
+#include "lib/events/http/HttpUserGetProfileEvent.h"
+#include "lib/events/http/HttpUserRetProfileEvent.h"
+#include "lib/model/IImageCacheModel.h"
+#include "lib/service/http/IHttpService.h"
+#include "lib/utils/ClientConfig.h"
+#include "lib/utils/Logger.h"
+
+namespace vexa::lib {
+
+void GetUserProfileFromHttp::execute() {
+    if (ClientConfig::userprofileLoad.isEmpty()) return;
+    const int userId = event<HttpUserGetProfileEvent>().userId;
+    const QString url = ClientConfig::userprofileLoad + QString::number(userId) + QLatin1Char('/');
+    auto request = std::make_shared<HttpVO>();
+    request->url = url;
+    request->completeEvent = std::make_shared<HttpUserRetProfileEvent>();
+    // Only to end the wait of this participant's later requests; the profile names its own user.
+    request->sendData = userId;
+    dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
+    Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 userId=") + QString::number(userId));
+    Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 url=") + url);
+    inject<IImageCacheModel>()->setProfileLoading(userId, true);
+    inject<IHttpService>()->load(request);
+}
+
+} // namespace vexa::lib

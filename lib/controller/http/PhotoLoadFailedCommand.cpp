@@ -1,0 +1,22 @@
+#include "lib/controller/http/PhotoLoadFailedCommand.h"
+
+#include "lib/events/http/HttpEvent.h"
+#include "lib/events/http/HttpUserRetPhotoEvent.h"
+#include "lib/events/http/HttpUserRetProfileEvent.h"
+#include "lib/model/IImageCacheModel.h"
+#include "lib/service/http/HttpVO.h"
+
+namespace vexa::lib {
+
+void PhotoLoadFailedCommand::execute() {
+    const auto request = event<HttpEvent>().sendData.value<HttpVOPtr>();
+    if (!request || !request->completeEvent || !request->sendData.isValid()) return;
+    const int userId = request->sendData.toInt();
+    const auto cache = inject<IImageCacheModel>();
+    if (dynamic_cast<const HttpUserRetPhotoEvent*>(request->completeEvent.get()))
+        cache->setPhotoLoading(userId, false);
+    else if (dynamic_cast<const HttpUserRetProfileEvent*>(request->completeEvent.get()))
+        cache->setProfileLoading(userId, false);
+}
+
+} // namespace vexa::lib

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/Command.h"
+
+namespace vexa::lib {
+
+// Downloaded photo bytes: a picture is cached for the participant and shown on his head icons;
+// anything else is not cached and the head icons keep their default picture.
+class RetUserPhotoCommand final : public fw::Command {
+public:
+    void execute() override;
+};
+
+} // namespace vexa::lib

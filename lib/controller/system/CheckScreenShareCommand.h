@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/Command.h"
+#include "lib/service/parse/room/RoomSettingVO.h"
+
+namespace vexa::lib {
+
+// "screenFMS" has come up: the own room's share is synced again, unless the own user is the sharer.
+class CheckScreenShareCommand final : public fw::Command {
+public:
+    void execute() override;
+
+    // The sharer's id read back out of the stream name: the leading digits after the configured base
+    // name; 0 without the base name or digits.
+    static int sharerId(const QString& streamName, const QString& baseName);
+};
+
+} // namespace vexa::lib
