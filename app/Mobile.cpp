@@ -35,6 +35,9 @@ Mobile::Mobile(QQuickWindow* stage, Overrides overrides)
         skin_->setSize(size());
         contentGroup()->setSize(size());
         popUpLayer_->setSize(size());
+        // The screens fill the root, also after the window turns.
+        for (QQuickItem* view : contentGroup()->childItems())
+            view->setSize(size());
     };
     connect(this, &QQuickItem::widthChanged, this, fit);
     connect(this, &QQuickItem::heightChanged, this, fit);

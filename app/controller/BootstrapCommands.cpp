@@ -15,6 +15,12 @@
 #include "app/controller/login/LoginWebCompletedCommand.h"
 #include "app/controller/media/CloseUserVideo4Mob.h"
 #include "app/controller/media/OpenUserVideo4Mob.h"
+#include "app/controller/menu/MenuHandsUpBtnClick.h"
+#include "app/controller/menu/MenuSoundBtnClick.h"
+#include "app/controller/menu/MenuTabBtnClick.h"
+#include "app/controller/menu/MenuTeacherCamBtnClick.h"
+#include "app/controller/room/KeyBoardCommand.h"
+#include "app/controller/room/SoftKeyboardOpenOrClose.h"
 #include "app/controller/session/FMSNetConnectSuccessed4Mob.h"
 #include "app/controller/session/ReMeetingConnect4Mob.h"
 #include "app/controller/session/ReRoomGetInitData4Mob.h"
@@ -82,12 +88,14 @@
 #include "lib/events/MainViewEvent.h"
 #include "lib/events/MaintTeacherEvent.h"
 #include "lib/events/MeetingEvent.h"
+#include "lib/events/MenuViewEvent.h"
 #include "lib/events/NetConnectEvent.h"
 #include "lib/events/PaintCheckPageDataEvent.h"
 #include "lib/events/PaintEvent.h"
 #include "lib/events/PaintGetCommandEvent.h"
 #include "lib/events/ResetEvent.h"
 #include "lib/events/RoomEvent.h"
+#include "lib/events/RootEvent.h"
 #include "lib/events/ScreenShareEvent.h"
 #include "lib/events/SetPaintIndexEvent.h"
 #include "lib/events/UserAudioEvent.h"
@@ -269,6 +277,16 @@ void BootstrapCommands::run(fw::CommandMap& map) {
           lib::PackSystemToServerTheVotetEvent::STUDENT_VOTE, lib::PackSystemToServerTheVotetEvent::STOP_VOTE,
           lib::PackSystemToServerTheVotetEvent::END_VOTE})
         map.mapEvent<lib::SesystemSyncTheVoteCommand, lib::PackSystemToServerTheVotetEvent>(type);
+
+    // Room screens: the keys and the soft keyboard, the menu bar's taps.
+    map.mapEvent<KeyBoardCommand, lib::RootEvent>(lib::RootEvent::KEYBOARD_UP);
+    map.mapEvent<SoftKeyboardOpenOrClose, lib::RootEvent>(lib::RootEvent::SOFTKEYBOARD);
+    map.mapEvent<MenuSoundBtnClick, lib::MenuViewEvent>(lib::MenuViewEvent::SOUNDBTN_CLICK);
+    map.mapEvent<MenuHandsUpBtnClick, lib::MenuViewEvent>(lib::MenuViewEvent::HANDERUPBTN_CLICK);
+    for (const QString& type : {lib::MenuViewEvent::DOCUMENT_BTN_CLICK, lib::MenuViewEvent::MOVIE_BTN_CLICK,
+                                lib::MenuViewEvent::BLACKBORD_CLICK})
+        map.mapEvent<MenuTabBtnClick, lib::MenuViewEvent>(type);
+    map.mapEvent<MenuTeacherCamBtnClick>(lib::MenuViewEvent::TEACHER_CAM_CLICK);
 
     // Application core, row 5 (before the session-error handlers).
     map.mapEvent<lib::LoadingErrorCommand, lib::LoadEvent>(lib::LoadEvent::ERROR);

@@ -3,6 +3,8 @@
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomMediator.h"
 #include "app/view/MainRoomView.h"
+#include "app/view/MenuMediator.h"
+#include "app/view/MenuView.h"
 #include "app/view/TopView.h"
 #include "app/view/TopViewMediator.h"
 #include "app/view/WaitingMediator.h"
@@ -16,6 +18,8 @@ void BootstrapViewMediator::run(fw::MediatorMap& map) {
     map.mapView<WaitingView, WaitingMediator>();
     map.mapView<TopView, TopViewMediator>();
     map.mapView<MainRoomView, MainRoomMediator>();
+    // The room screen's menu bar.
+    map.mapView<MenuView, MenuMediator>();
 }
 
 } // namespace vexa::app

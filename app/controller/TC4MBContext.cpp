@@ -8,7 +8,10 @@
 #include "framework/View.h"
 #include "platform/Invocation.h"
 #include "platform/RealTimerService.h"
+#include "platform/display/WindowOrientation.h"
 #include "platform/input/KeyMonitor.h"
+#include "platform/input/QtSoftKeyboard.h"
+#include "platform/input/SwipeGestures.h"
 #include "platform/media/IMediaDevices.h"
 #include "platform/media/QtMediaDevices.h"
 #include "platform/media/RtmpMediaFactory.h"
@@ -51,6 +54,11 @@ void TC4MBContext::bindPlatform() {
     injector().mapSingletonOf<platform::IReachabilityProbe, platform::NetworkReachabilityProbe>();
     injector().mapSingletonOf<platform::ISystemBrowser, platform::DesktopBrowser>();
     injector().mapSingleton<platform::KeyMonitor>();
+    // Orientation, soft keyboard and swipes of the room screen.
+    injector().mapValue<platform::IScreenOrientation>(
+        std::make_shared<platform::WindowOrientation>(root_->stage()));
+    injector().mapSingletonOf<platform::ISoftKeyboard, platform::QtSoftKeyboard>();
+    injector().mapValue<platform::ISwipeGestures>(std::make_shared<platform::SwipeGestures>(root_->stage()));
     injector().mapSingletonOf<platform::media::IMediaDevices, platform::media::QtMediaDevices>();
     injector().mapFactory<platform::media::IMediaFactory>([](fw::Injector& in) {
         // Played sound goes to the devices' outputs; a test that unbinds them has it decoded and dropped.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vexa.Looks
 
-// The shared alert: a modal veil over the whole stage with the box in the middle.
+// The shared alert: a veil that takes every touch, a white box with title, message and a button row.
 Item {
     id: look
     required property AlertView view
@@ -29,6 +29,7 @@ Item {
         height: content.height + buttonRow.height
         radius: 8
         color: "white"
+        MouseArea { anchors.fill: parent }
 
         Column {
             id: content
@@ -37,6 +38,7 @@ Item {
             bottomPadding: 24
             spacing: 12
             Text {
+                objectName: "tileLabel"
                 width: parent.width - 48
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
@@ -44,10 +46,12 @@ Item {
                 font.pixelSize: 20
                 font.bold: true
                 color: "#333333"
+                textFormat: Text.PlainText
                 text: look.view.title
                 visible: text !== ""
             }
             Text {
+                objectName: "depictLabel"
                 width: parent.width - 48
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
@@ -55,37 +59,60 @@ Item {
                 font.pixelSize: 18
                 color: "#333333"
                 textFormat: Text.PlainText
-                text: look.view.text
+                text: look.view.depict
             }
         }
-        Row {
+        Rectangle {
+            anchors.bottom: buttonRow.top
+            width: parent.width
+            height: 1
+            color: "#dddddd"
+        }
+        Item {
             id: buttonRow
             anchors.top: content.bottom
             width: parent.width
             height: 56
-            Repeater {
-                model: look.view.buttons
-                delegate: Rectangle {
-                    id: button
-                    required property int index
-                    required property string modelData
-                    objectName: "alertButton" + index
-                    width: buttonRow.width / Math.max(1, look.view.buttons.length)
-                    height: buttonRow.height
-                    color: tap.pressed ? "#1CB0E7" : "transparent"
-                    border.color: "#dddddd"
-                    Text {
-                        anchors.centerIn: parent
-                        font.pixelSize: 18
-                        color: tap.pressed ? "white" : "#1CB0E7"
-                        text: button.modelData
-                    }
-                    MouseArea {
-                        id: tap
-                        anchors.fill: parent
-                        onClicked: look.view.tapButton(button.index)
-                    }
+
+            Rectangle {
+                id: btnGroup1
+                objectName: "btnGroup1"
+                x: 0
+                width: buttonRow.width * look.view.btnGroup1Share
+                height: buttonRow.height
+                visible: width > 0
+                color: tap1.pressed ? "#1CB0E7" : "transparent"
+                Text {
+                    objectName: "btn1"
+                    anchors.centerIn: parent
+                    font.pixelSize: 18
+                    color: tap1.pressed ? "white" : "#333333"
+                    text: look.view.btn1
                 }
+                MouseArea { id: tap1; anchors.fill: parent; onClicked: look.view.tapSlot(1) }
+            }
+            Rectangle {
+                objectName: "lineXian2"
+                x: btnGroup1.width
+                width: 1
+                height: buttonRow.height
+                color: "#dddddd"
+                visible: look.view.dividerVisible
+            }
+            Rectangle {
+                objectName: "btnGroup2"
+                x: btnGroup1.width
+                width: buttonRow.width * look.view.btnGroup2Share
+                height: buttonRow.height
+                color: tap2.pressed ? "#1CB0E7" : "transparent"
+                Text {
+                    objectName: "btn2"
+                    anchors.centerIn: parent
+                    font.pixelSize: 18
+                    color: tap2.pressed ? "white" : "#1CB0E7"
+                    text: look.view.btn2
+                }
+                MouseArea { id: tap2; anchors.fill: parent; onClicked: look.view.tapSlot(2) }
             }
         }
     }

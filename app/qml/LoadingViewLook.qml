@@ -11,6 +11,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 16
         Text {
+            objectName: "logo"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Vexa Classroom"
             font.pixelSize: 28
@@ -24,7 +25,7 @@ Rectangle {
             color: "#5b6b73"
         }
         Rectangle {
-            objectName: "updateButton"
+            objectName: "btnUpdate"
             visible: look.view.updateUrl !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: 220

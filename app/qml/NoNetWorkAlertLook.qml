@@ -26,9 +26,9 @@ Rectangle {
                 text: "无法连接网络，请检查网络设置后重新打开应用。"
                 font.pixelSize: 16
             }
-            Rectangle { width: parent.width; height: 1; color: "#dddddd"; visible: look.view.okVisible }
+            Rectangle { objectName: "lineXian"; width: parent.width; height: 1; color: "#dddddd"; visible: look.view.okVisible }
             Rectangle {
-                objectName: "noNetWorkOk"
+                objectName: "btnGroup2"
                 visible: look.view.okVisible
                 width: parent.width
                 height: 44

@@ -3,6 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vexa.Looks
 
+// The waiting veil: white at 0.6, a ring of 15 dots that fade in around it and turn 12 degrees every
+// display frame while running. Nothing here takes a touch.
 Item {
     id: look
     required property WaitingView view
@@ -15,28 +17,35 @@ Item {
     }
     Item {
         id: ring
-        width: 64
-        height: 64
+        objectName: "ring"
+        width: 2 * (look.view.ringR + look.view.dotR)
+        height: width
         anchors.centerIn: parent
         Repeater {
-            model: 15
+            model: look.view.dotNum
             Rectangle {
                 required property int index
-                width: 6
-                height: 6
-                radius: 3
-                color: "#2b3a42"
-                opacity: 0.2 + 0.8 * index / 15
-                x: ring.width / 2 + 26 * Math.cos(index * 2 * Math.PI / 15) - 3
-                y: ring.height / 2 + 26 * Math.sin(index * 2 * Math.PI / 15) - 3
+                readonly property real angle: 2 * Math.PI * index / look.view.dotNum
+                width: 2 * look.view.dotR
+                height: width
+                radius: look.view.dotR
+                color: look.view.ringColor
+                opacity: (index + 1) / look.view.dotNum
+                x: ring.width / 2 + look.view.ringR * Math.cos(angle) - look.view.dotR
+                y: ring.height / 2 + look.view.ringR * Math.sin(angle) - look.view.dotR
             }
         }
-        NumberAnimation on rotation {
-            running: look.view.running
-            from: 0
-            to: 360
-            duration: 500 // 12 degrees a frame at 60 frames a second
-            loops: Animation.Infinite
-        }
+    }
+    FrameAnimation {
+        running: look.view.running && look.view.shown
+        onTriggered: ring.rotation = (ring.rotation + look.view.speed) % 360
+    }
+    Text {
+        objectName: "label"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height / 2 + 60 - height / 2
+        text: look.view.labelText
+        color: look.view.labelColor
+        font.pixelSize: 16
     }
 }

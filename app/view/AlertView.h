@@ -1,44 +1,71 @@
 #pragma once
 
 #include "framework/View.h"
+#include "lib/model/vo/AlertVO.h"
 
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 namespace vexa::app {
 
-// The shared alert's drawing: a modal veil with a title, a text and a row of one or two buttons. It
-// lives in the pop-up layer, above every screen; the room screen owns it and drives it. A tapped
-// button comes back as AlertViewEvent::BUTTON_TAP on its own bus.
+// The one shared modal alert: a title, a message and one button across the row or two side by side.
+// Slot 2 shows the first listed button, slot 1 the second; a tap runs that button's action and closes
+// the alert. It lies in the pop-up layer above every screen and shows while `shown`.
 class AlertView : public fw::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the room screen, drawn by its look")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(QStringList buttons READ buttons NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString title READ title NOTIFY dataChanged)
+    Q_PROPERTY(QString depict READ depict NOTIFY dataChanged)
+    Q_PROPERTY(QString btn1 READ btn1 NOTIFY buttonsChanged)
+    Q_PROPERTY(QString btn2 READ btn2 NOTIFY buttonsChanged)
+    Q_PROPERTY(double btnGroup1Share READ btnGroup1Share NOTIFY buttonsChanged)
+    Q_PROPERTY(double btnGroup2Share READ btnGroup2Share NOTIFY buttonsChanged)
+    Q_PROPERTY(bool dividerVisible READ dividerVisible NOTIFY buttonsChanged)
 public:
     explicit AlertView(QQuickItem* parent = nullptr);
 
-    void show(const QString& title, const QString& text, const QStringList& buttons);
+    void setData(const lib::AlertVOPtr& vo);
+    void open();
+    // Hides it and lets the raiser's record go.
     void close();
     bool shown() const { return shown_; }
-    QString title() const { return title_; }
-    QString text() const { return text_; }
-    QStringList buttons() const { return buttons_; }
+    // Slot 1 or 2, as the look lays them out.
+    Q_INVOKABLE void tapSlot(int slot);
 
-    // Called by the look when a button is tapped.
-    Q_INVOKABLE void tapButton(int index);
+    QString title() const { return vo_ ? vo_->title : QString(); }
+    QString depict() const { return vo_ ? vo_->depictStr : QString(); }
+    QString btn1() const { return btn1_; }
+    QString btn2() const { return btn2_; }
+    double btnGroup1Share() const { return share1_; }
+    double btnGroup2Share() const { return share2_; }
+    bool dividerVisible() const { return divider_; }
+    bool buttonsApplied() const { return applied_; }
+    const lib::AlertVOPtr& data() const { return vo_; }
+
+    // Set by the host: takes the alert off the screen.
+    std::function<void()> onClose;
 
 signals:
-    void changed();
+    void shownChanged();
+    void dataChanged();
+    void buttonsChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    void applyButtons();
+
+    lib::AlertVOPtr vo_;
     bool shown_ = false;
-    QString title_;
-    QString text_;
-    QStringList buttons_;
+    QString btn1_, btn2_;
+    double share1_ = 0, share2_ = 1;
+    bool divider_ = false;
+    bool created_ = false;
+    bool applied_ = true;
+    quint64 generation_ = 0;
 };
 
 } // namespace vexa::app

@@ -2,21 +2,44 @@
 
 #include "framework/ViewFace.h"
 
+#include <QSizeF>
 #include <QString>
-#include <QStringList>
 
 namespace vexa::app {
 
-// What the mediator may do to the main room screen. A tap on an alert button comes back as
-// AlertViewEvent::BUTTON_TAP on the view's own bus.
+class AlertView;
+
+// What the mediator may do to the main room screen. A tap on the back-to-teacher-page button comes
+// back as BACK_TO_TEACHER_TAP on the view's own bus.
 class IMainRoomView : public virtual fw::ViewFace {
 public:
-    virtual void setBackground(const QString& url) = 0;
+    static inline const QString BACK_TO_TEACHER_TAP = QStringLiteral("MainRoomView.backToTeacherTap");
 
-    // Shows the one shared alert modal over the room, replacing any alert already up. One label
-    // fills the button row, two share it.
-    virtual void showAlert(const QString& title, const QString& text, const QStringList& buttonLabels) = 0;
+    virtual void setBackground(const QString& url) = 0;
+    virtual void setBackToTeacherLabel(const QString& text) = 0;
+
+    // "ver", "hor" or "hChat"; between the last two the chat panel slides.
+    virtual QString layoutState() const = 0;
+    virtual void setLayoutState(const QString& state) = 0;
+
+    virtual void showVideo() = 0;
+    virtual void showFile() = 0;
+    virtual void showPaint() = 0;
+
+    virtual void setBackToTeacherVisible(bool visible) = 0;
+    // The document on the document panel (0 for none).
+    virtual int documentFileId() const = 0;
+
+    // The one alert, drawn in the pop-up layer above every screen: shown modal at the room's size and
+    // taken away.
+    virtual AlertView* alertView() const = 0;
+    virtual void openAlert() = 0;
     virtual void closeAlert() = 0;
+
+    virtual void initCountIngView() = 0;
+    virtual void closeCountIngView() = 0;
+    virtual void upDataCountIng(int seconds) = 0;
+    virtual bool countIngShown() const = 0;
 };
 
 } // namespace vexa::app

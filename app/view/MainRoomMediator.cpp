@@ -1,48 +1,169 @@
 #include "app/view/MainRoomMediator.h"
 
-#include "app/event/AlertViewEvent.h"
-#include "lib/constants/AlertConstants.h"
+#include "app/AppConfig.h"
+#include "app/view/AlertView.h"
+#include "app/view/RoomLayout.h"
+#include "framework/View.h"
+#include "lib/constants/SystemConst.h"
+#include "lib/constants/TopTabType.h"
 #include "lib/events/AlertEvent.h"
+#include "lib/events/FileModelUpdatePageNumEvent.h"
+#include "lib/events/FilePlayerEvent.h"
+#include "lib/events/LibCountDownIngEvent.h"
+#include "lib/events/MainViewEvent.h"
+#include "lib/events/RootEvent.h"
+#include "lib/events/ScreenRotationStatusEvent.h"
+#include "lib/events/SwfFileEvent.h"
+#include "lib/events/TopStatusContainerEvent.h"
+#include "lib/events/WaitingViewEvent.h"
+#include "lib/utils/ClientConfig.h"
+#include "lib/utils/KeyboardUtil.h"
 #include "lib/utils/LanguageUtil.h"
+#include "platform/display/IScreenOrientation.h"
+#include "platform/input/ISwipeGestures.h"
+#include "platform/loader/AssetLocator.h"
 
 namespace vexa::app {
 
+using namespace vexa::lib;
+using Orientation = platform::IScreenOrientation::Orientation;
+
+namespace {
+// The configured picture, from the assets folder or the network; anything else shows none.
+QString backgroundUrl(const QString& address) {
+    const auto where = platform::AssetLocator::resolve(address);
+    if (where.kind == platform::AssetLocator::Kind::Local)
+        return QUrl::fromLocalFile(where.localPath).toString();
+    if (where.kind == platform::AssetLocator::Kind::Network) return where.url.toString();
+    return {};
+}
+} // namespace
+
+MainRoomMediator::MainRoomMediator() = default;
+MainRoomMediator::~MainRoomMediator() = default;
+
 void MainRoomMediator::onRegister() {
-    addContextListener(lib::AlertEvent::OPEN, [this](const fw::Event& e) {
-        if (auto* open = dynamic_cast<const lib::AlertEvent*>(&e); open && open->vo) showAlert(open->vo);
+    addContextListener(TopStatusContainerEvent::SHOW_OR_HIDE_CHAT_CLICK, [this](const fw::Event&) {
+        view().setLayoutState(RoomLayout::toggledChat(view().layoutState()));
     });
-    addContextListener(lib::AlertEvent::CLOSE, [this](const fw::Event&) { closeAlert(); });
-    addViewListener(AlertViewEvent::BUTTON_TAP, [this](const fw::Event& e) {
-        onAlertButton(static_cast<const AlertViewEvent&>(e).index);
+    addContextListener(MainViewEvent::CHANGE_VIEWS_VISIBLE, [this](const fw::Event& e) {
+        if (auto* m = dynamic_cast<const MainViewEvent*>(&e)) changeViewsVisible(m->value.toInt());
     });
-}
+    addContextListener(MainViewEvent::SHOW_VIDEO_VIEW, [this](const fw::Event&) { view().showVideo(); });
+    addContextListener(MainViewEvent::UPDATE_BG, [this](const fw::Event&) {
+        view().setBackground(backgroundUrl(ClientConfig::bg));
+        view().setBackToTeacherLabel(LanguageUtil::getInstance().getText(200));
+    });
+    addContextListener(AlertEvent::OPEN, [this](const fw::Event& e) {
+        auto* open = dynamic_cast<const AlertEvent*>(&e);
+        if (!open || !open->vo) return;
+        view().alertView()->setData(open->vo);
+        view().openAlert();
+    });
+    addContextListener(AlertEvent::CLOSE, [this](const fw::Event&) { view().closeAlert(); });
+    addContextListener(LibCountDownIngEvent::OPEN_COUNT_ING, [this](const fw::Event& e) {
+        if (auto* c = dynamic_cast<const LibCountDownIngEvent*>(&e)) countIng(c->second, c->status);
+    });
+    for (const QString& swipe : {MainViewEvent::SWIPE_LEFT, MainViewEvent::SWIPE_RIGHT,
+                                 MainViewEvent::SWIPE_UP, MainViewEvent::SWIPE_DOWN})
+        addContextListener(swipe, [this](const fw::Event&) { view().setBackToTeacherVisible(true); });
+    addContextListener(SwfFileEvent::SYNC, [this](const fw::Event& e) {
+        auto* s = dynamic_cast<const SwfFileEvent*>(&e);
+        if (s && s->page >= 0) hideButtonFor(s->id);
+    });
+    addContextListener(SwfFileEvent::PAGE_CHANGE, [this](const fw::Event& e) {
+        if (auto* s = dynamic_cast<const SwfFileEvent*>(&e)) hideButtonFor(s->id);
+    });
+    addContextListener(FileModelUpdatePageNumEvent::UPDATE_PAGE_NUM, [this](const fw::Event& e) {
+        if (auto* p = dynamic_cast<const FileModelUpdatePageNumEvent*>(&e)) hideButtonFor(p->fileId);
+    });
+    addContextListener(WaitingViewEvent::TELL_OTHER_SHOW, [this](const fw::Event&) { showLoading_ = true; });
+    addContextListener(WaitingViewEvent::TELL_OTHER_CLOSE,
+                       [this](const fw::Event&) { showLoading_ = false; });
 
-void MainRoomMediator::showAlert(const lib::AlertVOPtr& alert) {
-    alert_ = alert;
-    // Only a row of one or two buttons is laid out; any other count leaves the row as it was.
-    if (alert->typeArr.size() == 1 || alert->typeArr.size() == 2) {
-        buttonLabels_.clear();
-        for (const lib::AlertBtnVO& button : alert->typeArr)
-            buttonLabels_.append(
-                lib::LanguageUtil::getInstance().getText(lib::AlertConstants::labelTextId(button.type())));
+    addViewListener(IMainRoomView::BACK_TO_TEACHER_TAP, [this](const fw::Event&) {
+        view().setBackToTeacherVisible(false);
+        dispatch(FilePlayerEvent(FilePlayerEvent::TEACHER_BTN_CLICK, view().documentFileId()));
+    });
+
+    if (injector().hasMapping<platform::ISwipeGestures>()) {
+        swipeListener_ = inject<platform::ISwipeGestures>()->addSwipeListener(
+            [this](platform::ISwipeGestures::Swipe& swipe) {
+                swipe.stopImmediatePropagation();
+                if (showLoading_) return;
+                AppConfig::switchPptEndCancelClick = true;
+                if (swipe.offsetX() == 1)
+                    dispatch(MainViewEvent(MainViewEvent::SWIPE_RIGHT));
+                else if (swipe.offsetX() == -1)
+                    dispatch(MainViewEvent(MainViewEvent::SWIPE_LEFT));
+                if (swipe.offsetY() == 1)
+                    dispatch(MainViewEvent(MainViewEvent::SWIPE_DOWN));
+                else if (swipe.offsetY() == -1)
+                    dispatch(MainViewEvent(MainViewEvent::SWIPE_UP));
+            });
     }
-    view().showAlert(alert->title, alert->depictStr, buttonLabels_);
-}
-
-void MainRoomMediator::onAlertButton(int index) {
-    const lib::AlertVOPtr tapped = alert_;
-    if (!tapped) return;
-    if (index >= 0 && index < tapped->typeArr.size()) {
-        const auto callBack = tapped->typeArr.at(index).callBack();
-        if (callBack) callBack();
+    if (injector().hasMapping<platform::IScreenOrientation>()) {
+        orientationListener_ = inject<platform::IScreenOrientation>()->addChangeListener(
+            [this](Orientation) { applyOrientation(true); });
+        applyOrientation(false);
     }
-    // An action that put up another alert keeps that one on screen.
-    if (alert_ == tapped) closeAlert();
+    if (fw::View* item = viewItem()) {
+        KeyboardUtil::init(
+            item, [this](const QString& name) { dispatch(RootEvent(RootEvent::KEYBOARD_UP, name)); });
+    }
 }
 
-void MainRoomMediator::closeAlert() {
-    alert_.reset();
-    view().closeAlert();
+void MainRoomMediator::onRemove() {
+    if (swipeListener_) inject<platform::ISwipeGestures>()->removeSwipeListener(swipeListener_);
+    if (orientationListener_) inject<platform::IScreenOrientation>()->removeListener(orientationListener_);
+    swipeListener_ = orientationListener_ = 0;
+    if (viewItem()) KeyboardUtil::clear();
+}
+
+void MainRoomMediator::applyOrientation(bool follow) {
+    auto orientation = inject<platform::IScreenOrientation>();
+    Orientation now = orientation->orientation();
+    if (follow) {
+        if (now == Orientation::Unknown) now = Orientation::Default;
+        orientation->setOrientation(now);
+    }
+    view().setLayoutState(RoomLayout::stateFor(now));
+    dispatch(ScreenRotationStatusEvent(ScreenRotationStatusEvent::ISROTATION,
+                                       view().layoutState() == RoomLayout::HOR));
+}
+
+void MainRoomMediator::changeViewsVisible(int tab) {
+    switch (tab) {
+    case TopTabType::TAB_DOCUMENT:
+        view().showFile();
+        break;
+    case TopTabType::TAB_MEIDA:
+        view().showVideo();
+        break;
+    case TopTabType::TAB_BLACKBOARD:
+        view().showPaint();
+        break;
+    default:
+        break; // the teacher's camera tab and unknown values keep what is shown
+    }
+}
+
+void MainRoomMediator::countIng(int second, int status) {
+    if (second <= 0) {
+        view().closeCountIngView();
+        return;
+    }
+    view().initCountIngView();
+    if (status == SystemConst::COUNTDOWN_PAUSE) return;
+    if (status == SystemConst::COUNTDOWN_CLOSE) {
+        view().closeCountIngView();
+        return;
+    }
+    view().upDataCountIng(second);
+}
+
+void MainRoomMediator::hideButtonFor(int fileId) {
+    if (fileId == view().documentFileId()) view().setBackToTeacherVisible(false);
 }
 
 } // namespace vexa::app

@@ -2,24 +2,30 @@
 
 #include "app/view/IMainRoomView.h"
 #include "framework/Mediator.h"
-#include "lib/model/vo/AlertVO.h"
-
-#include <QStringList>
 
 namespace vexa::app {
 
+// Drives the room screen: layout by orientation and chat toggle, content by tab, swipes into page
+// turns, the back-to-teacher-page button, the shared alert, the countdown and the key relay.
 class MainRoomMediator : public fw::MediatorOf<IMainRoomView> {
 public:
+    MainRoomMediator();
+    ~MainRoomMediator() override;
+
     void onRegister() override;
+    void onRemove() override;
+
+    bool showLoading() const { return showLoading_; }
 
 private:
-    void showAlert(const lib::AlertVOPtr& alert);
-    void onAlertButton(int index);
-    void closeAlert();
+    void applyOrientation(bool follow);
+    void changeViewsVisible(int tab);
+    void countIng(int second, int status);
+    void hideButtonFor(int fileId);
 
-    // The alert on screen; holding it keeps its buttons' actions alive.
-    lib::AlertVOPtr alert_;
-    QStringList buttonLabels_;
+    bool showLoading_ = false;
+    int orientationListener_ = 0;
+    int swipeListener_ = 0;
 };
 
 } // namespace vexa::app

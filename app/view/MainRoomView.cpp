@@ -1,15 +1,24 @@
 #include "app/view/MainRoomView.h"
-
-#include "app/event/AlertViewEvent.h"
+#include "app/view/AlertView.h"
+#include "app/view/MenuView.h"
+#include "app/view/RoomLayout.h"
 
 namespace vexa::app {
 
 MainRoomView::MainRoomView(QQuickItem* parent)
     : View(QStringLiteral("qrc:/Vexa/Looks/MainRoomViewLook.qml"), parent)
+    , state_(RoomLayout::VER)
+    , menu_(new MenuView(this))
     , alert_(new AlertView) {
-    alert_->setParent(this); // owned here, drawn wherever it is placed
-    alert_->viewEvents().addEventListener(AlertViewEvent::BUTTON_TAP,
-                                          [this](const fw::Event& e) { viewEvents().dispatchEvent(e); });
+    setObjectName(QStringLiteral("mainRoomView"));
+    menu_->setObjectName(QStringLiteral("menu"));
+    alert_->setObjectName(QStringLiteral("alertView"));
+    alert_->setParent(this); // owned here, drawn in the pop-up layer
+    alert_->onClose = [this] { closeAlert(); };
+}
+
+MainRoomView::~MainRoomView() {
+    alert_->onClose = nullptr;
 }
 
 void MainRoomView::setBackground(const QString& url) {
@@ -18,12 +27,92 @@ void MainRoomView::setBackground(const QString& url) {
     emit backgroundChanged();
 }
 
-void MainRoomView::showAlert(const QString& title, const QString& text, const QStringList& buttonLabels) {
-    alert_->show(title, text, buttonLabels);
+void MainRoomView::setBackToTeacherLabel(const QString& text) {
+    if (text == backToTeacherLabel_) return;
+    backToTeacherLabel_ = text;
+    emit backToTeacherChanged();
+}
+
+void MainRoomView::setLayoutState(const QString& state) {
+    if (state == state_) return;
+    sliding_ = RoomLayout::slides(state_, state);
+    state_ = state;
+    emit layoutChanged();
+}
+
+QRectF MainRoomView::contentRect() const {
+    return RoomLayout::contentRect(state_, size());
+}
+
+QRectF MainRoomView::chatRect() const {
+    return RoomLayout::chatRect(state_, size());
+}
+
+int MainRoomView::moveDuration() const {
+    return RoomLayout::moveDuration;
+}
+
+int MainRoomView::moveStartDelay() const {
+    return RoomLayout::moveStartDelay;
+}
+
+void MainRoomView::setContent(bool video, bool document, bool paint) {
+    if (video == video_ && document == document_ && paint == paint_) return;
+    video_ = video;
+    document_ = document;
+    paint_ = paint;
+    emit contentChanged();
+}
+
+void MainRoomView::setBackToTeacherVisible(bool visible) {
+    if (visible == backToTeacher_) return;
+    backToTeacher_ = visible;
+    emit backToTeacherChanged();
+}
+
+void MainRoomView::tapBackToTeacher() {
+    viewEvents().dispatchEvent(fw::Event(BACK_TO_TEACHER_TAP));
+}
+
+void MainRoomView::openAlert() {
+    fitAlert();
+    alert_->open(); // a second request only replaces the content
 }
 
 void MainRoomView::closeAlert() {
     alert_->close();
+}
+
+// The alert covers the room; in the pop-up layer that is the whole stage.
+void MainRoomView::fitAlert() {
+    if (!alert_->parentItem()) alert_->setSize(size());
+}
+
+void MainRoomView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    View::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        sliding_ = false;
+        emit layoutChanged();
+        fitAlert();
+    }
+}
+
+void MainRoomView::initCountIngView() {
+    if (countIng_) return;
+    countIng_ = true;
+    emit countIngChanged();
+}
+
+void MainRoomView::closeCountIngView() {
+    if (!countIng_) return;
+    countIng_ = false;
+    countIngSeconds_ = -1;
+    emit countIngChanged();
+}
+
+void MainRoomView::upDataCountIng(int seconds) {
+    countIngSeconds_ = seconds;
+    emit countIngChanged();
 }
 
 } // namespace vexa::app

@@ -2,37 +2,108 @@
 
 #include "app/view/AlertView.h"
 #include "app/view/IMainRoomView.h"
+#include "app/view/MenuView.h"
 #include "framework/View.h"
 
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 namespace vexa::app {
 
-// The main room screen; created first at start-up and kept for the whole process. It hosts the
-// shared alert, which is drawn in the pop-up layer (see alertView()).
+// The main room screen; created first at start-up and kept for the whole process. It lays out the
+// content area and the chat panel by its state, shows one of video, document and whiteboard, and
+// hosts the shared alert (drawn in the pop-up layer: whoever adds the room screen puts alertView()
+// there) and the countdown.
 class MainRoomView : public fw::View, public IMainRoomView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its command, drawn by its look")
     Q_PROPERTY(QString background READ background NOTIFY backgroundChanged)
+    Q_PROPERTY(QString layoutState READ layoutState NOTIFY layoutChanged)
+    Q_PROPERTY(bool sliding READ sliding NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF contentRect READ contentRect NOTIFY layoutChanged)
+    Q_PROPERTY(QRectF chatRect READ chatRect NOTIFY layoutChanged)
+    Q_PROPERTY(bool videoVisible READ videoVisible NOTIFY contentChanged)
+    Q_PROPERTY(bool documentVisible READ documentVisible NOTIFY contentChanged)
+    Q_PROPERTY(bool paintVisible READ paintVisible NOTIFY contentChanged)
+    Q_PROPERTY(bool backToTeacherVisible READ backToTeacherVisible NOTIFY backToTeacherChanged)
+    Q_PROPERTY(QString backToTeacherLabel READ backToTeacherLabel NOTIFY backToTeacherChanged)
+    Q_PROPERTY(bool countIngShown READ countIngShown NOTIFY countIngChanged)
+    Q_PROPERTY(int countIngSeconds READ countIngSeconds NOTIFY countIngChanged)
+    Q_PROPERTY(vexa::app::MenuView* menuItem READ menu CONSTANT)
+    Q_PROPERTY(int moveDuration READ moveDuration CONSTANT)
+    Q_PROPERTY(int moveStartDelay READ moveStartDelay CONSTANT)
 public:
     explicit MainRoomView(QQuickItem* parent = nullptr);
+    ~MainRoomView() override;
+
     void setBackground(const QString& url) override;
     QString background() const { return background_; }
+    void setBackToTeacherLabel(const QString& text) override;
+    QString backToTeacherLabel() const { return backToTeacherLabel_; }
 
-    void showAlert(const QString& title, const QString& text, const QStringList& buttonLabels) override;
+    QString layoutState() const override { return state_; }
+    void setLayoutState(const QString& state) override;
+    bool sliding() const { return sliding_; }
+    QRectF contentRect() const;
+    QRectF chatRect() const;
+
+    void showVideo() override { setContent(true, false, false); }
+    void showFile() override { setContent(false, true, false); }
+    void showPaint() override { setContent(false, false, true); }
+    bool videoVisible() const { return video_; }
+    bool documentVisible() const { return document_; }
+    bool paintVisible() const { return paint_; }
+
+    void setBackToTeacherVisible(bool visible) override;
+    bool backToTeacherVisible() const { return backToTeacher_; }
+    int documentFileId() const override { return documentFileId_; }
+    // Set by the document panel when it shows a document.
+    void setDocumentFileId(int id) { documentFileId_ = id; }
+
+    AlertView* alertView() const override { return alert_; }
+    void openAlert() override;
     void closeAlert() override;
 
-    // The alert's drawing, owned by this view; whoever adds the room screen puts it in the pop-up
-    // layer. Its taps come back on this view's bus.
-    AlertView* alertView() const { return alert_; }
+    void initCountIngView() override;
+    void closeCountIngView() override;
+    void upDataCountIng(int seconds) override;
+    bool countIngShown() const override { return countIng_; }
+    int countIngSeconds() const { return countIngSeconds_; }
+
+    int moveDuration() const;
+    int moveStartDelay() const;
+
+    // The menu bar, a child view; the look places it.
+    MenuView* menu() const { return menu_; }
+
+    Q_INVOKABLE void tapBackToTeacher();
 
 signals:
     void backgroundChanged();
+    void layoutChanged();
+    void contentChanged();
+    void backToTeacherChanged();
+    void countIngChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    void setContent(bool video, bool document, bool paint);
+    void fitAlert();
+
     QString background_;
+    QString backToTeacherLabel_;
+    QString state_;
+    bool sliding_ = false;
+    bool video_ = false, document_ = false, paint_ = false;
+    bool backToTeacher_ = false;
+    int documentFileId_ = 0;
+    MenuView* menu_;
     AlertView* alert_;
+    bool countIng_ = false;
+    int countIngSeconds_ = -1;
 };
 
 } // namespace vexa::app

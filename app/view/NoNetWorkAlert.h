@@ -5,6 +5,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
+
+namespace vexa::platform {
+class IScreenOrientation;
+}
 
 namespace vexa::app {
 
@@ -16,17 +21,25 @@ class NoNetWorkAlert : public fw::View {
     QML_UNCREATABLE("made by its command, drawn by its look")
     Q_PROPERTY(bool okVisible READ okVisible CONSTANT)
 public:
-    explicit NoNetWorkAlert(QQuickItem* parent = nullptr);
+    explicit NoNetWorkAlert(std::shared_ptr<platform::IScreenOrientation> orientation = nullptr,
+                            QQuickItem* parent = nullptr);
     ~NoNetWorkAlert() override;
 
     bool okVisible() const;
     Q_INVOKABLE void ok();
-    static bool orientationHeld() { return held_; }
+    bool orientationHeld() const { return holdId_ != 0; }
 
     std::function<void()> okCallback;
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
-    static inline bool held_ = false;
+    void release();
+
+    std::shared_ptr<platform::IScreenOrientation> orientation_;
+    int holdId_ = 0;
+    bool created_ = false;
 };
 
 } // namespace vexa::app

@@ -2,25 +2,27 @@
 
 namespace vexa::app {
 
-WaitingView::WaitingView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/Vexa/Looks/WaitingViewLook.qml"), parent) {}
+WaitingView::WaitingView(uint ringColor, QQuickItem* parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/WaitingViewLook.qml"), parent)
+    , ringColor_(ringColor)
+    , drawnColor_(ringColor) {}
 
 void WaitingView::show() {
-    if (shown_) return;
-    shown_ = true;
+    const bool was = isVisible();
     setVisible(true);
-    emit shownChanged();
+    start();
+    if (!was) emit shownChanged();
 }
 
 void WaitingView::hide() {
-    if (!shown_) return;
-    shown_ = false;
+    const bool was = isVisible();
     setVisible(false);
-    emit shownChanged();
+    stop();
+    if (was) emit shownChanged();
 }
 
 void WaitingView::start() {
-    if (running_) return;
+    if (running_) return; // a second start does not turn it faster
     running_ = true;
     emit runningChanged();
 }
@@ -29,6 +31,17 @@ void WaitingView::stop() {
     if (!running_) return;
     running_ = false;
     emit runningChanged();
+}
+
+void WaitingView::showLabel(const QString& text, uint colour) {
+    labelText_ = text;
+    labelColor_ = colour;
+    emit labelChanged();
+}
+
+void WaitingView::destroy() {
+    stop();
+    setParentItem(nullptr);
 }
 
 } // namespace vexa::app

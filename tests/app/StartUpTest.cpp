@@ -32,7 +32,8 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
                 ++rotationNotices;
                 EXPECT_FALSE(static_cast<const lib::ScreenRotationStatusEvent&>(e).isRotation);
                 auto& map = *injector.getInstance<fw::MediatorMap>();
-                viewsExistedAtRotation = map.mediatorCount() == 3;
+                // The three screens and the room's menu bar.
+                viewsExistedAtRotation = map.mediatorCount() == 4;
             });
     });
     client.start();
@@ -58,7 +59,8 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
     for (auto* child : children)
         EXPECT_TRUE(map.hasMediatorForView(static_cast<fw::View*>(child)));
 
-    EXPECT_EQ(rotationNotices, 1);
+    // The room screen announces its own orientation as it registers; start-up then announces portrait.
+    EXPECT_EQ(rotationNotices, 2);
     EXPECT_TRUE(viewsExistedAtRotation) << "portrait is announced after all three screens have mediators";
 
     auto at = [&](const std::type_info& t) {

@@ -3,6 +3,7 @@
 #include "app/utils/AppSettings.h"
 #include "app/view/NoNetWorkAlert.h"
 #include "lib/utils/Logger.h"
+#include "platform/display/IScreenOrientation.h"
 #include "platform/net/IReachabilityProbe.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ void CheckNetWorkCommand::execute() {
                          (reachable ? QStringLiteral("true") : QStringLiteral("false")));
         if (!reachable) {
             auto root = inject<Mobile>();
-            auto* alert = new NoNetWorkAlert;
+            auto* alert = new NoNetWorkAlert(inject<platform::IScreenOrientation>());
             alert->setSize(root->size());
             alert->okCallback = [] { QCoreApplication::exit(0); };
             root->showPopUp(alert);

@@ -121,7 +121,7 @@ TEST_F(LoginRoad, TheNoNetWorkAlertIsDrawnAboveTheScreens) {
         << "the alert's veil lies over the top bar";
     EXPECT_NE(test::pixels::colourAt(shown, {5, 500}), test::pixels::colourAt(before, {5, 500}))
         << "and over the room";
-    EXPECT_FALSE(client->itemRect(QStringLiteral("noNetWorkOk")).isEmpty()) << "a desktop has the OK button";
+    EXPECT_FALSE(client->itemRect(QStringLiteral("btnGroup2")).isEmpty()) << "a desktop has the OK button";
 }
 
 TEST_F(LoginRoad, WithoutAProbeSettingOrANetworkBackendNoAlertCoversTheClass) {

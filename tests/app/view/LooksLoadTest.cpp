@@ -1,6 +1,7 @@
 #include "app/view/AlertView.h"
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomView.h"
+#include "app/view/MenuView.h"
 #include "app/view/NoNetWorkAlert.h"
 #include "app/view/TopView.h"
 #include "app/view/WaitingView.h"
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(All, LooksLoad,
                          testing::Values(LookCase{"LoadingView", [] { return new app::LoadingView; }},
                                          LookCase{"MainRoomView", [] { return new app::MainRoomView; }},
                                          LookCase{"AlertView", [] { return new app::AlertView; }},
+                                         LookCase{"MenuView", [] { return new app::MenuView; }},
                                          LookCase{"TopView", [] { return new app::TopView; }},
                                          LookCase{"WaitingView", [] { return new app::WaitingView; }},
                                          LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }}));

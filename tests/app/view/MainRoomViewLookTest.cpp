@@ -41,8 +41,9 @@ TEST(MainRoomViewLook, TheAlertIsDrawnAboveTheStartScreenAndATapThroughTheSceneC
     client.context().bus().dispatchEvent(lib::AlertEvent(lib::AlertEvent::OPEN, vo));
     EXPECT_TRUE(room->alertView()->shown());
     EXPECT_EQ(room->alertView()->title(), vo->title);
-    EXPECT_EQ(room->alertView()->text(), vo->depictStr);
-    EXPECT_EQ(room->alertView()->buttons().size(), 2);
+    EXPECT_EQ(room->alertView()->depict(), vo->depictStr);
+    EXPECT_EQ(room->alertView()->btn2(), QStringLiteral("确定"));
+    EXPECT_EQ(room->alertView()->btn1(), QStringLiteral("取消"));
 
     const QImage shown = client.grab();
     EXPECT_FALSE(pixels::save(shown, QStringLiteral("room-alert.png")).isEmpty());
@@ -54,7 +55,7 @@ TEST(MainRoomViewLook, TheAlertIsDrawnAboveTheStartScreenAndATapThroughTheSceneC
     EXPECT_TRUE(pixels::isMostly(shown, QRect(0, 0, 540, 40), veiledStartScreen, 0.95, 6))
         << "the veil darkens the start screen, so the alert lies above it";
 
-    const QRect cancel = client.itemRect(QStringLiteral("alertButton1"));
+    const QRect cancel = client.itemRect(QStringLiteral("btnGroup1")); // the second button's slot
     ASSERT_FALSE(cancel.isEmpty());
     EXPECT_TRUE(box.contains(cancel));
     client.tapAt(cancel.center());

@@ -1,0 +1,174 @@
+#include "app/view/MenuView.h"
+#include "app/view/RoomLayout.h"
+#include "lib/constants/TopTabType.h"
+
+namespace vexa::app {
+
+using lib::TopTabType;
+
+MenuView::MenuView(QQuickItem* parent)
+    : View(QStringLiteral("qrc:/Vexa/Looks/MenuViewLook.qml"), parent) {
+    setSize(QSizeF(viewWidth, viewHeight));
+    setClip(true);
+    fan_.angleMenu = -180; // made folded
+}
+
+int MenuView::moveDuration() const {
+    return RoomLayout::moveDuration;
+}
+
+int MenuView::moveStartDelay() const {
+    return RoomLayout::moveStartDelay;
+}
+
+QVariantList MenuView::slotPlaces() const {
+    QVariantList places;
+    for (const QPoint& p : MenuFan::slotPlaces(landscapeSlots_))
+        places.append(QVariant::fromValue(QPointF(p)));
+    return places;
+}
+
+void MenuView::tapShowMenu() {
+    fan_.toggle();
+    emit fanChanged();
+}
+
+void MenuView::hideMenu() {
+    if (!fan_.unfolded()) return;
+    fan_.fold();
+    emit fanChanged();
+}
+
+void MenuView::updateMenu(bool landscape) {
+    hideMenu();
+    landscapeSlots_ = landscape;
+    emit fanChanged();
+}
+
+void MenuView::setState(const QString& state) {
+    state_ = state;
+    emit chatChanged();
+}
+
+void MenuView::rotate(bool landscape) {
+    landscape_ = landscape;
+    roteToLeft_ = landscape;
+    btnMenuVisible_ = landscape;
+    if (landscape) btnMenuSelected_ = false;
+    setState(HIDE_CHAT); // right 0
+    updateMenu(landscape);
+}
+
+void MenuView::showOrHideChatView() {
+    if (roteToLeft_) {
+        setState(SHOW_CHAT);
+        unreadCount(false);
+        setBtnMenuSelected(true);
+    } else {
+        setState(HIDE_CHAT);
+        setBtnMenuSelected(false);
+    }
+    roteToLeft_ = !roteToLeft_;
+}
+
+void MenuView::unreadCount(bool show) {
+    if (!landscape_) return;
+    redPoint_ = show && state_ == HIDE_CHAT;
+    emit chatChanged();
+}
+
+void MenuView::setBtnMenuSelected(bool selected) {
+    btnMenuSelected_ = selected;
+    emit chatChanged();
+}
+
+void MenuView::disableRoleButtons() {
+    roleEnabled_ = false;
+    emit buttonsChanged();
+}
+
+void MenuView::setSpeakAuth(bool on) {
+    audioVisible_ = on;
+    handUpVisible_ = !on;
+    emit buttonsChanged();
+}
+
+void MenuView::setAudioSelected(bool selected) {
+    audioSelected_ = selected;
+    emit buttonsChanged();
+}
+
+void MenuView::setHandUpSelected(bool selected) {
+    handUpSelected_ = selected;
+    emit buttonsChanged();
+}
+
+void MenuView::setHandUpVisible(bool visible) {
+    handUpVisible_ = visible;
+    emit buttonsChanged();
+}
+
+void MenuView::checkBtnsVisible(int tab, bool show) {
+    switch (tab) {
+    case TopTabType::TAB_DOCUMENT:
+        document_ = show, movie_ = false, blackBord_ = false;
+        break;
+    case TopTabType::TAB_MEIDA:
+        document_ = false, movie_ = show, blackBord_ = false;
+        break;
+    case TopTabType::TAB_BLACKBOARD:
+        document_ = false, movie_ = false, blackBord_ = show;
+        break;
+    default:
+        break;
+    }
+    teacherVideo_ = !show;
+    emit buttonsChanged();
+}
+
+void MenuView::setTeacherVideoVisible(bool visible) {
+    teacherVideo_ = visible;
+    emit buttonsChanged();
+}
+
+void MenuView::hideTabButton(int tab) {
+    if (tab == TopTabType::TAB_DOCUMENT) document_ = false;
+    if (tab == TopTabType::TAB_MEIDA) movie_ = false;
+    if (tab == TopTabType::TAB_BLACKBOARD) blackBord_ = false;
+    emit buttonsChanged();
+}
+
+void MenuView::tapAudio() {
+    if (!roleEnabled_) return;
+    audioSelected_ = !audioSelected_;
+    emit buttonsChanged();
+    viewEvents().dispatchEvent(fw::Event(AUDIO_TAP));
+}
+
+void MenuView::tapHandUp() {
+    if (!roleEnabled_) return;
+    handUpSelected_ = !handUpSelected_;
+    emit buttonsChanged();
+    viewEvents().dispatchEvent(fw::Event(HAND_UP_TAP));
+}
+
+void MenuView::tapMark() {
+    if (!roleEnabled_) return;
+    viewEvents().dispatchEvent(fw::Event(MARK_TAP));
+}
+
+void MenuView::tapTeacherVideo() {
+    viewEvents().dispatchEvent(fw::Event(TEACHER_VIDEO_TAP));
+}
+
+void MenuView::tapTab(int tab) {
+    if (tab == TopTabType::TAB_DOCUMENT) viewEvents().dispatchEvent(fw::Event(DOCUMENT_TAP));
+    if (tab == TopTabType::TAB_MEIDA) viewEvents().dispatchEvent(fw::Event(MOVIE_TAP));
+    if (tab == TopTabType::TAB_BLACKBOARD) viewEvents().dispatchEvent(fw::Event(BLACKBORD_TAP));
+}
+
+void MenuView::tapChatToggle() {
+    viewEvents().dispatchEvent(fw::Event(CHAT_TOGGLE_TAP));
+}
+
+} // namespace vexa::app

@@ -1,0 +1,54 @@
+#include "platform/input/SwipeGestures.h"
+
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <QtMath>
+
+namespace vexa::platform {
+
+SwipeGestures::SwipeGestures(QQuickWindow* window)
+    : window_(window) {
+    if (window_) window_->installEventFilter(this);
+}
+
+int SwipeGestures::addSwipeListener(Listener listener) {
+    listeners_[nextId_] = std::move(listener);
+    return nextId_++;
+}
+
+void SwipeGestures::removeSwipeListener(int id) {
+    listeners_.erase(id);
+}
+
+std::pair<int, int> SwipeGestures::offsetsOf(QPointF travel) {
+    auto axis = [](double d) { return qAbs(d) < threshold ? 0 : (d > 0 ? 1 : -1); };
+    return {axis(travel.x()), axis(travel.y())};
+}
+
+bool SwipeGestures::deliver(int offsetX, int offsetY) {
+    if (!mode_ || (offsetX == 0 && offsetY == 0)) return false;
+    Swipe swipe(offsetX, offsetY);
+    for (const auto& [id, listener] : std::map(listeners_)) {
+        if (!listeners_.count(id)) continue;
+        listener(swipe);
+        if (swipe.isPropagationStopped()) return true;
+    }
+    return false;
+}
+
+bool SwipeGestures::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed_ = true;
+            pressAt_ = static_cast<QMouseEvent*>(event)->scenePosition();
+        } else if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+            pressed_ = false;
+            // The release itself still reaches the items: the tap that ends a swipe is theirs to drop.
+            const auto [x, y] = offsetsOf(static_cast<QMouseEvent*>(event)->scenePosition() - pressAt_);
+            deliver(x, y);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace vexa::platform

@@ -1,0 +1,249 @@
+#include "app/view/MainRoomView.h"
+#include "app/view/MenuView.h"
+#include "app/view/WaitingView.h"
+#include "lib/constants/AlertConstants.h"
+#include "lib/events/AlertEvent.h"
+#include "lib/events/LoginEvent.h"
+#include "lib/events/packer/user/PackUserToServerEvent.h"
+#include "platform/Invocation.h"
+#include "platform/loader/AssetLocator.h"
+#include "platform/media/IMediaDevices.h"
+#include "platform/media/IMediaFactory.h"
+#include "platform/media/MediaNotices.h"
+#include "support/ClientHarness.h"
+#include "support/LogCapture.h"
+#include "support/LoginFakes.h"
+#include "support/NoOutsideNetwork.h"
+#include "support/Pixels.h"
+#include "support/Spin.h"
+#include "support/classroom/ClassroomScenario.h"
+#include "support/classroom/ScriptedClassroomServer.h"
+#include "support/media/FakeMediaConnection.h"
+#include "support/media/FakeMediaDevices.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vexa;
+
+namespace {
+
+const QString token = QStringLiteral("c2VjcmV0LXRva2VuLTEyMzQ1Njc4OTA=");
+
+// What a participant sees, through the harness's grab, places and taps and the pixel helpers.
+class Screen {
+public:
+    explicit Screen(test::ClientHarness& client)
+        : client_(client) {}
+
+    QImage grab(const QString& savedAs = {}) {
+        test::drainEvents();
+        QImage shot = client_.grab();
+        if (!savedAs.isEmpty()) EXPECT_FALSE(test::pixels::save(shot, savedAs).isEmpty());
+        return shot;
+    }
+    QRect rect(const QString& name) const { return client_.itemRect(name); }
+    QQuickItem* item(const QString& name) const { return find(client_.window.contentItem(), name); }
+    void tap(QPoint at) {
+        client_.tapAt(at);
+        test::drainEvents();
+    }
+    static QColor at(const QImage& shot, QPoint p) { return test::pixels::colourAt(shot, p); }
+    static double share(const QImage& shot, QRect box, QColor colour, int tolerance = 12) {
+        return test::pixels::shareOf(shot, box, colour, tolerance);
+    }
+    static int lightness(const QImage& shot, QPoint p) { return at(shot, p).lightness(); }
+
+private:
+    static QQuickItem* find(QQuickItem* under, const QString& name) {
+        for (QQuickItem* child : under->childItems()) {
+            if (!child->isVisible()) continue;
+            if (child->objectName() == name) return child;
+            if (QQuickItem* deeper = find(child, name)) return deeper;
+        }
+        return nullptr;
+    }
+
+    test::ClientHarness& client_;
+};
+
+lib::AlertVOPtr confirmAlert(const QString& title, int* taps) {
+    auto vo = std::make_shared<lib::AlertVO>();
+    vo->title = title;
+    vo->depictStr = QStringLiteral("Alert text");
+    vo->typeArr = {lib::AlertBtnVO(lib::AlertConstants::BUTTON_CONFIRM, [taps] { ++*taps; })};
+    return vo;
+}
+
+class RoomScreenLook : public testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("VEXA_WEB_BASE", "http://127.0.0.1:18080");
+        qputenv("VEXA_PROBE_URL", "http://127.0.0.1:1/ping");
+        devices->addMicrophone(QStringLiteral("tone"));
+        client = std::make_unique<test::ClientHarness>(
+            [this](fw::Injector& in) {
+                fakes.overrides()(in);
+                in.mapValue<platform::media::IMediaFactory>(media);
+                in.mapValue<platform::media::IMediaDevices>(devices);
+            },
+            true);
+        client->window.show();
+        client->start();
+        screen = std::make_unique<Screen>(*client);
+    }
+    void TearDown() override {
+        client.reset();
+        test::keepOutsideAddressesOnLoopback();
+    }
+    void raise(const fw::Event& e) { client->context().bus().dispatchEvent(e); }
+    void invoke(int port) {
+        const QString url =
+            QStringLiteral("vexaapp://sessionId=305&sessionName=Demo&user_id=3001&user_name=student&role=1"
+                           "&token=%1&seesionStartTime=1700000000000&seesionEndTime=1700003600000"
+                           "&audioFMS_url=rtmp://127.0.0.1:1/live&videoFMS_url=rtmp://127.0.0.1:1/live"
+                           "&remote_url=127.0.0.1&remote_port=%2&language_name=cn")
+                .arg(token)
+                .arg(port);
+        client->context().injector().getInstance<platform::Invocation>()->invoke({url});
+    }
+    // Both media connections report success, as a media server would.
+    void mediaConnects() {
+        ASSERT_TRUE(test::spinUntil([&] { return media->connections.size() >= 2; }));
+        for (auto* c : media->connections)
+            c->emitStatus(platform::media::ConnectionStatus::Succeeded);
+    }
+
+    test::LogCapture log;
+    test::LoginFakes fakes;
+    std::shared_ptr<test::FakeMediaFactory> media = std::make_shared<test::FakeMediaFactory>();
+    std::shared_ptr<test::FakeMediaDevices> devices = std::make_shared<test::FakeMediaDevices>();
+    std::unique_ptr<test::ClientHarness> client;
+    std::unique_ptr<Screen> screen;
+};
+
+TEST_F(RoomScreenLook, AlertsShowAboveTheStartCoverAndTheWaitingSpinnerAndATapClosesThem) {
+    const QPoint corner(10, 10);
+    QTest::keyClick(&client->window, Qt::Key_Escape); // the room screen reports released keys by name
+    EXPECT_GE(log.indexOf(QStringLiteral("按键:com.talvor.utils.keyboard.KeyboardType.esc")), 0);
+    const QImage cover = screen->grab();
+    int taps = 0;
+    raise(lib::AlertEvent(lib::AlertEvent::OPEN, confirmAlert(QStringLiteral("Cover"), &taps)));
+    QImage shot = screen->grab(QStringLiteral("room-alert-over-cover.png"));
+    const QRect box = screen->rect(QStringLiteral("alertBox"));
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_GT(Screen::share(shot, box.adjusted(4, 4, -4, -4), Qt::white), 0.8) << "the box is drawn on top";
+    EXPECT_LT(Screen::lightness(shot, corner), Screen::lightness(cover, corner) - 40)
+        << "its veil darkens the cover";
+
+    screen->tap(screen->rect(QStringLiteral("btnGroup2")).center());
+    EXPECT_EQ(taps, 1);
+    shot = screen->grab();
+    EXPECT_EQ(Screen::at(shot, corner), Screen::at(cover, corner)) << "the alert is gone";
+
+    invoke(1); // the media never connect: the spinner stays
+    ASSERT_TRUE(test::spinUntil([&] { return client->findView<app::WaitingView>() != nullptr; }));
+    const QImage waiting = screen->grab(QStringLiteral("room-waiting.png"));
+    raise(lib::AlertEvent(lib::AlertEvent::OPEN, confirmAlert(QStringLiteral("Waiting"), &taps)));
+    shot = screen->grab(QStringLiteral("room-alert-over-spinner.png"));
+    EXPECT_GT(Screen::share(shot, screen->rect(QStringLiteral("alertBox")).adjusted(4, 4, -4, -4), Qt::white),
+              0.8);
+    EXPECT_LT(Screen::lightness(shot, corner), Screen::lightness(waiting, corner) - 40);
+    screen->tap(screen->rect(QStringLiteral("btnGroup2")).center());
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(RoomScreenLook, AfterTheJoinRoadTheRoomShowsItsPartsTheFanUnfoldsAndTheMicrophoneSpeaks) {
+    test::ScriptedClassroomServer server;
+    ASSERT_TRUE(server.listening());
+    auto scenario = test::ClassroomScenario::standardClass();
+    test::ClassroomUser own;
+    own.userId = 3001;
+    own.role = 1;
+    own.userName = QStringLiteral("student");
+    own.nickName = QStringLiteral("学生");
+    own.roomId = 1;
+    own.lastRoomId = 1;
+    own.auth = 4 | 2; // chat and speak
+    scenario.users << own;
+    server.serveClass(scenario);
+
+    invoke(server.port());
+    mediaConnects();
+    auto* waiting = client->findView<app::WaitingView>();
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return !waiting->isVisible(); })) << "the spinner goes once logged in";
+    auto* room = client->findView<app::MainRoomView>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->layoutState(), QStringLiteral("ver"));
+
+    QImage shot = screen->grab(QStringLiteral("room-portrait.png"));
+    const QSize size = client->window.size();
+    const QRect menu = screen->rect(QStringLiteral("menu"));
+    const QRect marquee = screen->rect(QStringLiteral("marquee"));
+    const QRect content = screen->rect(QStringLiteral("mainTopGroup"));
+    const QRect chat = screen->rect(QStringLiteral("chatGroup"));
+    EXPECT_EQ(content, QRect(0, 0, size.width(), int(size.height() * 0.4)));
+    EXPECT_EQ(chat, QRect(0, int(size.height() * 0.4), size.width(), int(size.height() * 0.6)));
+    EXPECT_EQ(menu.size(), QSize(194, 192));
+    EXPECT_EQ(menu.right(), size.width() - 1) << "the fan menu at the right edge";
+    EXPECT_EQ(marquee.height(), 30);
+    EXPECT_EQ(marquee.bottom(), content.bottom());
+    EXPECT_EQ(menu.bottom() + 1, marquee.top());
+    EXPECT_TRUE(room->documentVisible()) << "the class opens on the document tab";
+    EXPECT_GT(
+        Screen::share(shot, screen->rect(QStringLiteral("document")).adjusted(2, 60, -200, -2), Qt::white),
+        0.9)
+        << "the document panel is drawn";
+    EXPECT_GT(Screen::share(shot, screen->rect(QStringLiteral("chatList")), Qt::white), 0.95)
+        << "no veil over the room";
+    const QRect toggle = screen->rect(QStringLiteral("showMenu"));
+    EXPECT_GT(Screen::share(shot, toggle.adjusted(8, 8, -8, -8), QColor(0x1C, 0xB0, 0xE7), 30), 0.5);
+
+    // The fan, folded out of sight, unfolds on a tap of its toggle.
+    auto* mic = screen->item(QStringLiteral("btnAutio"));
+    ASSERT_NE(mic, nullptr);
+    ASSERT_TRUE(mic->isVisible()) << "the speak right puts the microphone in place of the raise-hand button";
+    auto* fan = screen->item(QStringLiteral("menuGroup"));
+    const QRect slot1(menu.topLeft() + QPoint(133, 11), QSize(50, 50));
+    EXPECT_GT(Screen::share(shot, slot1, Qt::white), 0.9) << "nothing of the folded fan shows";
+    screen->tap(toggle.center());
+    ASSERT_TRUE(test::spinUntil([&] { return qFuzzyIsNull(fan->rotation()); }));
+    shot = screen->grab(QStringLiteral("room-fan-open.png"));
+    EXPECT_LT(Screen::share(shot, slot1, Qt::white), 0.3) << "the microphone button is drawn";
+
+    // The microphone: the server hears the speak request and the button shows the state reached.
+    screen->tap(screen->rect(QStringLiteral("btnAutio")).center());
+    ASSERT_TRUE(test::spinUntil([&] { return !server.framesOf(6, 6).isEmpty(); }));
+    auto* menuView = room->menu();
+    ASSERT_TRUE(test::spinUntil([&] { return menuView->audioSelected(); }));
+    shot = screen->grab(QStringLiteral("room-microphone-on.png"));
+    const QRect micRect = screen->rect(QStringLiteral("btnAutio"));
+    EXPECT_GT(Screen::share(shot, micRect.adjusted(4, 4, -4, -4), QColor(0x1C, 0xB0, 0xE7), 30), 0.3);
+
+    // Rotation: landscape lands in "hor" with the chat panel out of sight.
+    client->window.resize(960, 540);
+    ASSERT_TRUE(test::spinUntil([&] { return room->layoutState() == QStringLiteral("hor"); }));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->rect(QStringLiteral("chatGroup")).left() == 960; }));
+    ASSERT_TRUE(test::spinUntil([&] { return qFuzzyCompare(fan->rotation(), -180.0); }))
+        << "turning folds the fan";
+    shot = screen->grab(QStringLiteral("room-landscape.png"));
+    EXPECT_EQ(screen->rect(QStringLiteral("mainTopGroup")), QRect(0, 0, 960, 540));
+    EXPECT_EQ(screen->rect(QStringLiteral("menu")).right(), 959);
+
+    // The chat toggle sits in the fourth slot; after the slide the panel covers the right 424 px.
+    screen->tap(screen->rect(QStringLiteral("showMenu")).center());
+    ASSERT_TRUE(test::spinUntil([&] { return qFuzzyIsNull(fan->rotation()); }));
+    screen->tap(screen->rect(QStringLiteral("btnMenu")).center());
+    EXPECT_EQ(room->layoutState(), QStringLiteral("hChat"));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return screen->rect(QStringLiteral("chatGroup")).left() == 960 - 424; }));
+    ASSERT_TRUE(test::spinUntil([&] { return screen->rect(QStringLiteral("menu")).right() == 959 - 425; }));
+    shot = screen->grab(QStringLiteral("room-landscape-chat.png"));
+    EXPECT_GT(Screen::share(shot, screen->rect(QStringLiteral("chatList")).adjusted(0, 60, 0, 0), Qt::white),
+              0.95);
+}
+
+} // namespace
