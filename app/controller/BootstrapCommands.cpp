@@ -19,6 +19,11 @@
 #include "app/controller/menu/MenuSoundBtnClick.h"
 #include "app/controller/menu/MenuTabBtnClick.h"
 #include "app/controller/menu/MenuTeacherCamBtnClick.h"
+#include "app/controller/top/TopStatusChangeRoomClick.h"
+#include "app/controller/top/TopViewLogoutBtnClick.h"
+#include "app/controller/vote/TheSyncVoteCommand.h"
+#include "app/event/TheVoteViewEvent.h"
+#include "app/event/TopViewEvent.h"
 #include "app/controller/room/KeyBoardCommand.h"
 #include "app/controller/room/SoftKeyboardOpenOrClose.h"
 #include "app/controller/session/FMSNetConnectSuccessed4Mob.h"
@@ -96,6 +101,7 @@
 #include "lib/events/ResetEvent.h"
 #include "lib/events/RoomEvent.h"
 #include "lib/events/RootEvent.h"
+#include "lib/events/TopStatusContainerEvent.h"
 #include "lib/events/ScreenShareEvent.h"
 #include "lib/events/SetPaintIndexEvent.h"
 #include "lib/events/UserAudioEvent.h"
@@ -287,6 +293,12 @@ void BootstrapCommands::run(fw::CommandMap& map) {
                                 lib::MenuViewEvent::BLACKBORD_CLICK})
         map.mapEvent<MenuTabBtnClick, lib::MenuViewEvent>(type);
     map.mapEvent<MenuTeacherCamBtnClick>(lib::MenuViewEvent::TEACHER_CAM_CLICK);
+
+    // Room screens: the top bar's quit button and group choice, the vote pop-up's answer.
+    map.mapEvent<TopViewLogoutBtnClick>(TopViewEvent::LOGOUT_BTN_CLICK);
+    map.mapEvent<TopStatusChangeRoomClick, lib::TopStatusContainerEvent>(
+        lib::TopStatusContainerEvent::CHANGE_ROOM_CLICK);
+    map.mapEvent<TheSyncVoteCommand, TheVoteViewEvent>(TheVoteViewEvent::STUDENT_VOTE);
 
     // Application core, row 5 (before the session-error handlers).
     map.mapEvent<lib::LoadingErrorCommand, lib::LoadEvent>(lib::LoadEvent::ERROR);

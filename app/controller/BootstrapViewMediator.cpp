@@ -3,8 +3,12 @@
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomMediator.h"
 #include "app/view/MainRoomView.h"
+#include "app/view/MarqueeSpMediator.h"
+#include "app/view/MarqueeView.h"
 #include "app/view/MenuMediator.h"
 #include "app/view/MenuView.h"
+#include "app/view/TheVote.h"
+#include "app/view/TheVoteMediator.h"
 #include "app/view/TopView.h"
 #include "app/view/TopViewMediator.h"
 #include "app/view/WaitingMediator.h"
@@ -20,6 +24,9 @@ void BootstrapViewMediator::run(fw::MediatorMap& map) {
     map.mapView<MainRoomView, MainRoomMediator>();
     // The room screen's menu bar.
     map.mapView<MenuView, MenuMediator>();
+    // The room screen's notice strip; the vote pop-up's mediator is made and dropped by the room screen.
+    map.mapView<MarqueeView, MarqueeSpMediator>();
+    map.mapView<TheVote, TheVoteMediator>(false, false);
 }
 
 } // namespace vexa::app

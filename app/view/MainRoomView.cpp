@@ -1,5 +1,7 @@
 #include "app/view/MainRoomView.h"
 #include "app/view/AlertView.h"
+#include "app/view/CountingView.h"
+#include "app/view/MarqueeView.h"
 #include "app/view/MenuView.h"
 #include "app/view/RoomLayout.h"
 
@@ -15,6 +17,7 @@ MainRoomView::MainRoomView(QQuickItem* parent)
     alert_->setObjectName(QStringLiteral("alertView"));
     alert_->setParent(this); // owned here, drawn in the pop-up layer
     alert_->onClose = [this] { closeAlert(); };
+    makeMarquee();
 }
 
 MainRoomView::~MainRoomView() {
@@ -97,22 +100,32 @@ void MainRoomView::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     }
 }
 
+// The countdown view is made on the first countdown and kept for the run; the look places it.
 void MainRoomView::initCountIngView() {
     if (countIng_) return;
+    if (!counting_) {
+        counting_ = new CountingView(this);
+        emit countingItemChanged();
+    }
+    counting_->putOnScreen();
     countIng_ = true;
     emit countIngChanged();
 }
 
 void MainRoomView::closeCountIngView() {
     if (!countIng_) return;
+    counting_->closeCountIngView();
     countIng_ = false;
-    countIngSeconds_ = -1;
     emit countIngChanged();
 }
 
 void MainRoomView::upDataCountIng(int seconds) {
-    countIngSeconds_ = seconds;
-    emit countIngChanged();
+    if (counting_) counting_->upDataCountIng(seconds);
+}
+
+// The notice ticker, a child view; the look places it in the strip.
+void MainRoomView::makeMarquee() {
+    marquee_ = new MarqueeView(this);
 }
 
 } // namespace vexa::app

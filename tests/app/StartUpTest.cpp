@@ -32,8 +32,8 @@ TEST(StartUp, TheRootBootstrapsInOrderAndPutsTheFirstScreensUp) {
                 ++rotationNotices;
                 EXPECT_FALSE(static_cast<const lib::ScreenRotationStatusEvent&>(e).isRotation);
                 auto& map = *injector.getInstance<fw::MediatorMap>();
-                // The three screens and the room's menu bar.
-                viewsExistedAtRotation = map.mediatorCount() == 4;
+                // The three screens, the room's menu bar and its notice strip.
+                viewsExistedAtRotation = map.mediatorCount() == 5;
             });
     });
     client.start();

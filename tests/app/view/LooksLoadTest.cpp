@@ -1,8 +1,11 @@
 #include "app/view/AlertView.h"
+#include "app/view/CountingView.h"
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomView.h"
+#include "app/view/MarqueeView.h"
 #include "app/view/MenuView.h"
 #include "app/view/NoNetWorkAlert.h"
+#include "app/view/TheVote.h"
 #include "app/view/TopView.h"
 #include "app/view/WaitingView.h"
 
@@ -52,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(All, LooksLoad,
                                          LookCase{"MenuView", [] { return new app::MenuView; }},
                                          LookCase{"TopView", [] { return new app::TopView; }},
                                          LookCase{"WaitingView", [] { return new app::WaitingView; }},
-                                         LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }}));
+                                         LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }},
+                                         LookCase{"CountingView", [] { return new app::CountingView; }},
+                                         LookCase{"MarqueeView", [] { return new app::MarqueeView; }},
+                                         LookCase{"TheVote", [] { return new app::TheVote; }}));
 
 } // namespace
