@@ -149,7 +149,7 @@ Item {
                 property int count: look.view.results.length
                 // The bars stand 90 px apart (fewer when many must fit), centred on the row.
                 property int step: Math.min(90, Math.floor((width - 20) / Math.max(1, count)))
-                property int left: Math.floor((width - count * step + (step - 20)) * 0.5)
+                property int rowLeft: Math.floor((width - count * step + (step - 20)) * 0.5)
 
                 Repeater {
                     model: look.view.results
@@ -158,7 +158,7 @@ Item {
                         required property var modelData
                         required property int index
                         objectName: "voteResult" + modelData.letter
-                        x: resultGroup.left + index * resultGroup.step
+                        x: resultGroup.rowLeft + index * resultGroup.step
                         y: 130
                         width: 20
                         Rectangle {

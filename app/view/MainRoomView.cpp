@@ -104,7 +104,10 @@ void MainRoomView::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 void MainRoomView::initCountIngView() {
     if (countIng_) return;
     if (!counting_) {
-        counting_ = new CountingView(this);
+        // Given its parent once made, so it sees itself enter the scene and loads its look.
+        counting_ = new CountingView;
+        counting_->setParent(this);
+        counting_->setParentItem(this);
         emit countingItemChanged();
     }
     counting_->putOnScreen();
