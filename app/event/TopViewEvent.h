@@ -9,7 +9,8 @@ namespace vexa::app {
 // The top bar's quit button was tapped.
 class TopViewEvent final : public fw::Event {
 public:
-    static inline const QString LOGOUT_BTN_CLICK = QStringLiteral("com.event.view.top.TopViewEvent.logoutBtnClick");
+    static inline const QString LOGOUT_BTN_CLICK =
+        QStringLiteral("com.event.view.top.TopViewEvent.logoutBtnClick");
 
     explicit TopViewEvent(QString type)
         : Event(std::move(type)) {}

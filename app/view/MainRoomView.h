@@ -2,8 +2,8 @@
 
 #include "app/view/AlertView.h"
 #include "app/view/CountingView.h"
-#include "app/view/MarqueeView.h"
 #include "app/view/IMainRoomView.h"
+#include "app/view/MarqueeView.h"
 #include "app/view/MenuView.h"
 #include "framework/View.h"
 

@@ -26,7 +26,8 @@ void MarqueeSpMediator::onRegister() {
     addContextListener(UserModelEvent::BE_REMOVED, [this](const fw::Event& e) {
         if (auto* r = dynamic_cast<const UserModelEvent*>(&e)) view().updataUserNum(r->meetingUserNums);
     });
-    addContextListener(ChatInputPanelEvent::INIT_SMILE_XML, [this](const fw::Event&) { view().createBell(); });
+    addContextListener(ChatInputPanelEvent::INIT_SMILE_XML,
+                       [this](const fw::Event&) { view().createBell(); });
 }
 
 } // namespace vexa::app

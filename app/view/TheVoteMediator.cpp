@@ -23,8 +23,9 @@ void TheVoteMediator::onRegister() {
         auto* end = dynamic_cast<const LibEndTheVoteEvent*>(&e);
         if (!end) return;
         QVariantList voters = end->objs;
-        auto users = inject<IUserModel>();
+        std::shared_ptr<IUserModel> users;
         for (QVariant& v : voters) {
+            if (!users) users = inject<IUserModel>();
             QVariantMap voter = v.toMap();
             IUserPtr user = users->getUser(voter.value(QStringLiteral("userId")).toInt());
             if (user && user->uservo()) voter[QStringLiteral("userName")] = user->uservo()->nickName;

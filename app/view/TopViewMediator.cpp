@@ -42,7 +42,8 @@ void TopViewMediator::onRegister() {
         view().selectOneGroup(view().roomId());
     });
     addContextListener(TopStatusContainerEvent::UPDATE_GROUP_BTN, [this](const fw::Event& e) {
-        if (auto* t = dynamic_cast<const TopStatusContainerEvent*>(&e)) view().enabledGroupCombox(t->changeRoomAuth);
+        if (auto* t = dynamic_cast<const TopStatusContainerEvent*>(&e))
+            view().enabledGroupCombox(t->changeRoomAuth);
     });
     addViewListener(ITopView::QUIT_TAP,
                     [this](const fw::Event&) { dispatch(TopViewEvent(TopViewEvent::LOGOUT_BTN_CLICK)); });
@@ -95,7 +96,8 @@ void TopViewMediator::modeChange(int roomId, int status, const QString& label) {
     view().setTitle(label);
 }
 
-void TopViewMediator::groupList(const QList<RoomVOPtr>& rooms, QList<RoomVOPtr>& ordered, QStringList& labels) {
+void TopViewMediator::groupList(const QList<RoomVOPtr>& rooms, QList<RoomVOPtr>& ordered,
+                                QStringList& labels) {
     const LanguageUtil& texts = LanguageUtil::getInstance();
     const QString mainName = texts.getText(324);
     RoomVOPtr head;
@@ -116,7 +118,7 @@ void TopViewMediator::groupList(const QList<RoomVOPtr>& rooms, QList<RoomVOPtr>&
     labels.clear();
     for (const RoomVOPtr& room : ordered)
         labels << (room->roomId == RoomConstants::MAIN_ROOM_ID ? texts.getText(325)
-                                                              : room->roomName + texts.getText(3251));
+                                                               : room->roomName + texts.getText(3251));
 }
 
 void TopViewMediator::screenTap() {

@@ -187,6 +187,10 @@ TEST_F(ClassroomPartsLook, AVoteFromTheServerIsAnsweredThroughTheSceneAndItsResu
     EXPECT_GT(test::pixels::shareOf(shot, barC, QColor(0xFABE08), 20), 0.8);
     EXPECT_TRUE(rect(QStringLiteral("voteBarD")).isEmpty() || rect(QStringLiteral("voteBarD")).height() == 0);
 
+    const QVariantMap a = vote->results().value(0).toMap();
+    EXPECT_EQ(a.value(QStringLiteral("tip")).toString(), QStringLiteral("学生\nAnn"))
+        << "a registered voter by his nick name, an unknown one by the name that came";
+
     tap(QStringLiteral("voteFootGroup"));
     EXPECT_TRUE(rect(QStringLiteral("voteBox")).isEmpty()) << "the footer closes the results";
 }
@@ -233,7 +237,8 @@ TEST_F(ClassroomPartsLook, AJoiningParticipantScrollsThroughTheTickerWithHisName
     guest.nickName = QStringLiteral("<b>Ann</b>&amp;");
     guest.roomId = 1;
     guest.lastRoomId = 1;
-    server.send(server.session()->notice(USER, 4, guest.userId, 1, test::ClassroomBodies::participant(guest), 1));
+    server.send(
+        server.session()->notice(USER, 4, guest.userId, 1, test::ClassroomBodies::participant(guest), 1));
     auto* marquee = room->marquee();
     const QString escaped = QStringLiteral("&lt;b&gt;Ann&lt;/b&gt;&amp;amp;");
     auto shows = [&] {
@@ -298,6 +303,17 @@ TEST_F(ClassroomPartsLook, TheTopBarsGroupChoiceLeavesTheOwnRoomAndJoinsTheChose
     ASSERT_TRUE(test::spinUntil([&] { return qFuzzyCompare(top->opacity(), 1.0); }));
     clock->advance(5000);
     ASSERT_TRUE(test::spinUntil([&] { return qFuzzyIsNull(top->opacity()); })) << "it hides itself after 5 s";
+
+    // The quit button asks first; cancel keeps the class.
+    client->tapAt(passive);
+    ASSERT_TRUE(test::spinUntil([&] { return qFuzzyCompare(top->opacity(), 1.0); }));
+    tap(QStringLiteral("quitBtn"));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("alertBox")).isEmpty(); }));
+    grab(QStringLiteral("top-quit-alert.png"));
+    EXPECT_TRUE(top->isShowing()) << "the quit button takes its own tap";
+    tap(QStringLiteral("btnGroup1"));
+    EXPECT_TRUE(rect(QStringLiteral("alertBox")).isEmpty());
+    EXPECT_TRUE(server.clientConnected()) << "cancel stays in the class";
 }
 
 } // namespace
