@@ -73,6 +73,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.pixelSize: 18
                         color: "#333333"
+                        textFormat: Text.PlainText // the teacher's text, shown as written
                         text: look.view.voteContent
                     }
                     Row {
@@ -223,6 +224,7 @@ Item {
                                 wrapMode: Text.Wrap
                                 font.pixelSize: 13
                                 color: "#333333"
+                                textFormat: Text.PlainText
                                 text: bar.modelData.tip
                             }
                         }

@@ -62,6 +62,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: 16
             color: "#333333"
+            textFormat: Text.PlainText // room names come from the server
             text: look.view.selectedIndex >= 0 ? look.view.groupLabels[look.view.selectedIndex] : ""
         }
         Rectangle {
@@ -107,6 +108,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             font.pixelSize: 16
                             color: row.index === look.view.selectedIndex ? "#1CB0E7" : "#333333"
+                            textFormat: Text.PlainText
                             text: row.modelData
                         }
                         MouseArea {
@@ -128,6 +130,7 @@ Item {
         elide: Text.ElideRight
         color: "white"
         font.pixelSize: 18
+        textFormat: Text.PlainText
         text: look.view.title
     }
 

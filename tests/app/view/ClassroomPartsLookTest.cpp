@@ -138,7 +138,7 @@ TEST_F(ClassroomPartsLook, AVoteFromTheServerIsAnsweredThroughTheSceneAndItsResu
                                     .i8(2)
                                     .i8(4)
                                     .i32(30)
-                                    .utf(QStringLiteral("Which planets have rings?"))
+                                    .utf(QStringLiteral("Which planets have <b>rings</b>?"))
                                     .bytes()));
     ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteBox")).isEmpty(); }));
     QImage shot = grab(QStringLiteral("vote-open.png"));
@@ -147,6 +147,10 @@ TEST_F(ClassroomPartsLook, AVoteFromTheServerIsAnsweredThroughTheSceneAndItsResu
     for (const char* letter : {"A", "B", "C", "D"})
         EXPECT_TRUE(box.contains(rect(QStringLiteral("voteOption") + letter))) << letter;
     EXPECT_TRUE(rect(QStringLiteral("voteOptionE")).isEmpty()) << "four options offered, four shown";
+    QQuickItem* question = findItem(client->window.contentItem(), QStringLiteral("voteContent"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->property("textFormat").toInt(), int(Qt::PlainText))
+        << "the question shows as written";
     clock->advance(1000);
     test::drainEvents();
     auto* vote = dynamic_cast<app::TheVote*>(findItem(client->root->popUpLayer(), QStringLiteral("theVote")));
@@ -277,6 +281,12 @@ TEST_F(ClassroomPartsLook, TheTopBarsGroupChoiceLeavesTheOwnRoomAndJoinsTheChose
                                                QStringLiteral("第2组  组")}));
     EXPECT_EQ(rect(QStringLiteral("comboBoxGroupList")).top(), 14);
     EXPECT_TRUE(test::pixels::differsFromBackground(shot, rect(QStringLiteral("comboBoxGroupList"))));
+    for (const char* name : {"comboLabel", "titleLabel"}) {
+        QQuickItem* label = findItem(client->window.contentItem(), QString::fromUtf8(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->property("textFormat").toInt(), int(Qt::PlainText))
+            << name << ": server text as written";
+    }
     const int joinsBefore = int(server.framesOf(USER, 1).size());
 
     tap(QStringLiteral("comboBoxGroupList"));
