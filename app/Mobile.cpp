@@ -25,6 +25,7 @@ Mobile::Mobile(QQuickWindow* stage, Overrides overrides)
     , stage_(stage)
     , skin_(new SkinApplication(this))
     , popUpLayer_(new QQuickItem(this)) // made after the skin, so drawn above it
+    , screenTaps_(new ScreenTaps(this))
     , overrides_(std::move(overrides)) {
     if (stage_) {
         setSize(stage_->size());
@@ -35,10 +36,12 @@ Mobile::Mobile(QQuickWindow* stage, Overrides overrides)
         skin_->setSize(size());
         contentGroup()->setSize(size());
         popUpLayer_->setSize(size());
+        screenTaps_->setSize(size());
         // The screens fill the root, also after the window turns.
         for (QQuickItem* view : contentGroup()->childItems())
             view->setSize(size());
     };
+    screenTaps_->setZ(-1); // under the screens: only what they leave comes here
     connect(this, &QQuickItem::widthChanged, this, fit);
     connect(this, &QQuickItem::heightChanged, this, fit);
     fit();
@@ -55,7 +58,7 @@ Mobile::~Mobile() {
     for (const QPointer<QQuickItem>& popUp : popUps)
         delete popUp.data();
     for (QQuickItem* child : childItems())
-        if (child != skin_ && child != popUpLayer_) delete child;
+        if (child != skin_ && child != popUpLayer_ && child != screenTaps_) delete child;
     context_.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/skin/ScreenTaps.h"
 #include "app/skin/SkinApplication.h"
 
 #include <QQuickItem>
@@ -48,6 +49,8 @@ public:
     void coverWithPopUp(QQuickItem* popUp);
     void removePopUp(QQuickItem* popUp);
     QQuickItem* popUpLayer() const { return popUpLayer_; }
+    // The taps that no control took (the top bar shows and hides itself on them).
+    ScreenTaps* screenTaps() const { return screenTaps_; }
     QQuickWindow* stage() const { return stage_; }
     TC4MBContext* context() const { return context_.get(); }
     platform::Lifecycle* lifecycle() const { return lifecycle_.get(); }
@@ -58,6 +61,7 @@ private:
     QQuickWindow* stage_;
     SkinApplication* skin_;
     QQuickItem* popUpLayer_;
+    ScreenTaps* screenTaps_;
     Overrides overrides_;
     std::unique_ptr<TC4MBContext> context_;
     std::unique_ptr<platform::Lifecycle> lifecycle_;

@@ -39,11 +39,16 @@
 #include "app/controller/system/ReSystemChanageAllSetting4Mob.h"
 #include "app/controller/system/ReSystemModifyVoiceSetting4Mob.h"
 #include "app/controller/system/ReSystemSyncSetting4Mob.h"
+#include "app/controller/top/TopStatusChangeRoomClick.h"
+#include "app/controller/top/TopViewLogoutBtnClick.h"
 #include "app/controller/user/ReUserLeaveRoom4Mob.h"
 #include "app/controller/user/ReUserSyncAudio4Mob.h"
 #include "app/controller/user/ReUserSyncAuth4Mob.h"
 #include "app/controller/user/ReUserSyncVideo4Mob.h"
+#include "app/controller/vote/TheSyncVoteCommand.h"
 #include "app/event/FileViewEvent.h"
+#include "app/event/TheVoteViewEvent.h"
+#include "app/event/TopViewEvent.h"
 #include "lib/controller/LibBootstrapCommands.h"
 #include "lib/controller/chat/ChatInputPanelSubmitCommand.h"
 #include "lib/controller/chat/ChatToolBarClickLuathBtnCommand.h"
@@ -130,6 +135,7 @@
 #include "lib/events/RootEvent.h"
 #include "lib/events/ScreenShareEvent.h"
 #include "lib/events/SetPaintIndexEvent.h"
+#include "lib/events/TopStatusContainerEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserVideoEvent.h"
@@ -376,6 +382,12 @@ void BootstrapCommands::run(fw::CommandMap& map) {
                                 lib::MenuViewEvent::BLACKBORD_CLICK})
         map.mapEvent<MenuTabBtnClick, lib::MenuViewEvent>(type);
     map.mapEvent<MenuTeacherCamBtnClick>(lib::MenuViewEvent::TEACHER_CAM_CLICK);
+
+    // Room screens: the top bar's quit button and group choice, the vote pop-up's answer.
+    map.mapEvent<TopViewLogoutBtnClick>(TopViewEvent::LOGOUT_BTN_CLICK);
+    map.mapEvent<TopStatusChangeRoomClick, lib::TopStatusContainerEvent>(
+        lib::TopStatusContainerEvent::CHANGE_ROOM_CLICK);
+    map.mapEvent<TheSyncVoteCommand, TheVoteViewEvent>(TheVoteViewEvent::STUDENT_VOTE);
 
     // Application core, row 5 (before the session-error handlers).
     map.mapEvent<lib::LoadingErrorCommand, lib::LoadEvent>(lib::LoadEvent::ERROR);

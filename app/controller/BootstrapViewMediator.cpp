@@ -7,6 +7,8 @@
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomMediator.h"
 #include "app/view/MainRoomView.h"
+#include "app/view/MarqueeSpMediator.h"
+#include "app/view/MarqueeView.h"
 #include "app/view/MenuMediator.h"
 #include "app/view/MenuView.h"
 #include "app/view/PaintBackgroundView.h"
@@ -15,6 +17,8 @@
 #include "app/view/PaintContentViewMediator.h"
 #include "app/view/PaintView.h"
 #include "app/view/PaintViewMediator.h"
+#include "app/view/TheVote.h"
+#include "app/view/TheVoteMediator.h"
 #include "app/view/TopView.h"
 #include "app/view/TopViewMediator.h"
 #include "app/view/VideoMediator.h"
@@ -54,6 +58,10 @@ void BootstrapViewMediator::run(fw::MediatorMap& map) {
 
     // The video area inside the main room.
     map.mapView<VideoView, VideoMediator>();
+
+    // The room screen's notice strip; the vote pop-up's mediator is made and dropped by the room screen.
+    map.mapView<MarqueeView, MarqueeSpMediator>();
+    map.mapView<TheVote, TheVoteMediator>(false, false);
 }
 
 } // namespace vexa::app

@@ -79,20 +79,16 @@ Rectangle {
                 onClicked: look.view.tapBackToTeacher()
             }
         }
-        Rectangle {
+        Item {
+            id: countSlot
             objectName: "countdown"
             visible: look.view.countIngShown
             anchors.centerIn: parent
-            width: 160
-            height: 64
-            radius: 8
-            color: "#cc333333"
-            Text {
-                anchors.centerIn: parent
-                color: "white"
-                font.pixelSize: 32
-                text: look.view.countIngSeconds >= 0 ? look.view.countIngSeconds : ""
-            }
+            width: 180
+            height: 170
+            z: 5
+            property CountingView counting: look.view.countingItem
+            onCountingChanged: if (counting) counting.parent = countSlot
         }
         Rectangle {
             id: marquee
@@ -104,6 +100,11 @@ Rectangle {
             color: "#f7f7f7"
             Rectangle { width: parent.width; height: 1; color: "#dddddd" }
             Rectangle { width: parent.width; height: 1; anchors.bottom: parent.bottom; color: "#dddddd" }
+            Component.onCompleted: {
+                look.view.marqueeItem.parent = marquee
+                look.view.marqueeItem.width = Qt.binding(() => marquee.width)
+                look.view.marqueeItem.height = Qt.binding(() => marquee.height)
+            }
         }
         Item {
             id: menuSlot

@@ -1,8 +1,12 @@
 #include "app/view/MainRoomMediator.h"
 
 #include "app/AppConfig.h"
+#include "app/Mobile.h"
+#include "app/controller/TC4MBContext.h"
 #include "app/view/AlertView.h"
 #include "app/view/RoomLayout.h"
+#include "app/view/TheVote.h"
+#include "app/view/TheVoteMediator.h"
 #include "framework/View.h"
 #include "lib/constants/SystemConst.h"
 #include "lib/constants/TopTabType.h"
@@ -10,6 +14,7 @@
 #include "lib/events/FileModelUpdatePageNumEvent.h"
 #include "lib/events/FilePlayerEvent.h"
 #include "lib/events/LibCountDownIngEvent.h"
+#include "lib/events/LibTheVoteStartEvent.h"
 #include "lib/events/MainViewEvent.h"
 #include "lib/events/RootEvent.h"
 #include "lib/events/ScreenRotationStatusEvent.h"
@@ -63,6 +68,9 @@ void MainRoomMediator::onRegister() {
     addContextListener(AlertEvent::CLOSE, [this](const fw::Event&) { view().closeAlert(); });
     addContextListener(LibCountDownIngEvent::OPEN_COUNT_ING, [this](const fw::Event& e) {
         if (auto* c = dynamic_cast<const LibCountDownIngEvent*>(&e)) countIng(c->second, c->status);
+    });
+    addContextListener(LibTheVoteStartEvent::RETURN_START_THEVOTE, [this](const fw::Event& e) {
+        if (auto* v = dynamic_cast<const LibTheVoteStartEvent*>(&e)) openVote(*v);
     });
     for (const QString& swipe : {MainViewEvent::SWIPE_LEFT, MainViewEvent::SWIPE_RIGHT,
                                  MainViewEvent::SWIPE_UP, MainViewEvent::SWIPE_DOWN})
@@ -160,6 +168,35 @@ void MainRoomMediator::countIng(int second, int status) {
         return;
     }
     view().upDataCountIng(second);
+}
+
+// The vote pop-up lies in the pop-up layer, over the whole room; its mediator is made here by hand
+// and goes when the pop-up closes.
+void MainRoomMediator::openVote(const LibTheVoteStartEvent& start) {
+    if (!injector().hasMapping<Mobile>()) return;
+    auto root = inject<Mobile>();
+    if (!vote_) {
+        vote_ = new TheVote;
+        vote_->setParent(viewItem()); // owned by the room screen, drawn above it
+    }
+    if (vote_->parentItem() != root->popUpLayer()) root->coverWithPopUp(vote_);
+    fw::MediatorMap& map = root->context()->mediatorMap();
+    if (!map.hasMediatorForView(vote_)) {
+        auto* mediator = dynamic_cast<TheVoteMediator*>(map.createMediator(vote_));
+        if (mediator) {
+            mediator->onClose = [root, &map, vote = vote_] {
+                if (!vote) return;
+                map.removeMediatorByView(vote);
+                root->removePopUp(vote);
+            };
+        }
+    }
+    TheVoteVo vo;
+    vo.second = start.second;
+    vo.size = start.size;
+    vo.description = start.description;
+    vo.voteType = start.voteType;
+    vote_->showVote(vo);
 }
 
 void MainRoomMediator::hideButtonFor(int fileId) {

@@ -3,7 +3,15 @@
 #include "app/view/IMainRoomView.h"
 #include "framework/Mediator.h"
 
+#include <QPointer>
+
+namespace vexa::lib {
+class LibTheVoteStartEvent;
+}
+
 namespace vexa::app {
+
+class TheVote;
 
 // Drives the room screen: layout by orientation and chat toggle, content by tab, swipes into page
 // turns, the back-to-teacher-page button, the shared alert, the countdown and the key relay.
@@ -22,10 +30,12 @@ private:
     void changeViewsVisible(int tab);
     void countIng(int second, int status);
     void hideButtonFor(int fileId);
+    void openVote(const lib::LibTheVoteStartEvent& start);
 
     bool showLoading_ = false;
     int orientationListener_ = 0;
     int swipeListener_ = 0;
+    QPointer<TheVote> vote_; // made on the first vote, kept for the run
 };
 
 } // namespace vexa::app

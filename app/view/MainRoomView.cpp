@@ -1,6 +1,8 @@
 #include "app/view/MainRoomView.h"
 #include "app/view/AlertView.h"
+#include "app/view/CountingView.h"
 #include "app/view/DocumentContainerView.h"
+#include "app/view/MarqueeView.h"
 #include "app/view/MenuView.h"
 #include "app/view/PaintContentView.h"
 #include "app/view/RoomLayout.h"
@@ -39,6 +41,7 @@ MainRoomView::MainRoomView(QQuickItem* parent)
     alert_->onClose = [this] { closeAlert(); };
     hostIn(paintContent_, this);
     hostIn(documentPanel_, this);
+    makeMarquee();
 }
 
 MainRoomView::~MainRoomView() {
@@ -132,22 +135,35 @@ void MainRoomView::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     }
 }
 
+// The countdown view is made on the first countdown and kept for the run; the look places it.
 void MainRoomView::initCountIngView() {
     if (countIng_) return;
+    if (!counting_) {
+        // Given its parent once made, so it sees itself enter the scene and loads its look.
+        counting_ = new CountingView;
+        counting_->setParent(this);
+        counting_->setParentItem(this);
+        emit countingItemChanged();
+    }
+    counting_->putOnScreen();
     countIng_ = true;
     emit countIngChanged();
 }
 
 void MainRoomView::closeCountIngView() {
     if (!countIng_) return;
+    counting_->closeCountIngView();
     countIng_ = false;
-    countIngSeconds_ = -1;
     emit countIngChanged();
 }
 
 void MainRoomView::upDataCountIng(int seconds) {
-    countIngSeconds_ = seconds;
-    emit countIngChanged();
+    if (counting_) counting_->upDataCountIng(seconds);
+}
+
+// The notice ticker, a child view; the look places it in the strip.
+void MainRoomView::makeMarquee() {
+    marquee_ = new MarqueeView(this);
 }
 
 } // namespace vexa::app

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/view/AlertView.h"
+#include "app/view/CountingView.h"
 #include "app/view/IMainRoomView.h"
+#include "app/view/MarqueeView.h"
 #include "app/view/MenuView.h"
 #include "framework/View.h"
 
@@ -33,7 +35,8 @@ class MainRoomView : public fw::View, public IMainRoomView {
     Q_PROPERTY(bool backToTeacherVisible READ backToTeacherVisible NOTIFY backToTeacherChanged)
     Q_PROPERTY(QString backToTeacherLabel READ backToTeacherLabel NOTIFY backToTeacherChanged)
     Q_PROPERTY(bool countIngShown READ countIngShown NOTIFY countIngChanged)
-    Q_PROPERTY(int countIngSeconds READ countIngSeconds NOTIFY countIngChanged)
+    Q_PROPERTY(vexa::app::CountingView* countingItem READ countingItem NOTIFY countingItemChanged)
+    Q_PROPERTY(vexa::app::MarqueeView* marqueeItem READ marquee CONSTANT)
     Q_PROPERTY(vexa::app::MenuView* menuItem READ menu CONSTANT)
     Q_PROPERTY(int moveDuration READ moveDuration CONSTANT)
     Q_PROPERTY(int moveStartDelay READ moveStartDelay CONSTANT)
@@ -73,7 +76,10 @@ public:
     void closeCountIngView() override;
     void upDataCountIng(int seconds) override;
     bool countIngShown() const override { return countIng_; }
-    int countIngSeconds() const { return countIngSeconds_; }
+    // Null until the first countdown.
+    CountingView* countingItem() const { return counting_; }
+    // The notice ticker, a child view; the look places it in its strip.
+    MarqueeView* marquee() const { return marquee_; }
 
     int moveDuration() const;
     int moveStartDelay() const;
@@ -100,6 +106,7 @@ signals:
     void contentChanged();
     void backToTeacherChanged();
     void countIngChanged();
+    void countingItemChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -107,6 +114,7 @@ protected:
 private:
     void setContent(bool video, bool document, bool paint);
     void fitAlert();
+    void makeMarquee();
 
     QString background_;
     QString backToTeacherLabel_;
@@ -118,7 +126,8 @@ private:
     MenuView* menu_;
     AlertView* alert_;
     bool countIng_ = false;
-    int countIngSeconds_ = -1;
+    CountingView* counting_ = nullptr;
+    MarqueeView* marquee_ = nullptr;
     PaintContentView* paintContent_;
     DocumentContainerView* documentPanel_;
     VideoView* videoArea_;

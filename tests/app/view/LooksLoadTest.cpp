@@ -1,10 +1,13 @@
 #include "app/view/AlertView.h"
+#include "app/view/CountingView.h"
 #include "app/view/DocumentContainerView.h"
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomView.h"
+#include "app/view/MarqueeView.h"
 #include "app/view/MenuView.h"
 #include "app/view/NoNetWorkAlert.h"
 #include "app/view/PaintBackgroundView.h"
+#include "app/view/TheVote.h"
 #include "app/view/TopView.h"
 #include "app/view/VideoView.h"
 #include "app/view/WaitingView.h"
@@ -72,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"ChatItem", [] { return new app::ChatItem(std::make_shared<lib::ChatVO>()); }},
         LookCase{"ChatSystemItem", [] { return new app::ChatSystemItem(std::make_shared<lib::ChatVO>()); }},
         LookCase{"ChatTimeItem", [] { return new app::ChatTimeItem(std::make_shared<lib::ChatVO>()); }},
-        LookCase{"VideoView", [] { return new app::VideoView; }}));
+        LookCase{"VideoView", [] { return new app::VideoView; }},
+        LookCase{"CountingView", [] { return new app::CountingView; }},
+        LookCase{"MarqueeView", [] { return new app::MarqueeView; }},
+        LookCase{"TheVote", [] { return new app::TheVote; }}));
 
 } // namespace

@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Vexa.Looks
+
+// The notice strip: the bell at the left, then the band in which the entries scroll and the head
+// count rests while nothing scrolls.
+Item {
+    id: look
+    required property MarqueeView view
+
+    anchors.fill: parent
+
+    Item {
+        id: ringSp
+        objectName: "ringSp"
+        visible: look.view.bellCreated
+        x: 6
+        width: 22
+        height: look.height
+        Rectangle {
+            id: bell
+            objectName: "bell"
+            anchors.centerIn: parent
+            width: 16
+            height: 18
+            radius: 7
+            color: "#fa9c07"
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.bottom
+                width: 6
+                height: 4
+                radius: 2
+                color: "#fa9c07"
+            }
+            SequentialAnimation {
+                id: ring
+                NumberAnimation { target: bell; property: "rotation"; to: 20; duration: 80 }
+                NumberAnimation { target: bell; property: "rotation"; to: -20; duration: 160 }
+                NumberAnimation { target: bell; property: "rotation"; to: 0; duration: 80 }
+            }
+        }
+        property int rings: look.view.rings
+        onRingsChanged: ring.restart()
+    }
+
+    Item {
+        id: content
+        objectName: "marqueeContent"
+        x: look.view.tickerLeft
+        width: look.width - x
+        height: look.height
+        clip: true
+
+        Repeater {
+            model: look.view.entries
+            delegate: Text {
+                required property var modelData
+                required property int index
+                objectName: "marqueeEntry" + index
+                x: modelData.x
+                height: content.height
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.RichText
+                font.pixelSize: look.view.textSize
+                text: modelData.text
+                visible: text !== ""
+            }
+        }
+        Text {
+            objectName: "marqueeCount"
+            y: look.view.labelTop
+            width: look.view.labelWidth
+            height: content.height
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: look.view.textSize
+            color: "#333333"
+            text: look.view.labelText
+        }
+    }
+}

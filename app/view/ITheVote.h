@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/view/TheVoteVo.h"
+#include "framework/ViewFace.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace vexa::platform {
+class ITimerService;
+}
+
+namespace vexa::app {
+
+// What the vote pop-up's mediator may do to it. A tap on the footer comes back as FOOT_TAP on the
+// view's own bus.
+class ITheVote : public virtual fw::ViewFace {
+public:
+    static inline const QString FOOT_TAP = QStringLiteral("TheVote.footTap");
+
+    virtual void setTimers(platform::ITimerService* timers) = 0;
+    virtual void showVote(const TheVoteVo& vo) = 0;
+    // The chosen options as a bit mask (option i adds 2^i); 0 when nothing is chosen.
+    virtual int answerMask() const = 0;
+    // After a submit: the options and the footer give way to the submitted area.
+    virtual void showSubmitted() = 0;
+    // Voter objects {userId, userName, result}; the names are the ones to show.
+    virtual void showVoteResult(const QVariantList& objs, int size) = 0;
+    virtual void closeVote() = 0;
+};
+
+} // namespace vexa::app

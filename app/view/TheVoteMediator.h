@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/view/ITheVote.h"
+#include "framework/Mediator.h"
+
+namespace vexa::app {
+
+// Made by hand by the room screen when it opens the pop-up; removes itself when the pop-up closes,
+// so results that arrive after the close are not shown.
+class TheVoteMediator : public fw::MediatorOf<ITheVote> {
+public:
+    void onRegister() override;
+    // Runs when the pop-up is closed (the footer after the results); the room screen's helper.
+    std::function<void()> onClose;
+
+private:
+    bool resultsShown_ = false;
+};
+
+} // namespace vexa::app
