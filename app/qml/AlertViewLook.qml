@@ -65,26 +65,15 @@ Item {
             height: 56
             Repeater {
                 model: look.view.buttons
-                delegate: Rectangle {
+                delegate: SkinAlertButton {
                     id: button
                     required property int index
                     required property string modelData
                     objectName: "alertButton" + index
                     width: buttonRow.width / Math.max(1, look.view.buttons.length)
                     height: buttonRow.height
-                    color: tap.pressed ? "#1CB0E7" : "transparent"
-                    border.color: "#dddddd"
-                    Text {
-                        anchors.centerIn: parent
-                        font.pixelSize: 18
-                        color: tap.pressed ? "white" : "#1CB0E7"
-                        text: button.modelData
-                    }
-                    MouseArea {
-                        id: tap
-                        anchors.fill: parent
-                        onClicked: look.view.tapButton(button.index)
-                    }
+                    text: button.modelData
+                    onClicked: look.view.tapButton(button.index)
                 }
             }
         }

@@ -27,15 +27,13 @@ Rectangle {
                 font.pixelSize: 16
             }
             Rectangle { width: parent.width; height: 1; color: "#dddddd"; visible: look.view.okVisible }
-            Rectangle {
+            SkinAlertButton {
                 objectName: "noNetWorkOk"
                 visible: look.view.okVisible
                 width: parent.width
                 height: 44
-                color: "#2b7de9"
-                radius: 4
-                Text { anchors.centerIn: parent; text: "确定"; color: "white"; font.pixelSize: 18 }
-                MouseArea { anchors.fill: parent; onClicked: look.view.ok() }
+                text: "确定"
+                onClicked: look.view.ok()
             }
         }
     }
