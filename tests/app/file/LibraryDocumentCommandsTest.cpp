@@ -1,6 +1,8 @@
 // The library's own open, sync and slide-show commands, bound in place of the client's ones on the
 // real file table with a resource model that only records.
 #include "app/controller/file/OpenFile4Mob.h"
+#include "app/controller/file/PPTLoadComplete4Mob.h"
+#include "app/controller/file/SyncFile4Mob.h"
 #include "lib/constants/FileType.h"
 #include "lib/controller/file/OpenFileCommand.h"
 #include "lib/controller/file/PPTLoadCompleteCommand.h"
@@ -25,6 +27,8 @@ class LibraryCommands : public testing::Test {
 protected:
     void SetUp() override {
         ctx.commands.unmapEvent<app::OpenFile4Mob, FileEvent>(FileEvent::OPEN);
+        ctx.commands.unmapEvent<app::SyncFile4Mob, FileEvent>(FileEvent::SYNC);
+        ctx.commands.unmapEvent<app::PPTLoadComplete4Mob, FileLoadEvent>(FileLoadEvent::LOAD_PPT_COMPLETE);
         ctx.commands.mapEvent<OpenFileCommand, FileEvent>(FileEvent::OPEN);
         ctx.commands.mapEvent<SyncFileCommand, FileEvent>(FileEvent::SYNC);
         ctx.commands.mapEvent<PPTLoadCompleteCommand, FileLoadEvent>(FileLoadEvent::LOAD_PPT_COMPLETE);
