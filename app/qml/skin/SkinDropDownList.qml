@@ -74,17 +74,16 @@ T.ComboBox {
         objectName: "popUp"
         y: control.height
         width: control.width
-        implicitHeight: Math.min(list.contentHeight, 250)
+        implicitHeight: Math.min(control.count * 50, 250)
         background: Rectangle {
             objectName: "background"
             color: "#FFFFFF"
             border.color: "#CCCCCC"
         }
         contentItem: ListView {
-            id: list
             objectName: "dropDown"
             clip: true
-            model: control.popup.visible ? control.delegateModel : null
+            model: control.popup.visible ? control.delegateModel : null // qmllint disable
             currentIndex: control.highlightedIndex
             T.ScrollBar.vertical: SkinVScrollBar {}
         }

@@ -7,7 +7,7 @@ T.ScrollBar {
 
     readonly property string skinState: !bar.enabled ? "disabled" : bar.active ? "normal" : "inactive"
 
-    orientation: Qt.Horizontal
+    orientation: Qt.Horizontal // qmllint disable
     implicitWidth: 35
     implicitHeight: 15
     minimumSize: 12 / Math.max(bar.width, 12)

@@ -1,4 +1,3 @@
-import QtQuick
 import QtQuick.Templates as T
 
 // A scroll area with the skinned bars, both invisible until the area shows them.

@@ -9,7 +9,7 @@ T.ScrollBar {
     readonly property string skinState: !bar.enabled ? "disabled" : bar.active ? "normal" : "inactive"
     property bool thumbShown: true
 
-    orientation: Qt.Vertical
+    orientation: Qt.Vertical // qmllint disable
     implicitWidth: 13
     implicitHeight: 10
     minimumSize: 12 / Math.max(bar.height, 12)

@@ -13,14 +13,14 @@ T.Button {
                                         + (control.checked ? "-selected" : "")
 
     checkable: true
-    implicitWidth: Math.max(21, box.width + label.implicitWidth + 6)
-    implicitHeight: Math.max(21, label.implicitHeight)
+    implicitWidth: Math.max(21, implicitContentWidth)
+    implicitHeight: Math.max(21, implicitContentHeight)
     state: control.skinState
 
     background: Item {}
-    contentItem: Item {
+    contentItem: Row {
+        spacing: 6
         Rectangle {
-            id: box
             objectName: "toggleBox"
             anchors.verticalCenter: parent.verticalCenter
             width: 21
@@ -39,9 +39,6 @@ T.Button {
             }
         }
         Text {
-            id: label
-            anchors.left: box.right
-            anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 18
             color: "#333333"
