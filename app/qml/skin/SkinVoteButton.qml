@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Templates as T
 
@@ -36,12 +34,12 @@ T.Button {
         }
         Loader {
             anchors.centerIn: parent
+            width: Math.min(control.width, control.height)
+            height: width
             active: control.secondEllipseMade
             visible: control.secondEllipse
             sourceComponent: Rectangle {
                 objectName: "secondEllipse"
-                width: Math.min(control.width, control.height)
-                height: width
                 radius: width / 2
                 color: "#1CB0E7"
             }
