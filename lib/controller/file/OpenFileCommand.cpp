@@ -1,0 +1,79 @@
+#include "lib/controller/file/OpenFileCommand.h"
+
+#include "lib/constants/FileStatus.h"
+#include "lib/constants/FileType.h"
+#include "lib/events/FileEvent.h"
+#include "lib/events/FileLoadEvent.h"
+#include "lib/events/PaintEvent.h"
+#include "lib/events/PaintToolEvent.h"
+#include "lib/events/SetPaintIndexEvent.h"
+#include "lib/file/IFileModel.h"
+#include "lib/file/OwnRoom.h"
+#include "lib/model/IResModel.h"
+#include "lib/service/parse/file/DocumentVO.h"
+#include "lib/utils/Logger.h"
+
+namespace vexa::lib {
+
+void OpenFileCommand::execute() {
+    const auto& open = event<FileEvent>();
+    const int fileId = open.fileId;
+    const auto files = inject<IFileModel>();
+    const FileVOPtr file = files->getFile(fileId);
+    open.file = file;
+    OwnRoom::setFocus(*this, fileId);
+    if (!file) {
+        Logger::error(QStringLiteral("file"), QStringLiteral("OpenFileCommand no file %1").arg(fileId));
+        return;
+    }
+    const auto doc = std::dynamic_pointer_cast<DocumentVO>(file);
+    const QString address = file->remoteUrl.contains(QLatin1String("from7niu"))
+                                ? files->getCurrent7NiuFilePath(fileId)
+                                : files->getCurrentFilePath(fileId);
+    const int page = doc ? doc->currentPage : 0;
+
+    PaintEvent index(PaintEvent::SET_PAINT_PAGE_INDEX);
+    index.fileId = fileId;
+    index.filePage = page;
+    dispatch(index);
+    auto start = std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_START, file);
+    Logger::log(QStringLiteral("OpenFileCommand id=%1 url=%2").arg(fileId).arg(address));
+
+    const auto res = inject<IResModel>();
+    const auto image = [&] {
+        return std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_IMAGE_COMPLETE, file);
+    };
+    switch (file->fileType) {
+    case FileType::NORMAL_FLASH:
+        if (doc) {
+            doc->isKids = true;
+            doc->isPlay = doc->status == FileStatus::PLAY || doc->status == FileStatus::OPEN;
+        }
+        res->getMovieClip(
+            address, {start, std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE, file)});
+        break;
+    case FileType::ISPRING_FLASH:
+        if (doc) doc->isPPT = true;
+        res->getPPT(address,
+                    {start, std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_PPT_COMPLETE, file)});
+        break;
+    case FileType::PDF:
+    case FileType::PICTURE_PACKAGE:
+    case FileType::PICUTURE:
+        res->getBitmap(address, {start, image()});
+        files->updateFileTotalPage(fileId, doc ? doc->totalPageNum : 0);
+        files->updateFileCurrentPage2View(fileId);
+        break;
+    case FileType::OFFICE:
+        res->getOffice(address, {start, image()});
+        files->updateFileTotalPage(fileId, doc ? doc->totalPageNum : 0);
+        files->updateFileCurrentPage2View(fileId);
+        break;
+    default:
+        break;
+    }
+    dispatch(SetPaintIndexEvent(SetPaintIndexEvent::TYPE, fileId, page));
+    dispatch(PaintToolEvent(PaintToolEvent::OPEN_FILE, fileId, page));
+}
+
+} // namespace vexa::lib
