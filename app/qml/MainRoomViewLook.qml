@@ -159,7 +159,7 @@ Rectangle {
             objectName: "chatBar"
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 50
+            height: look.view.chatBarHeight
             color: "#f2f2f2"
             Rectangle { width: parent.width; height: 1; color: "#dddddd" }
         }

@@ -7,6 +7,8 @@
 #include "app/view/PaintContentView.h"
 #include "app/view/RoomLayout.h"
 #include "app/view/VideoView.h"
+#include "app/view/chat/ChatInputView.h"
+#include "app/view/chat/ChatOutputView.h"
 
 namespace vexa::app {
 
@@ -31,7 +33,13 @@ MainRoomView::MainRoomView(QQuickItem* parent)
     , alert_(new AlertView)
     , paintContent_(new PaintContentView(this))
     , documentPanel_(new DocumentContainerView(this))
-    , videoArea_(new VideoView()) {
+    , videoArea_(new VideoView())
+    , chatList_(new ChatOutputView())
+    , chatBar_(new ChatInputView()) {
+    // Made whole before they enter the scene; the look gives them their places.
+    chatList_->setParent(this);
+    chatBar_->setParent(this);
+    connect(chatBar_, &QQuickItem::implicitHeightChanged, this, &MainRoomView::chatBarHeightChanged);
     // Made without a parent item: it enters the scene whole, once the look gives it its place.
     videoArea_->setParent(this);
     setObjectName(QStringLiteral("mainRoomView"));
@@ -57,6 +65,10 @@ void MainRoomView::itemChange(ItemChange change, const ItemChangeData& value) {
     if (documentHost && documentPanel_->parentItem() != documentHost) hostIn(documentPanel_, documentHost);
     auto* videoHost = look()->findChild<QQuickItem*>(QStringLiteral("video"));
     if (videoHost && videoArea_->parentItem() != videoHost) hostIn(videoArea_, videoHost);
+    auto* listHost = look()->findChild<QQuickItem*>(QStringLiteral("chatList"));
+    if (listHost && chatList_->parentItem() != listHost) hostIn(chatList_, listHost);
+    auto* barHost = look()->findChild<QQuickItem*>(QStringLiteral("chatBar"));
+    if (barHost && chatBar_->parentItem() != barHost) hostIn(chatBar_, barHost);
 }
 
 void MainRoomView::setBackground(const QString& url) {
@@ -162,6 +174,10 @@ void MainRoomView::upDataCountIng(int seconds) {
 }
 
 // The notice ticker, a child view; the look places it in the strip.
+qreal MainRoomView::chatBarHeight() const {
+    return chatBar_->implicitHeight() > 0 ? chatBar_->implicitHeight() : 50;
+}
+
 void MainRoomView::makeMarquee() {
     marquee_ = new MarqueeView(this);
 }

@@ -13,6 +13,8 @@
 namespace vexa::app {
 
 class VideoView;
+class ChatInputView;
+class ChatOutputView;
 class DocumentContainerView;
 class PaintContentView;
 
@@ -35,6 +37,7 @@ class MainRoomView : public fw::View, public IMainRoomView {
     Q_PROPERTY(bool backToTeacherVisible READ backToTeacherVisible NOTIFY backToTeacherChanged)
     Q_PROPERTY(QString backToTeacherLabel READ backToTeacherLabel NOTIFY backToTeacherChanged)
     Q_PROPERTY(bool countIngShown READ countIngShown NOTIFY countIngChanged)
+    Q_PROPERTY(qreal chatBarHeight READ chatBarHeight NOTIFY chatBarHeightChanged)
     Q_PROPERTY(vexa::app::CountingView* countingItem READ countingItem NOTIFY countingItemChanged)
     Q_PROPERTY(vexa::app::MarqueeView* marqueeItem READ marquee CONSTANT)
     Q_PROPERTY(vexa::app::MenuView* menuItem READ menu CONSTANT)
@@ -94,6 +97,12 @@ public:
     DocumentContainerView* document() const { return documentPanel_; }
     PaintContentView* paintContent() const { return paintContent_; }
 
+    // The chat list and the chat bar, placed in the look's "chatList" and "chatBar" places.
+    ChatOutputView* chatList() const { return chatList_; }
+    ChatInputView* chatBar() const { return chatBar_; }
+    // The bar's height follows the bar (its smiley picker makes it taller).
+    qreal chatBarHeight() const;
+
     // The video area, placed in the look's "video" place.
     VideoView* video() const { return videoArea_; }
 
@@ -106,6 +115,7 @@ signals:
     void contentChanged();
     void backToTeacherChanged();
     void countIngChanged();
+    void chatBarHeightChanged();
     void countingItemChanged();
 
 protected:
@@ -131,6 +141,8 @@ private:
     PaintContentView* paintContent_;
     DocumentContainerView* documentPanel_;
     VideoView* videoArea_;
+    ChatOutputView* chatList_;
+    ChatInputView* chatBar_;
 };
 
 } // namespace vexa::app

@@ -305,7 +305,8 @@ TEST_F(ClassroomPartsLook, TheTopBarsGroupChoiceLeavesTheOwnRoomAndJoinsTheChose
     EXPECT_TRUE(top->isShowing()) << "a row's tap does not toggle the bar";
 
     // A tap on a passive part of the room hides the bar, the next one brings it back.
-    const QPoint passive(20, int(client->window.height() * 0.7));
+    // (in the content area: the chat list below scrolls under a finger)
+    const QPoint passive(20, int(client->window.height() * 0.3));
     client->tapAt(passive);
     ASSERT_TRUE(test::spinUntil([&] { return qFuzzyIsNull(top->opacity()); }));
     EXPECT_EQ(top->y(), -68);

@@ -242,8 +242,9 @@ TEST_F(RoomScreenLook, AfterTheJoinRoadTheRoomShowsItsPartsTheFanUnfoldsAndTheMi
         test::spinUntil([&] { return screen->rect(QStringLiteral("chatGroup")).left() == 960 - 424; }));
     ASSERT_TRUE(test::spinUntil([&] { return screen->rect(QStringLiteral("menu")).right() == 959 - 425; }));
     shot = screen->grab(QStringLiteral("room-landscape-chat.png"));
+    // The chat list's light page, with its empty-chat picture and line.
     EXPECT_GT(Screen::share(shot, screen->rect(QStringLiteral("chatList")).adjusted(0, 60, 0, 0), Qt::white),
-              0.95);
+              0.85);
 }
 
 } // namespace
