@@ -1,4 +1,3 @@
-#include "app/chat/ChatTestSupport.h"
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/BootstrapModels.h"
 #include "app/controller/BootstrapViewMediator.h"
@@ -27,6 +26,7 @@
 #include "support/Pixels.h"
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
+#include "support/ShippedTexts.h"
 #include "support/Spin.h"
 #include "support/classroom/ClassroomFrameWriter.h"
 #include "support/classroom/ScriptedClassroomServer.h"

@@ -1,4 +1,3 @@
-#include "app/chat/ChatTestSupport.h"
 #include "app/controller/BootstrapCommands.h"
 #include "app/controller/chat/ReChatReceive4MobCommand.h"
 #include "app/model/UIModel.h"
@@ -13,6 +12,7 @@
 #include "lib/model/vo/UserProfileVO.h"
 #include "support/JoinRoadContext.h"
 #include "support/QtPrinters.h"
+#include "support/ShippedTexts.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

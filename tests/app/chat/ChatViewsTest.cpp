@@ -1,4 +1,3 @@
-#include "app/chat/ChatTestSupport.h"
 #include "app/utils/PathDataUtil.h"
 #include "app/utils/UserUtils.h"
 #include "app/view/chat/ChatInputViewMediator.h"
@@ -22,6 +21,7 @@
 #include "lib/model/vo/UserVO.h"
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
+#include "support/ShippedTexts.h"
 
 #include <QQuickWindow>
 #include <gtest/gtest.h>

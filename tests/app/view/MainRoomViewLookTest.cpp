@@ -5,6 +5,7 @@
 #include "support/ClientHarness.h"
 #include "support/LoginFakes.h"
 #include "support/Pixels.h"
+#include "support/ShippedTexts.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ const QColor veiledStartScreen(0x92, 0x94, 0x95);
 } // namespace
 
 TEST(MainRoomViewLook, TheAlertIsDrawnAboveTheStartScreenAndATapThroughTheSceneClosesIt) {
-    test::LoginFakes fakes; // no real probe, timers by hand
+    test::loadShippedTexts(); // the buttons are labelled from the language texts
+    test::LoginFakes fakes;   // no real probe, timers by hand
     test::ClientHarness client(fakes.overrides(), true);
     client.start();
     auto* room = client.findView<app::MainRoomView>();

@@ -140,9 +140,10 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
     client.window.grabWindow().save(dir + "/video-area-window.png");
 
     EXPECT_GT(changedPixels(first, second, picture.adjusted(4, 4, -4, -4)), 100) << "the picture moves";
-    // Below the picture, inside the area: the camera display's black backing, the same in both.
-    const QRect below(whole.left(), picture.bottom() + 4, whole.width(),
-                      whole.bottom() - picture.bottom() - 80);
+    // Beside the picture, inside the area: the camera display's black backing, the same in both (the
+    // picture keeps its shape in the room's content area, which is wider than the picture).
+    const QRect below(whole.left(), picture.top() + 4, picture.left() - 4 - whole.left(),
+                      picture.height() - 8);
     ASSERT_FALSE(below.isEmpty());
     EXPECT_EQ(changedPixels(first, second, below), 0);
     EXPECT_EQ(otherThan(second, below, qRgb(0, 0, 0)), 0);

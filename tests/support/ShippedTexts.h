@@ -8,7 +8,7 @@
 
 namespace vexa::test {
 
-// The shipped Chinese texts, which the chat's notices and labels are built from, and the default
+// The shipped Chinese texts, which labels and notices are built from, and the default
 // fonts (other tests choose fonts by language).
 inline void loadShippedTexts() {
     lib::TalvorStyle::resetDefaults();
