@@ -5,6 +5,8 @@
 #include "lib/controller/chat/ReChatReceiveCommand.h"
 #include "lib/utils/SmileyDataHelper.h"
 
+#include "RealTimeReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -56,16 +58,6 @@ void BoundedMessageRow(benchmark::State& state) {
     showRow(state, lib::ReChatReceiveCommand::boundContent(message()));
 }
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ms;
-};
-
 } // namespace
 
 BENCHMARK(WholeMessageRow)->Unit(benchmark::kMillisecond);
@@ -76,14 +68,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     buildTables();
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    bench::RealTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.ms["BoundedMessageRow"] > 0)
+    if (reporter.times["BoundedMessageRow"] > 0)
         std::printf("a 64 KB message (%lld characters) as a row: %.1f ms whole, %.1f ms cut to %d characters "
                     "(%.1f times faster)\n",
-                    qlonglong(message().size()), reporter.ms["WholeMessageRow"],
-                    reporter.ms["BoundedMessageRow"], lib::ReChatReceiveCommand::MAX_CONTENT_LENGTH,
-                    reporter.ms["WholeMessageRow"] / reporter.ms["BoundedMessageRow"]);
+                    qlonglong(message().size()), reporter.times["WholeMessageRow"],
+                    reporter.times["BoundedMessageRow"], lib::ReChatReceiveCommand::MAX_CONTENT_LENGTH,
+                    reporter.times["WholeMessageRow"] / reporter.times["BoundedMessageRow"]);
     benchmark::Shutdown();
     return 0;
 }

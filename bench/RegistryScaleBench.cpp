@@ -14,6 +14,8 @@
 #include "support/classroom/ClassroomBodies.h"
 #include "support/classroom/ClassroomFrameWriter.h"
 
+#include "RealTimeReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -141,16 +143,6 @@ void RoomList(benchmark::State& state) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (!r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1e3;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds; // real time per iteration, in seconds (unit ms)
-};
-
 } // namespace
 
 BENCHMARK(UserList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
@@ -160,16 +152,16 @@ BENCHMARK(RoomList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRe
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RealTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double nlogn = (10000 * std::log2(10000.0)) / (1000 * std::log2(1000.0));
     for (const char* road : {"UserList", "JoinBurst", "RoomList"}) {
         const std::string small = std::string(road) + "/1000/min_time:0.500/real_time";
         const std::string large = std::string(road) + "/10000/min_time:0.500/real_time";
-        if (!reporter.seconds.count(small) || !reporter.seconds.count(large)) continue;
-        const double a = reporter.seconds[small], b = reporter.seconds[large];
-        std::printf("%-9s 1,000: %8.2f ms  10,000: %8.2f ms  ratio %5.1f (n log n: %.1f)\n", road, a * 1e3,
-                    b * 1e3, b / a, nlogn);
+        if (!reporter.times.count(small) || !reporter.times.count(large)) continue;
+        const double a = reporter.times[small], b = reporter.times[large];
+        std::printf("%-9s 1,000: %8.2f ms  10,000: %8.2f ms  ratio %5.1f (n log n: %.1f)\n", road, a, b,
+                    b / a, nlogn);
     }
     benchmark::Shutdown();
     return 0;

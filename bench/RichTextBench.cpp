@@ -6,6 +6,8 @@
 #include "lib/utils/SmileyDataHelper.h"
 #include "support/XmlFixture.h"
 
+#include "RealTimeReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -63,16 +65,6 @@ void PlainScan(benchmark::State& state) {
         benchmark::DoNotOptimize(message().count(QLatin1Char('x')));
 }
 
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            ms[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ms;
-};
-
 } // namespace
 
 BENCHMARK(FindCodes)->Unit(benchmark::kMillisecond);
@@ -83,13 +75,15 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    bench::RealTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.ms.count("FindCodes") && reporter.ms.count("PlainScan") && reporter.ms["PlainScan"] > 0)
+    if (reporter.times.count("FindCodes") && reporter.times.count("PlainScan") &&
+        reporter.times["PlainScan"] > 0)
         std::printf("64 KB of codes (%lld characters): found in %.2f ms (%.0f times a plain scan), shown in "
                     "%.1f ms\n",
-                    qlonglong(message().size()), reporter.ms["FindCodes"],
-                    reporter.ms["FindCodes"] / reporter.ms["PlainScan"], reporter.ms["DisplayMessage"]);
+                    qlonglong(message().size()), reporter.times["FindCodes"],
+                    reporter.times["FindCodes"] / reporter.times["PlainScan"],
+                    reporter.times["DisplayMessage"]);
     benchmark::Shutdown();
     return 0;
 }
