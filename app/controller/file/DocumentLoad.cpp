@@ -1,4 +1,7 @@
 #include "app/controller/file/DocumentLoad.h"
+#include "lib/events/FileLoadEvent.h"
+#include "lib/model/IResModel.h"
+#include "lib/utils/Logger.h"
 
 namespace vexa::app {
 
@@ -27,6 +30,17 @@ QString DocumentLoad::slideImageUrl(const QString& remoteUrl, int page, int step
     const QString folder = remoteUrl.left(slash + 1);
     return folder + QStringLiteral("image/") + name + QLatin1Char('/') + QString::number(page) +
            QLatin1Char('_') + QString::number(shownStep) + QStringLiteral(".jpg");
+}
+
+void DocumentLoad::requestPagePicture(lib::IResModel& res, const QString& address, EventPtr startEvent,
+                                      const lib::FileVOPtr& file, const QString& who) {
+    if (address.isEmpty()) {
+        lib::Logger::error(QStringLiteral("file"),
+                           who + QStringLiteral(" no page address for %1").arg(file->id));
+        return;
+    }
+    res.getBitmap(address, {std::move(startEvent), std::make_shared<lib::FileLoadEvent>(
+                                                       lib::FileLoadEvent::LOAD_IMAGE_COMPLETE, file)});
 }
 
 } // namespace vexa::app

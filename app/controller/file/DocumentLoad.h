@@ -8,6 +8,10 @@
 #include <QVariantMap>
 #include <memory>
 
+namespace vexa::lib {
+class IResModel;
+}
+
 namespace vexa::app {
 
 // The slide-show request that the open and sync commands hand to the slide-image command, and the
@@ -25,6 +29,11 @@ public:
     // last "/"), then "image/", the file's name without extension, "/", P, "_", S, ".jpg". A step
     // below 0 counts as 0.
     static QString slideImageUrl(const QString& remoteUrl, int page, int step);
+
+    // Asks for the picture of a picture document's page, with its start and image-completion events.
+    // A page whose address cannot be built is logged and not asked for: its spinner would never end.
+    static void requestPagePicture(lib::IResModel& res, const QString& address, EventPtr startEvent,
+                                   const lib::FileVOPtr& file, const QString& who);
 };
 
 } // namespace vexa::app

@@ -48,13 +48,7 @@ void OpenFile4Mob::execute() {
     case FileType::PDF:
     case FileType::PICTURE_PACKAGE:
     case FileType::PICUTURE:
-        // A page whose address cannot be built is not asked for: its spinner would never end.
-        if (!address.isEmpty())
-            res->getBitmap(
-                address, {start, std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_IMAGE_COMPLETE, file)});
-        else
-            Logger::error(QStringLiteral("file"),
-                          QStringLiteral("OpenFile4Mob no page address for %1").arg(fileId));
+        DocumentLoad::requestPagePicture(*res, address, start, file, QStringLiteral("OpenFile4Mob"));
         files->updateFileTotalPage(fileId, doc ? doc->totalPageNum : 0);
         files->updateFileCurrentPage2View(fileId);
         break;

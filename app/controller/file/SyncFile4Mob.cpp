@@ -35,12 +35,7 @@ void SyncFile4Mob::execute() {
     case FileType::PDF:
     case FileType::PICTURE_PACKAGE:
     case FileType::PICUTURE:
-        if (!address.isEmpty())
-            res->getBitmap(
-                address, {start, std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_IMAGE_COMPLETE, file)});
-        else
-            Logger::error(QStringLiteral("file"),
-                          QStringLiteral("SyncFile4Mob no page address for %1").arg(fileId));
+        DocumentLoad::requestPagePicture(*res, address, start, file, QStringLiteral("SyncFile4Mob"));
         files->updateFileCurrentPage2View(fileId);
         break;
     case FileType::NORMAL_FLASH:
