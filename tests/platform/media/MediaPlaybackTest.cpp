@@ -192,6 +192,10 @@ TEST(MediaPlaybackQueue, ClosingAStreamBehindItsDecoderReturnsWithoutDecodingThe
     ASSERT_TRUE(spinUntil([&] { return p.gate->decoded().size() == 1; }));
     vexa::test::drainEvents();
     EXPECT_EQ(p.gate->decoded().size(), 1) << "nothing of the backlog is decoded after the close";
+    // The abandoned worker goes with its decoders once the tag in hand is done; the test waits for
+    // that, so nothing of it is still alive when the process ends.
+    ASSERT_TRUE(spinUntil([&] { return p.gate.use_count() == 1; }));
+    vexa::test::drainEvents();
 }
 
 } // namespace
