@@ -43,4 +43,17 @@ void DocumentLoad::requestPagePicture(lib::IResModel& res, const QString& addres
                                                        lib::FileLoadEvent::LOAD_IMAGE_COMPLETE, file)});
 }
 
+void DocumentLoad::requestClip(lib::IResModel& res, const QString& address, EventPtr startEvent,
+                               const lib::FileVOPtr& file) {
+    res.getMovieClip(
+        address, {std::move(startEvent),
+                  std::make_shared<lib::FileLoadEvent>(lib::FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE, file)});
+}
+
+lib::FileLoadEvent DocumentLoad::slideShowLoad(const lib::FileVOPtr& file, EventPtr startEvent) {
+    lib::FileLoadEvent request(lib::FileLoadEvent::LOAD_PPT_COMPLETE, file);
+    request.setContent(slideRequest(file->remoteUrl, std::move(startEvent)));
+    return request;
+}
+
 } // namespace vexa::app

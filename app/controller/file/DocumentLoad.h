@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Event.h"
+#include "lib/events/FileLoadEvent.h"
 #include "lib/model/vo/FileVO.h"
 
 #include <QMetaType>
@@ -34,6 +35,11 @@ public:
     // A page whose address cannot be built is logged and not asked for: its spinner would never end.
     static void requestPagePicture(lib::IResModel& res, const QString& address, EventPtr startEvent,
                                    const lib::FileVOPtr& file, const QString& who);
+    // Asks for an animation clip with its start and clip-completion events.
+    static void requestClip(lib::IResModel& res, const QString& address, EventPtr startEvent,
+                            const lib::FileVOPtr& file);
+    // The slide-show completion the slide-image command answers, carrying the slide request.
+    static lib::FileLoadEvent slideShowLoad(const lib::FileVOPtr& file, EventPtr startEvent);
 };
 
 } // namespace vexa::app

@@ -57,17 +57,12 @@ void OpenFile4Mob::execute() {
             doc->isKids = true;
             doc->isPlay = doc->status == FileStatus::PLAY || doc->status == FileStatus::OPEN;
         }
-        if (!address.isEmpty())
-            res->getMovieClip(address, {start, std::make_shared<FileLoadEvent>(
-                                                   FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE, file)});
+        if (!address.isEmpty()) DocumentLoad::requestClip(*res, address, start, file);
         break;
-    case FileType::ISPRING_FLASH: {
+    case FileType::ISPRING_FLASH:
         if (doc) doc->isPPT = true;
-        FileLoadEvent request(FileLoadEvent::LOAD_PPT_COMPLETE, file);
-        request.setContent(DocumentLoad::slideRequest(file->remoteUrl, start));
-        dispatch(request);
+        dispatch(DocumentLoad::slideShowLoad(file, start));
         break;
-    }
     default:
         break;
     }

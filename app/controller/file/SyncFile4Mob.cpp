@@ -49,17 +49,13 @@ void SyncFile4Mob::execute() {
             sync.isplay = doc && doc->isPlay;
             dispatch(sync);
         } else {
-            res->getMovieClip(address, {start, std::make_shared<FileLoadEvent>(
-                                                   FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE, file)});
+            DocumentLoad::requestClip(*res, address, start, file);
         }
         break;
-    case FileType::ISPRING_FLASH: {
+    case FileType::ISPRING_FLASH:
         if (doc) doc->isPPT = true;
-        FileLoadEvent request(FileLoadEvent::LOAD_PPT_COMPLETE, file);
-        request.setContent(DocumentLoad::slideRequest(file->remoteUrl, start));
-        dispatch(request);
+        dispatch(DocumentLoad::slideShowLoad(file, start));
         break;
-    }
     default:
         break;
     }
