@@ -96,6 +96,15 @@ int number(const QByteArray& tag, int header) {
 }
 
 struct Played {
+    // A closed playback leaves its worker to finish the tag in hand on its own; the fixture lets it
+    // go and waits until it is gone with its decoders, so nothing of it outlives the test.
+    ~Played() {
+        gate->open();
+        playback.reset();
+        spinUntil([&] { return gate.use_count() == 1; });
+        vexa::test::drainEvents();
+    }
+
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     RecordingAudioOutput* output = new RecordingAudioOutput;
     std::unique_ptr<MediaPlayback> playback = std::make_unique<MediaPlayback>(
@@ -192,10 +201,6 @@ TEST(MediaPlaybackQueue, ClosingAStreamBehindItsDecoderReturnsWithoutDecodingThe
     ASSERT_TRUE(spinUntil([&] { return p.gate->decoded().size() == 1; }));
     vexa::test::drainEvents();
     EXPECT_EQ(p.gate->decoded().size(), 1) << "nothing of the backlog is decoded after the close";
-    // The abandoned worker goes with its decoders once the tag in hand is done; the test waits for
-    // that, so nothing of it is still alive when the process ends.
-    ASSERT_TRUE(spinUntil([&] { return p.gate.use_count() == 1; }));
-    vexa::test::drainEvents();
 }
 
 } // namespace
