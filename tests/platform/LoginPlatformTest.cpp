@@ -1,6 +1,7 @@
 #include "platform/input/KeyMonitor.h"
 #include "platform/net/HttpReachabilityProbe.h"
 #include "platform/net/RecordingBrowser.h"
+#include "support/net/Ports.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,6 @@ private:
     QTcpServer server_;
 };
 
-int closedPort() {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort(); // closed when `s` goes
-}
-
 // Runs the probe and waits (bounded) for its one report.
 std::vector<bool> probe(const QUrl& url) {
     HttpReachabilityProbe p(2000);
@@ -62,7 +57,8 @@ TEST(ReachabilityProbe, ReportsOnceWhetherTheAddressAnswers) {
     TinyHttpServer broken("HTTP/1.1 500 Internal Server Error");
     EXPECT_EQ(probe(up.url()), std::vector<bool>{true});
     EXPECT_EQ(probe(broken.url()), std::vector<bool>{false});
-    EXPECT_EQ(probe(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()))),
+    const vexa::test::ClosedPort closed;
+    EXPECT_EQ(probe(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closed.port()))),
               std::vector<bool>{false});
     EXPECT_EQ(probe(QUrl("file:///etc/passwd")), std::vector<bool>{false}) << "only web addresses are probed";
 }

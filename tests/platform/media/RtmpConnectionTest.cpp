@@ -2,10 +2,10 @@
 #include "platform/ManualTimerService.h"
 #include "platform/RealTimerService.h"
 #include "support/media/ScriptedRtmpPeer.h"
+#include "support/net/Ports.h"
 
 #include <gtest/gtest.h>
 
-#include <QTcpServer>
 #include <QTest>
 
 using namespace vexa::platform;
@@ -175,14 +175,9 @@ TEST_F(RtmpConnectionTest, TheServerDroppingAnOpenConnectionClosesIt) {
 }
 
 TEST_F(RtmpConnectionTest, AClosedPortFailsAtOnce) {
-    quint16 port;
-    {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        port = s.serverPort();
-    }
+    const vexa::test::ClosedPort closed;
     Probe p(timers);
-    p.connection.connect(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port));
+    p.connection.connect(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(closed.port()));
     ASSERT_TRUE(p.waitForNotices(1));
     EXPECT_EQ(p.kinds(), QList<ConnectionStatus>{ConnectionStatus::Failed});
 

@@ -1,10 +1,9 @@
 #include "platform/net/NetworkReachabilityProbe.h"
 
 #include "support/Spin.h"
+#include "support/net/Ports.h"
 
 #include <gtest/gtest.h>
-
-#include <QTcpServer>
 
 using vexa::platform::NetworkReachabilityProbe;
 using Reach = QNetworkInformation::Reachability;
@@ -39,10 +38,8 @@ INSTANTIATE_TEST_SUITE_P(All, StartUpNetworkCheck,
 
 TEST(StartUpNetworkCheck, AProbeAddressIsAskedOverHttpAndAStoppedCheckReportsNothing) {
     // A closed port on the loopback: the address is refused, whatever the platform says.
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const QUrl url(QStringLiteral("http://127.0.0.1:%1/ping").arg(closed.serverPort()));
-    closed.close();
+    const vexa::test::ClosedPort closed;
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/ping").arg(closed.port()));
 
     NetworkReachabilityProbe probe([] { return std::optional<Reach>(Reach::Online); });
     std::optional<bool> answer;

@@ -4,6 +4,7 @@
 #include "support/media/FakeMediaDevices.h"
 #include "support/media/FfmpegTool.h"
 #include "support/media/NginxRtmpServer.h"
+#include "support/net/Ports.h"
 
 #include <gtest/gtest.h>
 
@@ -83,15 +84,10 @@ TEST_F(RtmpNginxTest, ConnectsToTheApplicationAndIsRefusedAnother) {
 }
 
 TEST_F(RtmpNginxTest, AClosedPortFailsWithoutWaitingForTheTimeOut) {
-    quint16 port;
-    {
-        QTcpServer s;
-        s.listen(QHostAddress::LocalHost, 0);
-        port = s.serverPort();
-    }
+    const ClosedPort closed;
     ManualTimerService never; // the time-out cannot fire: only the refusal can end the attempt
     Client c(never, &devices);
-    c.connection.connect(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(port));
+    c.connection.connect(QStringLiteral("rtmp://127.0.0.1:%1/live").arg(closed.port()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !c.notices.isEmpty(); }, 1000));
     EXPECT_EQ(c.notices, QList<ConnectionStatus>{ConnectionStatus::Failed});
 }

@@ -1,10 +1,11 @@
 #include "support/media/NginxRtmpServer.h"
 
+#include "support/net/Ports.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -39,11 +40,27 @@ bool NginxRtmpServer::start() {
         error_ = QStringLiteral("nginx or its RTMP module is not installed");
         return false;
     }
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port_ = probe.serverPort();
+    // Another test's server may pick the same port between our pick and nginx's bind; nginx then
+    // retries the bind while whatever holds the port answers our clients, so a contested port is
+    // given up at once for a new one.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        switch (startOn(nginx, module, portForAServerProcess())) {
+        case Outcome::Up:
+            return true;
+        case Outcome::PortTaken:
+            continue;
+        case Outcome::Failed:
+            return false;
+        }
     }
+    error_ = QStringLiteral("nginx found no free port");
+    return false;
+}
+
+NginxRtmpServer::Outcome NginxRtmpServer::startOn(const QString& nginx, const QString& module, quint16 port) {
+    port_ = port;
+    const QString logFile = dir_.filePath(QStringLiteral("error.log"));
+    QFile::remove(logFile);
     const QString conf = QStringLiteral(R"(daemon off;
 master_process off;
 worker_processes 1;
@@ -66,30 +83,36 @@ rtmp {
                              .arg(dir_.path(), module)
                              .arg(port_);
     QFile f(dir_.filePath(QStringLiteral("nginx.conf")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(conf.toUtf8()) < 0) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conf.toUtf8()) < 0) {
         error_ = QStringLiteral("cannot write the configuration");
-        return false;
+        return Outcome::Failed;
     }
     f.close();
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(nginx,
-                   {"-p", dir_.path(), "-c", f.fileName(), "-e", dir_.filePath(QStringLiteral("error.log"))});
+    process_.start(nginx, {"-p", dir_.path(), "-c", f.fileName(), "-e", logFile});
     if (!process_.waitForStarted(5000)) {
         error_ = QStringLiteral("nginx did not start");
-        return false;
+        return Outcome::Failed;
     }
-    // Up when the port takes connections.
+    // nginx opens its listening sockets before it sets up its event loop, and says so in the log;
+    // only then does a connection to the port reach this nginx and no other server.
     QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        if (process_.state() != QProcess::Running) break;
-        QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, port_);
-        if (s.waitForConnected(200)) return true;
+    while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
+        const QString text = log();
+        if (text.contains(QLatin1String("bind() to"))) {
+            stop();
+            return Outcome::PortTaken;
+        }
+        if (text.contains(QLatin1String("event method"))) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, port_);
+            if (s.waitForConnected(200)) return Outcome::Up;
+        }
         QThread::msleep(20);
     }
     error_ = QStringLiteral("nginx did not come up: ") + QString::fromUtf8(process_.readAll()) + log();
     stop();
-    return false;
+    return Outcome::Failed;
 }
 
 void NginxRtmpServer::stop() {

@@ -27,6 +27,9 @@ public:
     static QString modulePath();
 
 private:
+    enum class Outcome { Up, PortTaken, Failed };
+    Outcome startOn(const QString& nginx, const QString& module, quint16 port);
+
     QTemporaryDir dir_;
     QProcess process_;
     quint16 port_ = 0;

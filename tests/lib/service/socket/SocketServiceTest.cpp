@@ -11,10 +11,9 @@
 #include "support/Spin.h"
 #include "support/classroom/ClassroomFrameWriter.h"
 #include "support/classroom/ScriptedClassroomServer.h"
+#include "support/net/Ports.h"
 
 #include <gtest/gtest.h>
-
-#include <QTcpServer>
 
 using namespace vexa;
 using namespace vexa::lib;
@@ -28,12 +27,6 @@ namespace {
 QByteArray clientFrame(int module, int command, int protocolType = 1) {
     return ClassroomFrameWriter::frame(protocolType, module, command,
                                        fromHex("000003e8 00000001 0000018bcfe56800 00"));
-}
-
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort(); // closed again when probe goes
 }
 
 class SocketServiceLoopback : public testing::Test {
@@ -87,8 +80,9 @@ TEST_F(SocketServiceLoopback, ANewLoginReplacesAWaitingOneAndHeartbeatsAreNotQue
     QByteArray firstLogin = clientFrame(1, 1);
     QByteArray lastLogin = ClassroomFrameWriter::frame(1, 1, 1, fromHex("0000002a"));
     // Three failed attempts, each queuing a login, with a chat request queued in between.
+    const test::ClosedPort closed;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        s->connect(QStringLiteral("127.0.0.1"), closedPort());
+        s->connect(QStringLiteral("127.0.0.1"), closed.port());
         s->callRemote(firstLogin);
         ASSERT_TRUE(spinUntil([&] { return h.types().count(SocketEvent::ERROR) == attempt + 1; }));
         if (attempt == 0) s->callRemote(clientFrame(5, 7));
