@@ -73,19 +73,12 @@ Rectangle {
             }
         }
 
-        // A horizontal swipe inside the picker turns its pages and goes no further.
+        // A drag across the cells takes the pointer from them, so the cell a swipe ends on is not
+        // tapped; the page turn itself comes from the screen-wide swipe the bar hands the picker.
         DragHandler {
             target: null
             xAxis.enabled: true
             yAxis.enabled: false
-            onActiveChanged: {
-                if (active)
-                    return;
-                if (translation.x > 60)
-                    look.view.swipe(true);
-                else if (translation.x < -60)
-                    look.view.swipe(false);
-            }
         }
     }
 

@@ -22,11 +22,11 @@ public:
 
     bool gestureInputMode() const override { return mode_; }
     void setGestureInputMode(bool on) override { mode_ = on; }
-    int addSwipeListener(Listener listener) override;
+    int addSwipeListener(Listener listener, int priority = 0) override;
     void removeSwipeListener(int id) override;
 
     // Delivers a swipe when the mode is on; returns whether a listener consumed it.
-    bool deliver(int offsetX, int offsetY);
+    bool deliver(int offsetX, int offsetY, QPointF startedAt = {});
     // The offsets a finger's travel makes: each 0 below the threshold.
     static std::pair<int, int> offsetsOf(QPointF travel);
 
@@ -38,7 +38,11 @@ private:
     bool mode_ = false;
     bool pressed_ = false;
     QPointF pressAt_;
-    std::map<int, Listener> listeners_;
+    struct Entry {
+        int priority;
+        Listener listener;
+    };
+    std::map<int, Entry> listeners_;
     int nextId_ = 1;
 };
 

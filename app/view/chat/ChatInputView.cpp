@@ -133,6 +133,16 @@ void ChatInputView::createSmilePage(Table table) {
     chatSmileView_->createPage(table);
 }
 
+bool ChatInputView::smileContains(QPointF windowPoint) const {
+    // isVisible() is the effective visibility: a picker inside a hidden bar or chat panel is not shown.
+    return chatSmileView_->window() && chatSmileView_->isVisible() &&
+           chatSmileView_->contains(chatSmileView_->mapFromScene(windowPoint));
+}
+
+void ChatInputView::swipeSmile(bool toTheRight) {
+    chatSmileView_->swipe(toTheRight);
+}
+
 void ChatInputView::hideSmile() {
     if (!smileVisible_) return;
     smileVisible_ = false;

@@ -57,6 +57,8 @@ public:
     void showTip() override {}
     void hideTip() override {}
     void setLandscape(bool landscape) override;
+    bool smileContains(QPointF windowPoint) const override;
+    void swipeSmile(bool toTheRight) override;
 
     bool buttonsVisible() const { return buttonsVisible_; }
     bool inputVisible() const { return inputVisible_; }

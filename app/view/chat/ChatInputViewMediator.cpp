@@ -12,6 +12,7 @@
 #include "lib/utils/TalvorStyle.h"
 #include "lib/utils/UIHelper.h"
 #include "platform/ITimerService.h"
+#include "platform/input/ISwipeGestures.h"
 
 #include <QList>
 #include <utility>
@@ -110,10 +111,26 @@ void ChatInputViewMediator::onRegister() {
     addViewListener(ChatToolBarViewEvent::ITEM_DEL_CLICK,
                     [this](const fw::Event&) { view().deleteLastChar(); });
     forwardViewEvent(lib::RootEvent::SOFTKEYBOARD);
+
+    // The picker pages itself by swipe: the platform delivers swipes only in its gesture mode, and
+    // the picker hears them before the room screen, which would otherwise turn the document's page.
+    if (injector().hasMapping<platform::ISwipeGestures>()) {
+        auto swipes = inject<platform::ISwipeGestures>();
+        swipes->setGestureInputMode(true);
+        swipeListener_ = swipes->addSwipeListener(
+            [this](platform::ISwipeGestures::Swipe& swipe) {
+                if (!view().smileContains(swipe.startedAt())) return;
+                swipe.stopImmediatePropagation();
+                if (swipe.offsetX() != 0) view().swipeSmile(swipe.offsetX() > 0);
+            },
+            SMILE_SWIPE_PRIORITY);
+    }
 }
 
 void ChatInputViewMediator::onRemove() {
     stopTip();
+    if (swipeListener_) inject<platform::ISwipeGestures>()->removeSwipeListener(swipeListener_);
+    swipeListener_ = 0;
 }
 
 void ChatInputViewMediator::send(bool fromButton) {

@@ -14,6 +14,8 @@ namespace vexa::app {
 class ChatInputViewMediator : public fw::MediatorOf<IChatInputView> {
 public:
     static constexpr int TIP_MS = 3000;
+    // Above the room screen's own swipe handling, which takes every swipe it hears.
+    static constexpr int SMILE_SWIPE_PRIORITY = 1;
 
     void onRegister() override;
     void onRemove() override;
@@ -31,6 +33,7 @@ private:
 
     std::shared_ptr<platform::ITimerService> timers_;
     int tipTimer_ = 0;
+    int swipeListener_ = 0;
 };
 
 } // namespace vexa::app

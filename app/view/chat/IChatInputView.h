@@ -4,6 +4,7 @@
 #include "lib/chat/SmileyVO.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <memory>
 
@@ -39,6 +40,10 @@ public:
     virtual void showTip() = 0;
     virtual void hideTip() = 0;
     virtual void setLandscape(bool landscape) = 0;
+    // Whether a swipe that went down at this window point started on the shown smiley picker.
+    virtual bool smileContains(QPointF windowPoint) const = 0;
+    // A horizontal swipe on the picker: to the right the previous page, to the left the next.
+    virtual void swipeSmile(bool toTheRight) = 0;
 };
 
 } // namespace vexa::app

@@ -22,6 +22,7 @@
 #include "lib/service/parse/ParseUtils.h"
 #include "lib/service/socket/ISocketService.h"
 #include "lib/utils/SmileyDataHelper.h"
+#include "platform/input/SwipeGestures.h"
 #include "platform/loader/AssetLocator.h"
 #include "support/Pixels.h"
 #include "support/QtPrinters.h"
@@ -105,6 +106,8 @@ protected:
         });
         window.setColor(Qt::white);
         window.resize(540, 960);
+        swipes = std::make_shared<platform::SwipeGestures>(&window);
+        ctx.injector.mapValue<platform::ISwipeGestures>(swipes);
         map = std::make_unique<fw::MediatorMap>(window.contentItem(), ctx.injector);
         app::BootstrapViewMediator::run(*map);
         // Views enter the scene after they are whole, so their looks and mediators come.
@@ -161,10 +164,20 @@ protected:
         return window.grabWindow();
     }
 
+    // A finger's travel through the scene, in steps, as a swipe makes it.
+    void drag(QPoint from, QPoint to) {
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(&window, from + (to - from) * step / 8);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
+        drainEvents();
+    }
+
     SessionContext ctx;
     ScriptedClassroomServer server;
     QQmlEngine engine;
     QQuickWindow window;
+    std::shared_ptr<platform::SwipeGestures> swipes;
     std::unique_ptr<fw::MediatorMap> map;
     app::ChatOutputView* list = nullptr;
     app::ChatInputView* bar = nullptr;
@@ -318,6 +331,58 @@ TEST_F(ChatRoad, ThePickerTakesTheKeyboardsPlaceAndItsCellsEditTheInput) {
     for (const auto& e : keyboard.events)
         notices.append(static_cast<const RootEvent&>(*e).value.toBool());
     EXPECT_EQ(notices, QList<bool>({true, false})) << "up for the input, down for the picker";
+}
+
+TEST_F(ChatRoad, ASwipeOnThePickerTurnsItsPagesAndGoesNoFurtherWhileOtherSwipesReachTheScreen) {
+    // What the room screen's swipe handling, which takes every swipe it hears, would be given.
+    QList<std::pair<int, int>> screen;
+    swipes->addSwipeListener([&](platform::ISwipeGestures::Swipe& s) {
+        screen.append({s.offsetX(), s.offsetY()});
+        s.stopImmediatePropagation();
+    });
+    EXPECT_TRUE(swipes->gestureInputMode()) << "the picker turns gesture input on";
+    tap(QStringLiteral("btnSay"));
+    tap(QStringLiteral("inputIconGroup"));
+    ASSERT_TRUE(bar->smileVisible());
+    app::ChatSmileView* picker = bar->chatSmileView();
+    QQuickItem* strip = find(window.contentItem(), QStringLiteral("facePageGroup"));
+    ASSERT_TRUE(strip);
+    const auto settled = [&] {
+        return spinUntil([&] { return strip->x() == -picker->currentPage() * bar->width(); });
+    };
+    grab(); // a frame lays the bar out: the picker below its input row
+    const QRect area = rectOf(picker);
+    ASSERT_EQ(area.bottom(), window.height() - 1);
+    const QPoint mid = area.center();
+    const QPoint across(150, 0);
+
+    drag(mid + across, mid - across);
+    EXPECT_EQ(picker->currentPage(), 1) << "to the left: the next page";
+    ASSERT_TRUE(settled());
+    drag(mid + across, mid - across);
+    EXPECT_EQ(picker->currentPage(), 2);
+    ASSERT_TRUE(settled());
+    // Within the first cell (73 px wide), from its left edge to its right: the previous page, and
+    // the cell under the finger is not tapped.
+    const QPoint cell = area.topLeft() + QPoint(17, 35);
+    drag(cell, cell + QPoint(64, 0));
+    EXPECT_EQ(picker->currentPage(), 1) << "to the right: the previous page";
+    ASSERT_TRUE(settled());
+    drag(mid, mid - QPoint(0, 80));
+    EXPECT_EQ(picker->currentPage(), 1) << "an upward swipe on the picker turns nothing";
+    EXPECT_TRUE(screen.isEmpty()) << "no swipe on the picker reaches the screen";
+    EXPECT_TRUE(bar->realText().isEmpty()) << "no cell was tapped by a swipe";
+
+    const QPoint onList = rectOf(list).center();
+    drag(onList + across, onList - across);
+    EXPECT_EQ(screen, (QList<std::pair<int, int>>{{-1, 0}})) << "a swipe on the chat list is the screen's";
+    EXPECT_EQ(picker->currentPage(), 1);
+
+    tap(QStringLiteral("inputIconGroup")); // back to the keyboard: the picker goes
+    ASSERT_FALSE(bar->smileVisible());
+    drag(mid + across, mid - across);
+    EXPECT_EQ(screen.size(), 2) << "where the hidden picker was, the swipe is the screen's";
+    EXPECT_EQ(picker->currentPage(), 1);
 }
 
 } // namespace

@@ -316,6 +316,8 @@ public:
     void showTip() override { calls << "showTip"; }
     void hideTip() override { calls << "hideTip"; }
     void setLandscape(bool on) override { calls << (on ? "landscape" : "portrait"); }
+    bool smileContains(QPointF) const override { return false; }
+    void swipeSmile(bool toTheRight) override { calls << (toTheRight ? "smile right" : "smile left"); }
 
     QString text;
     QStringList calls;

@@ -1,9 +1,11 @@
 #include "app/view/MainRoomView.h"
 #include "app/view/MenuView.h"
 #include "app/view/WaitingView.h"
+#include "app/view/chat/ChatSmileView.h"
 #include "lib/constants/AlertConstants.h"
 #include "lib/events/AlertEvent.h"
 #include "lib/events/LoginEvent.h"
+#include "lib/events/MainViewEvent.h"
 #include "lib/events/packer/user/PackUserToServerEvent.h"
 #include "platform/Invocation.h"
 #include "platform/loader/AssetLocator.h"
@@ -15,6 +17,7 @@
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
 #include "support/Pixels.h"
+#include "support/SessionContext.h"
 #include "support/Spin.h"
 #include "support/classroom/ClassroomScenario.h"
 #include "support/classroom/ScriptedClassroomServer.h"
@@ -116,6 +119,44 @@ protected:
             c->emitStatus(platform::media::ConnectionStatus::Succeeded);
     }
 
+    // Joins the standard class as the member 3001 with the chat and speak rights; the room screen
+    // once the spinner has gone (null, with a failure, if it did not).
+    app::MainRoomView* joinWithChatAndSpeakRights(test::ScriptedClassroomServer& server) {
+        EXPECT_TRUE(server.listening());
+        auto scenario = test::ClassroomScenario::standardClass();
+        test::ClassroomUser own;
+        own.userId = 3001;
+        own.role = 1;
+        own.userName = QStringLiteral("student");
+        own.nickName = QStringLiteral("学生");
+        own.roomId = 1;
+        own.lastRoomId = 1;
+        own.auth = 4 | 2; // chat and speak
+        scenario.users << own;
+        server.serveClass(scenario);
+
+        invoke(server.port());
+        mediaConnects();
+        auto* waiting = client->findView<app::WaitingView>();
+        if (!waiting) {
+            ADD_FAILURE() << "no spinner during the join";
+            return nullptr;
+        }
+        if (!test::spinUntil([&] { return !waiting->isVisible(); })) {
+            ADD_FAILURE() << "the spinner stays after the join";
+            return nullptr;
+        }
+        return client->findView<app::MainRoomView>();
+    }
+    // A finger's travel through the scene, in steps, as a swipe makes it.
+    void drag(QPoint from, QPoint to) {
+        QTest::mousePress(&client->window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(&client->window, from + (to - from) * step / 8);
+        QTest::mouseRelease(&client->window, Qt::LeftButton, Qt::NoModifier, to);
+        test::drainEvents();
+    }
+
     test::LogCapture log;
     test::LoginFakes fakes;
     std::shared_ptr<test::FakeMediaFactory> media = std::make_shared<test::FakeMediaFactory>();
@@ -157,25 +198,7 @@ TEST_F(RoomScreenLook, AlertsShowAboveTheStartCoverAndTheWaitingSpinnerAndATapCl
 
 TEST_F(RoomScreenLook, AfterTheJoinRoadTheRoomShowsItsPartsTheFanUnfoldsAndTheMicrophoneSpeaks) {
     test::ScriptedClassroomServer server;
-    ASSERT_TRUE(server.listening());
-    auto scenario = test::ClassroomScenario::standardClass();
-    test::ClassroomUser own;
-    own.userId = 3001;
-    own.role = 1;
-    own.userName = QStringLiteral("student");
-    own.nickName = QStringLiteral("学生");
-    own.roomId = 1;
-    own.lastRoomId = 1;
-    own.auth = 4 | 2; // chat and speak
-    scenario.users << own;
-    server.serveClass(scenario);
-
-    invoke(server.port());
-    mediaConnects();
-    auto* waiting = client->findView<app::WaitingView>();
-    ASSERT_NE(waiting, nullptr);
-    ASSERT_TRUE(test::spinUntil([&] { return !waiting->isVisible(); })) << "the spinner goes once logged in";
-    auto* room = client->findView<app::MainRoomView>();
+    app::MainRoomView* room = joinWithChatAndSpeakRights(server);
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->layoutState(), QStringLiteral("ver"));
 
@@ -245,6 +268,34 @@ TEST_F(RoomScreenLook, AfterTheJoinRoadTheRoomShowsItsPartsTheFanUnfoldsAndTheMi
     // The chat list's light page, with its empty-chat picture and line.
     EXPECT_GT(Screen::share(shot, screen->rect(QStringLiteral("chatList")).adjusted(0, 60, 0, 0), Qt::white),
               0.85);
+}
+
+TEST_F(RoomScreenLook, ASwipeOnTheRoomTurnsTheDocumentAndOneOnTheSmileyPickerTurnsOnlyThePicker) {
+    test::ScriptedClassroomServer server;
+    app::MainRoomView* room = joinWithChatAndSpeakRights(server);
+    ASSERT_NE(room, nullptr);
+    const QStringList turns = {lib::MainViewEvent::SWIPE_LEFT, lib::MainViewEvent::SWIPE_RIGHT,
+                               lib::MainViewEvent::SWIPE_UP, lib::MainViewEvent::SWIPE_DOWN};
+    test::EventRecorder heard(client->context().bus(), turns);
+    screen->grab();
+
+    const QPoint onDocument = screen->rect(QStringLiteral("document")).center() - QPoint(60, 0);
+    drag(onDocument + QPoint(120, 0), onDocument - QPoint(120, 0));
+    EXPECT_EQ(heard.types(), QStringList({lib::MainViewEvent::SWIPE_LEFT})) << "to the left: the next page";
+    const QPoint onChat = screen->rect(QStringLiteral("chatList")).center();
+    drag(onChat, onChat - QPoint(0, 150));
+    EXPECT_EQ(heard.types().mid(1), QStringList({lib::MainViewEvent::SWIPE_UP}))
+        << "the chat panel's swipes are the room's too";
+
+    screen->tap(screen->rect(QStringLiteral("btnSay")).center());
+    screen->tap(screen->rect(QStringLiteral("inputIconGroup")).center());
+    auto* picker = qobject_cast<app::ChatSmileView*>(screen->item(QStringLiteral("chatSmileView")));
+    ASSERT_NE(picker, nullptr) << "the smiley picker is shown";
+    screen->grab(QStringLiteral("room-smiley-picker.png"));
+    const QPoint onPicker = screen->rect(QStringLiteral("chatSmileView")).center();
+    drag(onPicker + QPoint(150, 0), onPicker - QPoint(150, 0));
+    EXPECT_EQ(picker->currentPage(), 1) << "the picker turns its page";
+    EXPECT_EQ(heard.events.size(), 2u) << "and the document does not";
 }
 
 } // namespace

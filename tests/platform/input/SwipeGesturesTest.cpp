@@ -24,7 +24,11 @@ TEST(SwipeGestures, TheWindowsPressAndReleaseSwipeOnlyInGestureMode) {
     window.show();
     SwipeGestures gestures(&window);
     QList<std::pair<int, int>> heard;
-    gestures.addSwipeListener([&](ISwipeGestures::Swipe& s) { heard.append({s.offsetX(), s.offsetY()}); });
+    QList<QPointF> startedAt;
+    gestures.addSwipeListener([&](ISwipeGestures::Swipe& s) {
+        heard.append({s.offsetX(), s.offsetY()});
+        startedAt.append(s.startedAt());
+    });
     auto drag = [&](QPoint from, QPoint to) {
         QTest::mousePress(&window, Qt::LeftButton, {}, from);
         QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
@@ -36,14 +40,34 @@ TEST(SwipeGestures, TheWindowsPressAndReleaseSwipeOnlyInGestureMode) {
     drag({200, 100}, {210, 300});
     drag({200, 200}, {205, 190}); // a tap
     EXPECT_EQ(heard, (QList<std::pair<int, int>>{{-1, 0}, {0, 1}}));
+    EXPECT_EQ(startedAt, (QList<QPointF>{{300, 200}, {200, 100}})) << "each swipe tells where it went down";
 }
 
-TEST(SwipeGestures, AConsumedSwipeReachesNoLaterListener) {
+TEST(SwipeGestures, ListenersHearBySwipePriorityThenOrderAndAConsumedSwipeGoesNoFurther) {
     SwipeGestures gestures;
     gestures.setGestureInputMode(true);
-    int later = 0;
-    gestures.addSwipeListener([](ISwipeGestures::Swipe& s) { s.stopImmediatePropagation(); });
-    gestures.addSwipeListener([&](ISwipeGestures::Swipe&) { ++later; });
-    EXPECT_TRUE(gestures.deliver(1, 0));
-    EXPECT_EQ(later, 0);
+    QStringList heard;
+    bool consume = false;
+    const auto listener = [&](const char* name) {
+        return [&, name](ISwipeGestures::Swipe& s) {
+            heard << name;
+            if (consume && heard.size() == 2) s.stopImmediatePropagation();
+        };
+    };
+    gestures.addSwipeListener(listener("first"));
+    const int second = gestures.addSwipeListener(listener("second"));
+    gestures.addSwipeListener(listener("high"), 1);
+    EXPECT_FALSE(gestures.deliver(1, 0));
+    EXPECT_EQ(heard, QStringList({"high", "first", "second"}));
+
+    heard.clear();
+    consume = true;
+    EXPECT_TRUE(gestures.deliver(0, 1));
+    EXPECT_EQ(heard, QStringList({"high", "first"}));
+
+    heard.clear();
+    consume = false;
+    gestures.removeSwipeListener(second);
+    gestures.deliver(-1, 0);
+    EXPECT_EQ(heard, QStringList({"high", "first"}));
 }
