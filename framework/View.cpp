@@ -23,6 +23,15 @@ View::View(QString lookUrl, QQuickItem* parent)
     : QQuickItem(parent)
     , lookUrl_(std::move(lookUrl)) {
     setFlag(ItemHasContents, false);
+    // Made under a parent already in a scene: QQuickItem's constructor told of the scene change
+    // before this was a view, so it enters once it is whole (the derived constructor has run).
+    if (parent && parent->window())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (window()) enter();
+            },
+            Qt::QueuedConnection);
 }
 
 View::~View() {
@@ -51,13 +60,18 @@ void View::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change != ItemSceneChange) return;
     if (value.window && !inScene_) {
-        inScene_ = true;
-        if (!look_) loadLook();
-        ViewRegistry::viewEntered(this);
+        enter();
     } else if (!value.window && inScene_) {
         inScene_ = false;
         ViewRegistry::viewLeft(this);
     }
+}
+
+void View::enter() {
+    if (inScene_) return;
+    inScene_ = true;
+    if (!look_) loadLook();
+    ViewRegistry::viewEntered(this);
 }
 
 void View::loadLook() {

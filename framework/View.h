@@ -60,6 +60,7 @@ protected:
 
 private:
     void loadLook();
+    void enter();
 
     QString lookUrl_;
     QPointer<QQuickItem> look_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <ostream>
 
@@ -20,13 +21,18 @@ QStringList allMarks;
 
 class Panel : public View, public IPanel {
 public:
+    explicit Panel(QQuickItem* parent = nullptr)
+        : View({}, parent) {}
     void mark(const QString& text) override {
         marks << text;
         allMarks << text;
     }
     QStringList marks;
 };
-class OtherPanel : public Panel {};
+class OtherPanel : public Panel {
+public:
+    using Panel::Panel;
+};
 
 int registered = 0;
 int removed = 0;
@@ -85,6 +91,20 @@ TEST_F(MediatorMapTest, MediatorComesWithTheViewAndGoesWithIt) {
     EXPECT_EQ(registered, 2);
     delete panel;
     EXPECT_EQ(map.mediatorCount(), 0);
+}
+
+TEST_F(MediatorMapTest, AViewMadeUnderAParentInTheSceneGetsItsMediatorOnceWhole) {
+    map.mapView<Panel, PanelMediator>();
+    auto* panel = new Panel(root);
+    delete new Panel(root); // gone before it could enter: nothing registers for it
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(map.hasMediatorForView(panel));
+    EXPECT_EQ(registered, 1);
+    bus.dispatchEvent(Event("paint"));
+    EXPECT_EQ(panel->marks, QStringList({"paint"}));
+    delete panel;
+    EXPECT_EQ(map.mediatorCount(), 0);
+    EXPECT_EQ(removed, 0) << "a destroyed view is detached, not called into";
 }
 
 TEST_F(MediatorMapTest, ViewsInsideAnAddedSubtreeAndExactClassOnly) {
