@@ -216,6 +216,9 @@ TEST_F(RoomScreenLook, AfterTheJoinRoadTheRoomShowsItsPartsTheFanUnfoldsAndTheMi
     EXPECT_EQ(marquee.bottom(), content.bottom());
     EXPECT_EQ(menu.bottom() + 1, marquee.top());
     EXPECT_TRUE(room->documentVisible()) << "the class opens on the document tab";
+    QQuickItem* background = screen->item(QStringLiteral("bg"));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->property("status").toInt(), 1) << "the configured background picture is shipped";
     EXPECT_GT(
         Screen::share(shot, screen->rect(QStringLiteral("document")).adjusted(2, 60, -200, -2), Qt::white),
         0.9)
