@@ -270,6 +270,9 @@ TEST_F(ChatRoad, TheTeachersSmileyShowsAsItsIconAndAHostileMessageAsPlainText) {
     EXPECT_GT(pixels::shareOf(shot, rectOf(find(teacher, QStringLiteral("nameLabel"))), QColor(0xFF0000), 40),
               0.02)
         << "the teacher's name in red";
+    EXPECT_GT(pixels::shareOf(shot, rectOf(find(teacher, QStringLiteral("headImg"))), QColor(0x4A7FB0), 20),
+              0.2)
+        << "the default head picture of a sender with no photo yet";
     EXPECT_EQ(teacher->richText()->realText(), QStringLiteral("好") + SMILE);
 
     EXPECT_EQ(hostile->richText()->realText(), QStringLiteral("bold<i>go"));
