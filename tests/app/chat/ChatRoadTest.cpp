@@ -24,6 +24,7 @@
 #include "lib/utils/SmileyDataHelper.h"
 #include "platform/input/SwipeGestures.h"
 #include "platform/loader/AssetLocator.h"
+#include "support/Fingers.h"
 #include "support/Pixels.h"
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
@@ -164,14 +165,7 @@ protected:
         return window.grabWindow();
     }
 
-    // A finger's travel through the scene, in steps, as a swipe makes it.
-    void drag(QPoint from, QPoint to) {
-        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 8; ++step)
-            QTest::mouseMove(&window, from + (to - from) * step / 8);
-        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
-        drainEvents();
-    }
+    void drag(QPoint from, QPoint to) { test::dragAcross(window, from, to); }
 
     SessionContext ctx;
     ScriptedClassroomServer server;

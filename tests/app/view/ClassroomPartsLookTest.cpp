@@ -72,15 +72,8 @@ protected:
         auto scenario = test::ClassroomScenario::standardClass(1, 2);
         scenario.sessionMode = 103;
         scenario.setting |= 4; // students may change rooms
-        test::ClassroomUser own;
-        own.userId = 3001;
-        own.role = 1;
-        own.userName = QStringLiteral("student");
-        own.nickName = QStringLiteral("学生");
-        own.roomId = 1;
-        own.lastRoomId = 1;
-        own.auth = 4 | 2;
-        scenario.users << own;
+        scenario.users << test::ClassroomUser::member(3001, QStringLiteral("student"), QStringLiteral("学生"),
+                                                      4 | 2); // chat and speak
         server.serveClass(scenario);
         const QString url =
             QStringLiteral("vexaapp://sessionId=305&sessionName=Demo&user_id=3001&user_name=student&role=1"

@@ -13,6 +13,7 @@
 #include "platform/media/IMediaFactory.h"
 #include "platform/media/MediaNotices.h"
 #include "support/ClientHarness.h"
+#include "support/Fingers.h"
 #include "support/LogCapture.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
@@ -124,15 +125,8 @@ protected:
     app::MainRoomView* joinWithChatAndSpeakRights(test::ScriptedClassroomServer& server) {
         EXPECT_TRUE(server.listening());
         auto scenario = test::ClassroomScenario::standardClass();
-        test::ClassroomUser own;
-        own.userId = 3001;
-        own.role = 1;
-        own.userName = QStringLiteral("student");
-        own.nickName = QStringLiteral("学生");
-        own.roomId = 1;
-        own.lastRoomId = 1;
-        own.auth = 4 | 2; // chat and speak
-        scenario.users << own;
+        scenario.users << test::ClassroomUser::member(3001, QStringLiteral("student"), QStringLiteral("学生"),
+                                                      4 | 2); // chat and speak
         server.serveClass(scenario);
 
         invoke(server.port());
@@ -148,14 +142,7 @@ protected:
         }
         return client->findView<app::MainRoomView>();
     }
-    // A finger's travel through the scene, in steps, as a swipe makes it.
-    void drag(QPoint from, QPoint to) {
-        QTest::mousePress(&client->window, Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 8; ++step)
-            QTest::mouseMove(&client->window, from + (to - from) * step / 8);
-        QTest::mouseRelease(&client->window, Qt::LeftButton, Qt::NoModifier, to);
-        test::drainEvents();
-    }
+    void drag(QPoint from, QPoint to) { test::dragAcross(client->window, from, to); }
 
     test::LogCapture log;
     test::LoginFakes fakes;

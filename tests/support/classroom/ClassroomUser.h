@@ -21,6 +21,19 @@ struct ClassroomUser {
     bool isSpeakOn = false;
     bool isVideoOn = false;
     quint64 joinTime = 0; // ms since 1970
+
+    // A member in the main room, where it was last too.
+    static ClassroomUser member(int userId, const QString& userName, const QString& nickName, int auth) {
+        ClassroomUser u;
+        u.userId = userId;
+        u.role = 1;
+        u.userName = userName;
+        u.nickName = nickName;
+        u.roomId = 1;
+        u.lastRoomId = 1;
+        u.auth = auth;
+        return u;
+    }
 };
 
 } // namespace vexa::test
