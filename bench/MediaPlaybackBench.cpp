@@ -18,9 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -57,10 +59,12 @@ double residentMb() {
     return 0;
 }
 
+// Runs the event loop for `ms`, blocked in it as an application's loop is (QTest::qWaitFor would poll
+// every 10 ms, and that polling would count as the client's CPU).
 void wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    (void)QTest::qWaitFor([&] { return t.elapsed() >= ms; }, ms + 1000);
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QStringList publishArgs(const QString& target, bool audio, bool video, int seconds) {

@@ -1,5 +1,6 @@
 #include "platform/media/VideoTagDecoder.h"
 #include "platform/media/Libav.h"
+#include "platform/media/Yuv420Converter.h"
 
 #include <QVideoFrameFormat>
 
@@ -117,6 +118,8 @@ QVideoFrame VideoTagDecoder::toVideoFrame() {
         for (int p = 1; p <= 2; ++p)
             for (int y = 0; y < ch; ++y)
                 memcpy(dst[p] + y * dstStride[p], frame_->data[p] + y * frame_->linesize[p], cw);
+    } else if (Yuv420Converter::handles(frame_->format)) {
+        Yuv420Converter::convert(*frame_, dst, dstStride);
     } else {
         sws_ = sws_getCachedContext(sws_, w, h, AVPixelFormat(frame_->format), w, h, AV_PIX_FMT_YUV420P,
                                     SWS_BILINEAR, nullptr, nullptr, nullptr);
