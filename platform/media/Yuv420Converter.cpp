@@ -32,6 +32,11 @@ bool Yuv420Converter::convert(const AVFrame& frame, uint8_t* const dst[3], const
     return true;
 }
 
+// The loops are plain so that the compiler makes vector code of them; GCC does so at -O2 only when
+// asked (clang does anyway).
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic")))
+#endif
 void Yuv420Converter::halveChroma(const uint8_t* src, int srcStride, int width, int height, bool halveRows,
                                   uint8_t* dst, int dstStride) {
     const int outH = (height + 1) / 2;
