@@ -220,6 +220,7 @@ void SoundInClass(benchmark::State& state) {
         state.counters["added_delay_p95_ms"] = percentile(delays, 0.95);
         state.counters["output_buffer_ms"] = audio->info().bufferLength * 1000;
         state.counters["sound_tags_dropped"] = double(audio->info().audioTagsDropped);
+        state.counters["sound_underruns"] = double(audio->info().audioUnderruns);
         state.counters["resident_mb"] = residentMb();
     }
 }

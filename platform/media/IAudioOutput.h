@@ -17,6 +17,8 @@ public:
     // Sound queued beyond this (in ms, besides the device's own buffer) loses its oldest part, so a
     // burst does not become a lasting delay.
     virtual void setMaxQueuedMs(int ms) { (void)ms; }
+    // Times the device ran dry while playing; may be read from any thread.
+    virtual qint64 underruns() const { return 0; }
 };
 
 } // namespace vexa::platform::media

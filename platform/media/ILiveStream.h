@@ -33,6 +33,8 @@ struct LiveStreamInfo {
     // The delay the client adds to played sound, from a tag's arrival to its samples reaching the
     // output device, plus what the output holds before they are heard; the last tag's.
     double addedAudioDelayMs = 0;
+    // Times the sound output ran dry while playing (each one a drop-out heard).
+    qint64 audioUnderruns = 0;
 };
 
 // A live stream made on a media connection: it either plays a named stream (sound to the audio

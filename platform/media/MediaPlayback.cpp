@@ -115,6 +115,7 @@ struct MediaPlayback::Core {
     std::atomic<qint64> videoDropped{0};
     std::atomic<double> addedAudioDelayMs{0};
     std::atomic<double> outputBufferMs{0};
+    std::atomic<qint64> underruns{0};
     std::atomic<bool> audioErrorReported{false};
     std::atomic<bool> videoErrorReported{false};
     std::atomic<int> width{0}, height{0};
@@ -184,8 +185,8 @@ struct MediaPlayback::Core {
                 s[i] = qint16(std::lround(s[i] * gain));
         }
         if (!output) return;
-        // The output keeps no more than the buffer time and the margin, as the queue here does.
-        output->setMaxQueuedMs(bufferMs + kAudioMarginMs);
+        // The output keeps no more than the buffer time and its margin beyond its device's buffer.
+        output->setMaxQueuedMs(bufferMs + kOutputMarginMs);
         output->write(out.pcm, out.sampleRate, out.channels);
         // What the client adds to the sound's delay: the tag's wait here and in the decoder, and what
         // the output holds before these samples are heard.
@@ -193,6 +194,7 @@ struct MediaPlayback::Core {
         const double samplesMs = out.sampleRate > 0 ? out.samples * 1000.0 / out.sampleRate : 0;
         const double ahead = std::max(0.0, buffered - samplesMs);
         outputBufferMs = buffered;
+        underruns = output->underruns();
         addedAudioDelayMs = double(monotonicMs() - tag.arrivedMs) + ahead;
         if (EchoReference::active()) feedEcho(out.pcm, out.sampleRate, out.channels, int(ahead * 16));
     }
@@ -419,6 +421,7 @@ LiveStreamInfo MediaPlayback::info() const {
     i.videoTagsDropped = c.videoDropped;
     i.addedAudioDelayMs = c.addedAudioDelayMs;
     i.bufferLength = c.outputBufferMs / 1000.0;
+    i.audioUnderruns = c.underruns;
     const qint64 span = c.lastAudioMs - c.firstAudioMs;
     if (c.firstAudioMs >= 0 && span > 0) i.audioBytesPerSecond = double(c.audioBytes) * 1000.0 / double(span);
     return i;

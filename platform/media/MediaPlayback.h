@@ -52,6 +52,12 @@ public:
     // Sound queued beyond the buffer time is dropped past this; video past this behind falls back to
     // the next key frame.
     static constexpr int kAudioMarginMs = 100;
+    // Decoded sound the output may queue beyond its device buffer and the buffer time. Sound comes
+    // in bursts (an encoder's frame of 64 ms gives three or four packets at once), so the output
+    // must hold a burst and a late one's worth; more would stay on as delay after a start-up burst.
+    // Measured in a minute of class sound: 40 ms dropped out 318 times, 50 ms 4, 60 ms once, 70 ms
+    // never.
+    static constexpr int kOutputMarginMs = 70;
     static constexpr int kVideoMarginMs = 500;
     // Whatever the time stamps say (they may jump), no queue grows past these.
     static constexpr int kMaxAudioTags = 250;

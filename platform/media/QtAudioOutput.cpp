@@ -28,12 +28,23 @@ void QtAudioOutput::open(int sampleRate, int channels) {
     if (device_.isNull()) return;
     sink_ = std::make_unique<QAudioSink>(device_, format);
     sink_->setBufferSize(sampleRate * channels * 2 * kDeviceBufferMs / 1000);
-    io_ = sink_->start();
+    // In push mode the sink goes idle on its start and then only when it ran dry (reported from
+    // the sound server's thread, so queued here: never inside our own start).
+    QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(), [this](QAudio::State state) {
+        if (state == QAudio::IdleState && !starting_) ++underruns_;
+    });
+    start();
     if (!pump_) {
         pump_ = std::make_unique<QTimer>();
         QObject::connect(pump_.get(), &QTimer::timeout, pump_.get(), [this] { pump(); });
         pump_->start(10);
     }
+}
+
+void QtAudioOutput::start() {
+    starting_ = true;
+    io_ = sink_->start();
+    starting_ = false;
 }
 
 void QtAudioOutput::write(const QByteArray& pcm16, int sampleRate, int channels) {
@@ -65,7 +76,7 @@ void QtAudioOutput::reset() {
     queued_.clear();
     if (sink_) {
         sink_->reset();
-        io_ = sink_->start();
+        start();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QAudioDevice>
 
+#include <atomic>
+
 #include <memory>
 
 class QAudioSink;
@@ -24,13 +26,19 @@ public:
     void reset() override;
     double bufferedMs() const override;
     void setMaxQueuedMs(int ms) override { maxQueuedMs_ = ms; }
+    qint64 underruns() const override { return underruns_; }
 
     static constexpr int kBacklogMs = 500; // until the stream sets its own
-    static constexpr int kDeviceBufferMs = 100;
+    // The sound device's own buffer: all of it is heard as delay, since the device starts playing
+    // once it is full and a live stream keeps it so. What rides out bursts and late packets is the
+    // queue in front of it (MediaPlayback::kOutputMarginMs); the device only has to outlast the
+    // pump below (10 ms) and a late wake-up of the decoding thread. Was 100 ms.
+    static constexpr int kDeviceBufferMs = 40;
 
 private:
     void open(int sampleRate, int channels);
     void pump();
+    void start();
 
     QAudioDevice device_;
     std::unique_ptr<QAudioSink> sink_;
@@ -39,6 +47,8 @@ private:
     int rate_ = 0, channels_ = 0;
     QByteArray queued_;
     int maxQueuedMs_ = kBacklogMs;
+    bool starting_ = false;
+    std::atomic<qint64> underruns_{0};
 };
 
 } // namespace vexa::platform::media

@@ -145,6 +145,30 @@ TEST(MediaPlaybackQueue, SoundBehindItsDecoderKeepsOnlyTheBufferTimeAndTheNewest
     EXPECT_GT(p.playback->info().audioSamplesDecoded, 0);
 }
 
+// Each decoded tag goes to the output at once, whole, and the output may queue only the buffer time
+// and its margin beyond the device: a larger bound would keep a start-up burst on as lasting delay.
+// Its drop-outs show in the stream's info.
+TEST(MediaPlaybackQueue, EachTagIsWrittenAtOnceUnderTheBufferTimeAndTheOutputMargin) {
+    const struct {
+        double bufferTime;
+        int maxQueuedMs;
+    } cases[] = {{0, MediaPlayback::kOutputMarginMs}, {0.5, 500 + MediaPlayback::kOutputMarginMs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bufferTime);
+        Played p;
+        p.gate->open();
+        p.playback->setBufferTime(c.bufferTime);
+        for (int n = 0; n < 3; ++n)
+            p.playback->pushAudio(quint32(n * 20), audioTag(n));
+        ASSERT_TRUE(spinUntil([&] { return p.output->writes().size() == 3; }));
+        EXPECT_EQ(p.output->writes(), (QList<qsizetype>{640, 640, 640})) << "one tag's 20 ms per write";
+        EXPECT_EQ(p.output->maxQueuedMs(), c.maxQueuedMs);
+        p.output->underruns_ = 2;
+        p.playback->pushAudio(60, audioTag(3));
+        ASSERT_TRUE(spinUntil([&] { return p.playback->info().audioUnderruns == 2; }));
+    }
+}
+
 TEST(MediaPlaybackQueue, VideoBehindItsDecoderGoesOnAtTheNextKeyFrameKeepingTheConfiguration) {
     LogCapture log;
     Played p;

@@ -1,5 +1,6 @@
 #include "platform/media/QtMediaDevices.h"
 #include "platform/media/MediaPlayback.h"
+#include "platform/media/QtAudioOutput.h"
 #include "platform/media/SpeexVoiceEncoder.h"
 #include "support/media/PrivatePulseAudio.h"
 
@@ -124,6 +125,26 @@ TEST_F(QtMediaDevicesTest, PlayedSoundReachesTheOutputDeviceAndCaptureHearsIt) {
     const double perSecond = double(crossings) / (double(loud) / 16000.0);
     EXPECT_NEAR(perSecond, 880, 120);
     EXPECT_GT(std::sqrt(sum / double(n)) / 32768.0, 0.05);
+}
+
+// The output tells when it ran dry: sound that stops is one drop-out, a reset (a pause) none; what it
+// queues stays under its bound on top of the device's own buffer.
+TEST_F(QtMediaDevicesTest, TheSoundOutputCountsItsDropOutsAndBoundsItsQueue) {
+    auto output = devices.createAudioOutput();
+    const QByteArray tenthOfASecond(16000 * 2 / 10, '\x10');
+    output->setMaxQueuedMs(20);
+    for (int i = 0; i < 5; ++i)
+        output->write(tenthOfASecond, 16000, 1);
+    EXPECT_LE(output->bufferedMs(), QtAudioOutput::kDeviceBufferMs + 20 + 1)
+        << "half a second written at once keeps only the newest part";
+    EXPECT_EQ(output->underruns(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output->underruns() == 1; }, 10000)) << "it ran dry once";
+
+    output->write(tenthOfASecond, 16000, 1);
+    output->reset();
+    output->write(tenthOfASecond, 16000, 1);
+    EXPECT_EQ(output->underruns(), 1) << "a reset goes idle too, and is not a drop-out";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output->underruns() == 2; }, 10000));
 }
 
 } // namespace

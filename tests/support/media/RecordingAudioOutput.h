@@ -2,7 +2,10 @@
 
 #include "platform/media/IAudioOutput.h"
 
+#include <QList>
 #include <QMutex>
+
+#include <atomic>
 
 namespace vexa::test {
 
@@ -12,6 +15,7 @@ public:
     void write(const QByteArray& pcm16, int sampleRate, int channels) override {
         QMutexLocker lock(&mutex_);
         pcm_.append(pcm16);
+        writes_.append(pcm16.size());
         rate_ = sampleRate;
         channels_ = channels;
     }
@@ -19,6 +23,23 @@ public:
         QMutexLocker lock(&mutex_);
         ++resets_;
     }
+    void setMaxQueuedMs(int ms) override {
+        QMutexLocker lock(&mutex_);
+        maxQueuedMs_ = ms;
+    }
+    qint64 underruns() const override { return underruns_; }
+
+    // What the playback last let the output queue beyond its device buffer.
+    int maxQueuedMs() const {
+        QMutexLocker lock(&mutex_);
+        return maxQueuedMs_;
+    }
+    // Sizes of the writes, in bytes, in order.
+    QList<qsizetype> writes() const {
+        QMutexLocker lock(&mutex_);
+        return writes_;
+    }
+    std::atomic<qint64> underruns_{0};
 
     QByteArray pcm() const {
         QMutexLocker lock(&mutex_);
@@ -47,7 +68,8 @@ public:
 private:
     mutable QMutex mutex_;
     QByteArray pcm_;
-    int rate_ = 0, channels_ = 0, resets_ = 0;
+    QList<qsizetype> writes_;
+    int rate_ = 0, channels_ = 0, resets_ = 0, maxQueuedMs_ = -1;
 };
 
 } // namespace vexa::test
