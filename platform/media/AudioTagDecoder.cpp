@@ -36,6 +36,7 @@ AudioTagDecoder::AudioTagDecoder()
 AudioTagDecoder::~AudioTagDecoder() {
     closeCodec();
     av_packet_free(&packet_);
+    av_buffer_unref(&packetBuffer_);
     av_frame_free(&frame_);
 }
 
@@ -147,8 +148,8 @@ bool AudioTagDecoder::decode(const QByteArray& tag, Output& out) {
     }
 
     if (tag.size() <= payloadOffset) return true;
-    if (av_new_packet(packet_, int(tag.size() - payloadOffset)) < 0) return false;
-    memcpy(packet_->data, tag.constData() + payloadOffset, tag.size() - payloadOffset);
+    if (!fillPacket(packet_, packetBuffer_, tag.constData() + payloadOffset, tag.size() - payloadOffset))
+        return false;
     int rc = avcodec_send_packet(ctx_, packet_);
     av_packet_unref(packet_);
     if (rc < 0 && rc != AVERROR(EAGAIN)) {

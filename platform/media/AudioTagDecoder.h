@@ -5,6 +5,7 @@
 
 struct AVCodecContext;
 struct AVFrame;
+struct AVBufferRef;
 struct AVPacket;
 struct SwrContext;
 
@@ -39,6 +40,7 @@ private:
 
     AVCodecContext* ctx_ = nullptr;
     AVPacket* packet_ = nullptr;
+    AVBufferRef* packetBuffer_ = nullptr; // reused while the decoder holds no reference to it
     AVFrame* frame_ = nullptr;
     SwrContext* swr_ = nullptr;
     int swrRate_ = 0, swrChannels_ = 0, swrFormat_ = -1;

@@ -3,15 +3,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/buffer.h>
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
 }
 
 namespace vexa::platform::media {
+
+// Packet buffers are made at least this large, so the next tags mostly fit.
+constexpr size_t kPacketBufferBytes = 16 * 1024;
 
 // libav's text for an error code.
 inline QString averror(int code) {
@@ -27,6 +32,24 @@ inline void setExtradata(AVCodecContext* ctx, const QByteArray& extradata) {
     if (!ctx->extradata) return;
     std::memcpy(ctx->extradata, extradata.constData(), size_t(extradata.size()));
     ctx->extradata_size = int(extradata.size());
+}
+
+// Puts a copy of `size` bytes into `packet` (padded, as libav wants), in `buffer` when the decoder has
+// let go of it since the last packet: a played stream's tags then cost no allocation each.
+inline bool fillPacket(AVPacket* packet, AVBufferRef*& buffer, const char* data, qsizetype size) {
+    const size_t need = size_t(size) + AV_INPUT_BUFFER_PADDING_SIZE;
+    if (!buffer || !av_buffer_is_writable(buffer) || size_t(buffer->size) < need) {
+        av_buffer_unref(&buffer);
+        buffer = av_buffer_alloc(std::max<size_t>(need, kPacketBufferBytes));
+        if (!buffer) return false;
+    }
+    std::memcpy(buffer->data, data, size_t(size));
+    std::memset(buffer->data + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    packet->buf = av_buffer_ref(buffer);
+    if (!packet->buf) return false;
+    packet->data = buffer->data;
+    packet->size = int(size);
+    return true;
 }
 
 } // namespace vexa::platform::media

@@ -27,6 +27,7 @@ VideoTagDecoder::~VideoTagDecoder() {
     avcodec_free_context(&ctx_);
     sws_freeContext(sws_);
     av_packet_free(&packet_);
+    av_buffer_unref(&packetBuffer_);
     av_frame_free(&frame_);
 }
 
@@ -81,8 +82,7 @@ bool VideoTagDecoder::decode(const QByteArray& tag, QList<QVideoFrame>& out) {
         return false;
     }
     if (tag.size() <= offset) return true;
-    if (av_new_packet(packet_, int(tag.size() - offset)) < 0) return false;
-    memcpy(packet_->data, tag.constData() + offset, tag.size() - offset);
+    if (!fillPacket(packet_, packetBuffer_, tag.constData() + offset, tag.size() - offset)) return false;
     if (frameType == 1) packet_->flags |= AV_PKT_FLAG_KEY;
     int rc = avcodec_send_packet(ctx_, packet_);
     av_packet_unref(packet_);

@@ -7,6 +7,7 @@
 
 struct AVCodecContext;
 struct AVFrame;
+struct AVBufferRef;
 struct AVPacket;
 struct SwsContext;
 
@@ -31,6 +32,7 @@ private:
 
     AVCodecContext* ctx_ = nullptr;
     AVPacket* packet_ = nullptr;
+    AVBufferRef* packetBuffer_ = nullptr; // reused while the decoder holds no reference to it
     AVFrame* frame_ = nullptr;
     SwsContext* sws_ = nullptr;
     int flvCodec_ = -1;
