@@ -34,7 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<QQuickWindow> window_;
+    // Held as a plain object: the window's own destruction still passes events through the filter,
+    // when it is no longer a QQuickWindow.
+    QPointer<QObject> window_;
     bool mode_ = false;
     bool pressed_ = false;
     QPointF pressAt_;

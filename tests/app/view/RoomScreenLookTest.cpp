@@ -103,14 +103,15 @@ protected:
         test::keepOutsideAddressesOnLoopback();
     }
     void raise(const fw::Event& e) { client->context().bus().dispatchEvent(e); }
-    void invoke(int port) {
+    void invoke(int port, const QString& language = QStringLiteral("cn")) {
         const QString url =
             QStringLiteral("vexaapp://sessionId=305&sessionName=Demo&user_id=3001&user_name=student&role=1"
                            "&token=%1&seesionStartTime=1700000000000&seesionEndTime=1700003600000"
                            "&audioFMS_url=rtmp://127.0.0.1:1/live&videoFMS_url=rtmp://127.0.0.1:1/live"
-                           "&remote_url=127.0.0.1&remote_port=%2&language_name=cn")
+                           "&remote_url=127.0.0.1&remote_port=%2&language_name=%3")
                 .arg(token)
-                .arg(port);
+                .arg(port)
+                .arg(language);
         client->context().injector().getInstance<platform::Invocation>()->invoke({url});
     }
     // Both media connections report success, as a media server would.
@@ -122,14 +123,15 @@ protected:
 
     // Joins the standard class as the member 3001 with the chat and speak rights; the room screen
     // once the spinner has gone (null, with a failure, if it did not).
-    app::MainRoomView* joinWithChatAndSpeakRights(test::ScriptedClassroomServer& server) {
+    app::MainRoomView* joinWithChatAndSpeakRights(test::ScriptedClassroomServer& server,
+                                                  const QString& language = QStringLiteral("cn")) {
         EXPECT_TRUE(server.listening());
         auto scenario = test::ClassroomScenario::standardClass();
         scenario.users << test::ClassroomUser::member(3001, QStringLiteral("student"), QStringLiteral("学生"),
                                                       4 | 2); // chat and speak
         server.serveClass(scenario);
 
-        invoke(server.port());
+        invoke(server.port(), language);
         mediaConnects();
         auto* waiting = client->findView<app::WaitingView>();
         if (!waiting) {
@@ -286,6 +288,21 @@ TEST_F(RoomScreenLook, ASwipeOnTheRoomTurnsTheDocumentAndOneOnTheSmileyPickerTur
     drag(onPicker + QPoint(150, 0), onPicker - QPoint(150, 0));
     EXPECT_EQ(picker->currentPage(), 1) << "the picker turns its page";
     EXPECT_EQ(heard.events.size(), 2u) << "and the document does not";
+}
+
+TEST_F(RoomScreenLook, AnEnglishClassSpeaksEnglish) {
+    test::ScriptedClassroomServer server;
+    ASSERT_NE(joinWithChatAndSpeakRights(server, QStringLiteral("en")), nullptr);
+    screen->grab(QStringLiteral("room-english.png"));
+    const auto text = [&](const QString& name) {
+        QQuickItem* item = screen->item(name);
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(text(QStringLiteral("outViewLabel")), QStringLiteral("No messages yet. Say hello!"));
+    EXPECT_EQ(text(QStringLiteral("labelSay")), QStringLiteral("Chat"));
+    EXPECT_EQ(text(QStringLiteral("labelRose")), QStringLiteral("Flower"));
+    EXPECT_LT(screen->rect(QStringLiteral("btnFilter")).right(), client->window.width())
+        << "the longer English labels still fit the bar";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using namespace vexa::lib;
 using vexa::test::fixture;
 using vexa::test::loadXml;
@@ -61,6 +63,26 @@ TEST(LanguageUtilFile, ShippedChineseFileHoldsEveryNamedText) {
         EXPECT_EQ(texts.getText(r.id), r.text) << r.id;
     EXPECT_TRUE(texts.getText(111111).startsWith("服务器打瞌睡去了，请刷新重试。"));
     EXPECT_TRUE(texts.getText(324).isNull()) << "not in the Chinese file";
+}
+
+TEST(LanguageUtilFile, ShippedEnglishFileTranslatesEveryChineseText) {
+    QDomDocument chinese = loadXml(shippedAsset("lan_cn.xml"));
+    QList<int> ids;
+    for (QDomElement row = chinese.documentElement().firstChildElement(QStringLiteral("content"));
+         !row.isNull(); row = row.nextSiblingElement(QStringLiteral("content")))
+        ids.append(row.attribute(QStringLiteral("id")).toInt());
+    ASSERT_GT(ids.size(), 60);
+    QDomDocument english = loadXml(shippedAsset("lan_en.xml"));
+    auto& texts = LanguageUtil::getInstance();
+    texts.initData(english);
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    for (int id : ids) {
+        const QString text = texts.getText(id);
+        EXPECT_FALSE(text.trimmed().isEmpty()) << id;
+        EXPECT_FALSE(text.contains(han)) << id << " " << text.toStdString();
+    }
+    EXPECT_EQ(texts.getText(311116), "Could not get the file {X}.") << "the file's place mark is kept";
+    EXPECT_TRUE(texts.getText(3).contains("###")) << "the marker's place mark is kept";
 }
 
 TEST(FontConstantsMap, ChineseNameOfAnEnglishFamily) {
