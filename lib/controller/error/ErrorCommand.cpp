@@ -31,6 +31,16 @@ std::unique_ptr<AlertEvent> ErrorCommand::alertEvent() {
     return std::make_unique<AlertEvent>(AlertEvent::OPEN, alertVo());
 }
 
+AlertVOPtr ErrorCommand::confirmAlert(const QString& title, int type) {
+    auto vo = std::make_shared<AlertVO>();
+    vo->title = title;
+    vo->depictStr = msg();
+    vo->type = type;
+    vo->closeIsShow = false;
+    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
+    return vo;
+}
+
 AlertVOPtr ErrorCommand::alertVo() {
     auto vo = std::make_shared<AlertVO>();
     vo->closeIsShow = true;

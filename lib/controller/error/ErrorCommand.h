@@ -28,6 +28,9 @@ protected:
     // A button callback that runs `action` on this command once and then lets the command go. All
     // callbacks made for one alert share one hold, so dropping that alert unanswered lets it go too.
     AlertBtnVO::CallBack buttonCallback(std::function<void()> action);
+    // The alert most errors raise: a title, msg() as its text, no close button and one confirm
+    // button that runs confirm().
+    AlertVOPtr confirmAlert(const QString& title, int type);
 
 private:
     struct Hold;

@@ -18,13 +18,7 @@ void MeetingUserAnotherLogin::execute() {
 }
 
 AlertVOPtr MeetingUserAnotherLogin::alertVo() {
-    auto vo = std::make_shared<AlertVO>();
-    vo->title = LanguageUtil::getInstance().getText(562);
-    vo->depictStr = msg();
-    vo->type = AlertConstants::REPEAT;
-    vo->closeIsShow = false;
-    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
-    return vo;
+    return confirmAlert(LanguageUtil::getInstance().getText(562), AlertConstants::REPEAT);
 }
 
 QString MeetingUserAnotherLogin::msg() {

@@ -5,13 +5,7 @@
 namespace vexa::lib {
 
 AlertVOPtr NoMicCommand::alertVo() {
-    auto vo = std::make_shared<AlertVO>();
-    vo->title = LanguageUtil::getInstance().getText(596);
-    vo->depictStr = msg();
-    vo->type = AlertConstants::REPEAT;
-    vo->closeIsShow = false;
-    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
-    return vo;
+    return confirmAlert(LanguageUtil::getInstance().getText(596), AlertConstants::REPEAT);
 }
 
 QString NoMicCommand::msg() {

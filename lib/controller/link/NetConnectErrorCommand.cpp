@@ -7,13 +7,7 @@
 namespace vexa::lib {
 
 AlertVOPtr NetConnectErrorCommand::alertVo() {
-    auto vo = std::make_shared<AlertVO>();
-    vo->title = QString();
-    vo->depictStr = msg();
-    vo->type = AlertConstants::REPEAT;
-    vo->closeIsShow = false;
-    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
-    return vo;
+    return confirmAlert(QString(), AlertConstants::REPEAT);
 }
 
 QString NetConnectErrorCommand::msg() {

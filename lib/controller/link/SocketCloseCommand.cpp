@@ -34,13 +34,7 @@ void SocketCloseCommand::sendError() {
 }
 
 AlertVOPtr SocketCloseCommand::alertVo() {
-    auto vo = std::make_shared<AlertVO>();
-    vo->title = LanguageUtil::getInstance().getText(536);
-    vo->depictStr = msg();
-    vo->type = AlertConstants::SERVER_DOZE;
-    vo->closeIsShow = false;
-    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
-    return vo;
+    return confirmAlert(LanguageUtil::getInstance().getText(536), AlertConstants::SERVER_DOZE);
 }
 
 QString SocketCloseCommand::msg() {

@@ -11,13 +11,7 @@
 namespace vexa::lib {
 
 AlertVOPtr MediaErrorCommand::alertVo() {
-    auto vo = std::make_shared<AlertVO>();
-    vo->closeIsShow = false;
-    vo->type = AlertConstants::REPEAT;
-    vo->title = QStringLiteral("");
-    vo->depictStr = msg();
-    vo->typeArr = {AlertBtnVO(AlertConstants::BUTTON_CONFIRM, buttonCallback([this] { confirm(); }))};
-    return vo;
+    return confirmAlert(QStringLiteral(""), AlertConstants::REPEAT);
 }
 
 QString MediaErrorCommand::msg() {
