@@ -19,6 +19,7 @@
 #include "lib/controller/room/SeRoomGetInitDataCommand.h"
 #include "lib/controller/room/SeRoomGetRoomListCommand.h"
 #include "lib/controller/room/SeRoomTempBackToMainRoomCommand.h"
+#include "lib/controller/stream/CamSettingCommand.h"
 #include "lib/controller/stream/NcConnectCommand.h"
 #include "lib/controller/stream/StreamSettingCommand.h"
 #include "lib/controller/user/SeUserGetRoomUsersCommand.h"
@@ -28,6 +29,7 @@
 #include "lib/controller/user/SeUserSynAudioCommand.h"
 #include "lib/controller/user/SeUserSynVideoCommand.h"
 #include "lib/controller/user/SeUserSyncHandsUpCommand.h"
+#include "lib/events/CamSettingEvent.h"
 #include "lib/events/FileEvent.h"
 #include "lib/events/FileLoadEvent.h"
 #include "lib/events/MediaEvent.h"
@@ -56,6 +58,7 @@ void LibBootstrapCommands::run(fw::CommandMap& commandMap) {
     // Media connection and stream control.
     commandMap.mapEvent<NcConnectCommand, NetConnectEvent>(NetConnectEvent::CONNECT);
     commandMap.mapEvent<StreamSettingCommand, NetStreamSettingEvent>(NetStreamSettingEvent::CHANGE);
+    commandMap.mapEvent<CamSettingCommand, CamSettingEvent>(CamSettingEvent::CHANGE);
 
     // The heartbeat request.
     commandMap.mapEvent<SeHeartBeatRequestCommand, PackSystemToServerHeartBeatEvent>(

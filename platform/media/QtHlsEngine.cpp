@@ -1,4 +1,5 @@
 #include "platform/media/QtHlsEngine.h"
+#include "platform/media/GlobalVolume.h"
 
 #include <QAudioOutput>
 #include <QMediaMetaData>
@@ -15,9 +16,11 @@ QtHlsEngine::QtHlsEngine() {
         pictureSize_ = frame.size();
         maybeManifestLoaded();
     });
+    globalVolumeListener_ = GlobalVolume::addListener([this](double) { applyVolume(); });
 }
 
 QtHlsEngine::~QtHlsEngine() {
+    GlobalVolume::removeListener(globalVolumeListener_);
     listener_ = nullptr;
     if (player_) player_->stop();
 }
@@ -26,7 +29,7 @@ void QtHlsEngine::ensurePlayer() {
     if (player_) return;
     player_ = std::make_unique<QMediaPlayer>();
     audio_ = std::make_unique<QAudioOutput>();
-    audio_->setVolume(float(volume_));
+    applyVolume();
     player_->setAudioOutput(audio_.get());
     player_->setVideoSink(&sink_);
 
@@ -133,7 +136,15 @@ void QtHlsEngine::close() {
 
 void QtHlsEngine::setVolume(double volume) {
     volume_ = volume;
-    if (audio_) audio_->setVolume(float(volume));
+    applyVolume();
+}
+
+void QtHlsEngine::applyVolume() {
+    if (audio_) audio_->setVolume(float(volume_ * GlobalVolume::volume()));
+}
+
+double QtHlsEngine::outputVolume() const {
+    return audio_ ? double(audio_->volume()) : volume_ * GlobalVolume::volume();
 }
 
 double QtHlsEngine::position() const {

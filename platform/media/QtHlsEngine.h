@@ -15,7 +15,8 @@ namespace vexa::platform::media {
 
 // The HLS engine on Qt Multimedia's player (its GStreamer backend reads HLS; see main.cpp for the
 // backend choice). The player is made on the first load, so a client that never plays a shared file
-// never starts the media pipeline. A load prerolls paused until the first picture (or, for sound
+// never starts the media pipeline. Its sound follows the global volume, so a mute silences a playing
+// file too. A load prerolls paused until the first picture (or, for sound
 // only, the buffered state) tells the picture size, and only then reports the manifest.
 class QtHlsEngine final : public QObject, public IHlsEngine {
 public:
@@ -36,6 +37,8 @@ public:
     double position() const override;
     HlsLevel startLevel() const override;
     QVideoSink* videoSink() override { return &sink_; }
+    // What the player's sound output is set to: the engine's volume under the global volume.
+    double outputVolume() const;
 
     void setListener(Listener listener) override { listener_ = std::move(listener); }
 
@@ -43,6 +46,7 @@ private:
     void ensurePlayer();
     void notify(HlsNotice notice);
     void maybeManifestLoaded();
+    void applyVolume();
 
     QVideoSink sink_;
     std::unique_ptr<QMediaPlayer> player_;
@@ -50,6 +54,7 @@ private:
     Listener listener_;
     QSize pictureSize_;
     double volume_ = 1.0;
+    int globalVolumeListener_ = 0;
     bool open_ = false;       // a playlist is loaded or loading; notices flow
     bool prerolling_ = false; // loaded, waiting for the picture size
     bool buffered_ = false;

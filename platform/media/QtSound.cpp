@@ -1,4 +1,5 @@
 #include "platform/media/QtSound.h"
+#include "platform/media/GlobalVolume.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -12,9 +13,13 @@ QtSound::QtSound()
         if (effect_->status() == QSoundEffect::Error && errorListener_)
             errorListener_(QStringLiteral("the sound did not load: ") + effect_->source().toString());
     });
+    applyVolume();
+    globalVolumeListener_ = GlobalVolume::addListener([this](double) { applyVolume(); });
 }
 
-QtSound::~QtSound() = default;
+QtSound::~QtSound() {
+    GlobalVolume::removeListener(globalVolumeListener_);
+}
 
 void QtSound::load(const QString& source, int) {
     const QUrl url = QUrl(source).isRelative() || QFileInfo(source).isAbsolute() ? QUrl::fromLocalFile(source)
@@ -39,11 +44,16 @@ double QtSound::position() const {
 }
 
 void QtSound::setVolume(double volume) {
-    effect_->setVolume(float(qBound(0.0, volume, 1.0)));
+    volume_ = qBound(0.0, volume, 1.0);
+    applyVolume();
 }
 
 double QtSound::volume() const {
-    return effect_->volume();
+    return volume_;
+}
+
+void QtSound::applyVolume() {
+    effect_->setVolume(float(volume_ * GlobalVolume::volume()));
 }
 
 } // namespace vexa::platform::media

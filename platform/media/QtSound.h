@@ -12,7 +12,7 @@ namespace vexa::platform::media {
 
 // A named sound on Qt Multimedia's sound effect (uncompressed WAV). The effect always plays from its
 // beginning, so a start time or a resume position is not honoured; the position is counted from the
-// start of the playback.
+// start of the playback. Its volume is the sound's own under the global volume.
 class QtSound final : public ISound {
 public:
     QtSound();
@@ -28,7 +28,11 @@ public:
     double volume() const override;
 
 private:
+    void applyVolume();
+
     std::unique_ptr<QSoundEffect> effect_;
+    double volume_ = 1.0;
+    int globalVolumeListener_ = 0;
     ErrorListener errorListener_;
     QElapsedTimer playing_;
     double stoppedAt_ = 0;

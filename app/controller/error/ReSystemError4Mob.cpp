@@ -10,6 +10,9 @@
 #include "lib/controller/error/MeetingIsClosed.h"
 #include "lib/controller/error/MeetingIsOver.h"
 #include "lib/events/AlertEvent.h"
+#include "lib/service/parse/PackModuleType.h"
+#include "lib/service/parse/meeting/PackMeetingType.h"
+#include "lib/service/socket/PackErrorMessageEvent.h"
 #include "lib/utils/LanguageUtil.h"
 
 namespace vexa::app {
@@ -39,9 +42,14 @@ void ReSystemError4Mob::runError(int code) {
     case ErrorConstants::SESSION_END_NEED_CLOSE:
         break;
     default:
-        unknownCode(code);
+        if (refusedMeetingLogin()) unknownCode(code);
         break;
     }
+}
+
+bool ReSystemError4Mob::refusedMeetingLogin() const {
+    const auto& e = event<PackErrorMessageEvent>();
+    return e.appModule == PackModuleType::MEETING && e.commandType == PackMeetingType::USER_CONNECT;
 }
 
 void ReSystemError4Mob::unknownCode(int code) {

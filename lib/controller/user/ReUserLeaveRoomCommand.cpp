@@ -1,6 +1,7 @@
 #include "lib/controller/user/ReUserLeaveRoomCommand.h"
 #include "lib/events/ChatOutPanelEvent.h"
 #include "lib/events/MediaEvent.h"
+#include "lib/events/MediaPlayerEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserVideoEvent.h"
 #include "lib/events/packer/user/PackUserEvent.h"
@@ -53,6 +54,7 @@ void ReUserLeaveRoomCommand::selfLeave() {
     inject<ISystemModel>()->setLoginSuccessed(false);
     inject<IStreamModel>()->closeAll();
     dispatch(ChatOutPanelEvent(ChatOutPanelEvent::CLEAR));
+    dispatch(MediaPlayerEvent(MediaPlayerEvent::CLOSE));
     if (const RoomVOPtr room = inject<IRoomModel>()->getRoomById(userself->roomId());
         room && room->focusMediaId) {
         if (const FileVOPtr file = inject<IFileModel>()->getFile(room->focusMediaId)) {

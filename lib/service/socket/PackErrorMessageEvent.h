@@ -4,20 +4,25 @@
 
 namespace vexa::lib {
 
-// A negative result code from the server, raised by the module codecs.
+// A negative result code from the server, raised by the module codecs, with the module and command
+// of the refused reply (0 when not known).
 class PackErrorMessageEvent final : public fw::Event {
 public:
     static inline const QString PACK_ERROR_MESSAGE =
         QStringLiteral("PackErrorMessageEvent.PACK_ERROR_MESSAGE");
 
-    PackErrorMessageEvent(QString type, int obj)
+    PackErrorMessageEvent(QString type, int obj, int appModule = 0, int commandType = 0)
         : Event(std::move(type))
-        , obj(obj) {}
+        , obj(obj)
+        , appModule(appModule)
+        , commandType(commandType) {}
     std::unique_ptr<fw::Event> clone() const override {
         return std::make_unique<PackErrorMessageEvent>(*this);
     }
 
     int obj = 0;
+    int appModule = 0;
+    int commandType = 0;
 };
 
 } // namespace vexa::lib

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false,
                                 false,
                                 Confirm::Nothing},
-                    // Codes without a row of their own still tell the participant and lead out.
+                    // Refused meeting logins without a row of their own still tell and lead out.
                     RefusalCase{"class full",
                                 -100009,
                                 false,

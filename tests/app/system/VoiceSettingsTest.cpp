@@ -3,6 +3,7 @@
 #include "lib/constants/UserRoleType.h"
 #include "lib/events/AlertEvent.h"
 #include "lib/events/NetStreamSettingEvent.h"
+#include "lib/events/TopStatusContainerEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/events/packer/system/PackSystemEvent.h"
@@ -240,3 +241,67 @@ TEST_F(VoiceSettings, ASettingWordFromTheServerIsStoredAndDecodedAsReceived) {
     EXPECT_FALSE(ctx.settings()->globalSetting()->isChangeRoom);
     EXPECT_FALSE(ctx.settings()->globalSetting()->isVideoTeaching) << "no mode adjustment outside the login";
 }
+
+TEST_F(VoiceSettings, ASettingWordChangeOpensAndClosesTheRoomChooserToStudents) {
+    test::EventRecorder chooser(ctx.bus, {TopStatusContainerEvent::UPDATE_GROUP_BTN});
+    QList<bool> open;
+    for (int word : {4, 0, 4 | 64, 64 | 16, 4}) {
+        ctx.bus.dispatchEvent(
+            PackSystemSyncSettingEvent(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING, word));
+        ASSERT_EQ(chooser.count(TopStatusContainerEvent::UPDATE_GROUP_BTN), open.size() + 1) << word;
+        open << chooser.last<TopStatusContainerEvent>(TopStatusContainerEvent::UPDATE_GROUP_BTN)
+                    ->changeRoomAuth;
+    }
+    EXPECT_EQ(open, QList<bool>({true, false, true, false, true}));
+}
+
+namespace {
+
+struct BulkRole {
+    const char* name;
+    int role;
+    bool allMember;
+    bool switched;
+    friend void PrintTo(const BulkRole& r, std::ostream* os) { *os << r.name; }
+};
+
+class BulkSpeakRoles : public VoiceSettings, public testing::WithParamInterface<BulkRole> {};
+
+} // namespace
+
+TEST_P(BulkSpeakRoles, ReachTheRolesOfTheirList) {
+    const BulkRole& r = GetParam();
+    auto user = ctx.addUser(57, r.role, 1);
+    PackSystemOut_16 value;
+    value.allMember = r.allMember;
+    value.audioType = 1;
+    value.vedioType = 2;
+    ctx.bus.dispatchEvent(PackSystemEvent(PackSystemEvent::CHANGE_ALL_SETTING, value));
+    bool opened = false;
+    for (const auto* e : heard.all<UserAudioEvent>(UserAudioEvent::OPEN))
+        opened |= e->userId == 57;
+    EXPECT_EQ(opened, r.switched) << r.name;
+    EXPECT_EQ(user->uservo()->isSpeakOn, r.switched) << r.name;
+    EXPECT_EQ((user->uservo()->auth & 2) != 0, r.switched) << r.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roles, BulkSpeakRoles,
+    testing::Values(BulkRole{"all members: member", UserRoleType::MEMBER, true, true},
+                    BulkRole{"all members: trial member", UserRoleType::TRIAL_MEMBER, true, true},
+                    BulkRole{"all members: auditor", UserRoleType::AUDITOR, true, true},
+                    BulkRole{"all members: VIP guest", UserRoleType::VIP_GUEST, true, true},
+                    BulkRole{"all members: trial user", UserRoleType::TRIAL, true, false},
+                    BulkRole{"all members: trial for all", UserRoleType::TRIAL_ALL, true, false},
+                    BulkRole{"all members: embed guest", UserRoleType::EMBED_GUEST, true, false},
+                    BulkRole{"all members: teacher", UserRoleType::TEACHER, true, false},
+                    BulkRole{"all members: tech support", UserRoleType::TECH_SUPPORT, true, false},
+                    BulkRole{"students: member", UserRoleType::MEMBER, false, true},
+                    BulkRole{"students: trial member", UserRoleType::TRIAL_MEMBER, false, true},
+                    BulkRole{"students: auditor", UserRoleType::AUDITOR, false, true},
+                    BulkRole{"students: VIP guest", UserRoleType::VIP_GUEST, false, true},
+                    BulkRole{"students: trial user", UserRoleType::TRIAL, false, true},
+                    BulkRole{"students: trial for all", UserRoleType::TRIAL_ALL, false, true},
+                    BulkRole{"students: embed guest", UserRoleType::EMBED_GUEST, false, false},
+                    BulkRole{"students: teacher", UserRoleType::TEACHER, false, false},
+                    BulkRole{"students: tech support", UserRoleType::TECH_SUPPORT, false, false}));

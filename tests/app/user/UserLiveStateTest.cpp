@@ -5,7 +5,10 @@
 #include "lib/constants/UserRoleType.h"
 #include "lib/controller/user/ReUserSyncHandsUpCommand.h"
 #include "lib/events/ChatInputPanelEvent.h"
+#include "lib/events/ChatOutPanelEvent.h"
 #include "lib/events/ChatToolBarViewEvent.h"
+#include "lib/events/MediaEvent.h"
+#include "lib/events/MediaPlayerEvent.h"
 #include "lib/events/UserAudioEvent.h"
 #include "lib/events/UserEvent.h"
 #include "lib/events/UserVideoEvent.h"
@@ -13,11 +16,17 @@
 #include "lib/events/packer/user/PackUserSynAudioEvent.h"
 #include "lib/events/packer/user/PackUserSynAuthEvent.h"
 #include "lib/events/packer/user/PackUserSynVideoEvent.h"
+#include "lib/model/IStreamModel.h"
+#include "lib/model/Stream.h"
+#include "lib/model/SystemModel.h"
+#include "lib/service/parse/file/MediaVO.h"
 #include "lib/service/parse/user/PackUserOut_15.h"
 #include "lib/service/parse/user/PackUserOut_2.h"
+#include "lib/utils/StreamUtil.h"
 #include "support/JoinRoadContext.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
+#include "support/media/FakeMediaConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +221,54 @@ TEST_F(UserLiveState, TheOwnLeaveClearsLoggedInAndLowersTheOwnHand) {
     EXPECT_FALSE(self->uservo()->isHandsUp);
     EXPECT_EQ(self->uservo()->lastRoomId(), 1);
     EXPECT_FALSE(ctx.users()->getUIdsByRoomId(1).contains(56));
+}
+
+TEST_F(UserLiveState, TheOwnLeaveClosesTheOldRoomsStreamsThenItsChatAndMedia) {
+    SystemModel::IS_IOS = false;
+    auto nc = std::make_shared<test::FakeMediaConnection>();
+    nc->connect(QStringLiteral("rtmp://127.0.0.1/a"));
+    auto streams = ctx.injector.getInstance<IStreamModel>();
+    const QStringList ids = {QStringLiteral("t@1001@audio"), QStringLiteral("t@1001@video"),
+                             QStringLiteral("t@56@audio")};
+    streams->openStream(nc, StreamUtil::newStreamSettingVO(ids[0], Stream::AUDIO, Stream::PLAY));
+    streams->openStream(nc, StreamUtil::newStreamSettingVO(ids[1], Stream::VIDEO, Stream::PLAY));
+    streams->openStream(nc, StreamUtil::newStreamSettingVO(ids[2], Stream::AUDIO, Stream::PUBLISH));
+    for (const QString& id : ids)
+        ASSERT_TRUE(streams->getStream(id)) << id.toStdString();
+
+    auto lesson = std::make_shared<MediaVO>();
+    lesson->id = 31;
+    ctx.files()->initFiles({lesson});
+    auto room = JoinRoadContext::room(1, 1001);
+    room->focusMediaId = 31;
+    ctx.rooms()->addRoom(room);
+
+    test::EventRecorder closing(ctx.bus,
+                                {ChatOutPanelEvent::CLEAR, MediaPlayerEvent::CLOSE, MediaEvent::CLOSE});
+    int streamsOpenAtChatClear = -1;
+    ctx.bus.addEventListener(ChatOutPanelEvent::CLEAR, [&](const fw::Event&) {
+        streamsOpenAtChatClear = 0;
+        for (const QString& id : ids)
+            streamsOpenAtChatClear += bool(streams->getStream(id));
+    });
+    auto leave = std::make_shared<PackUserOut_2>();
+    leave->userId = 56;
+    leave->roomId = 1;
+    ctx.bus.dispatchEvent(PackUserEvent(PackUserEvent::PACK_USER_LEAVE_ROOM, leave));
+
+    for (const QString& id : ids)
+        EXPECT_FALSE(streams->getStream(id)) << id.toStdString() << " still open after leaving the room";
+    EXPECT_EQ(streamsOpenAtChatClear, 0) << "the streams close first";
+    EXPECT_EQ(closing.types(),
+              (QStringList{ChatOutPanelEvent::CLEAR, MediaPlayerEvent::CLOSE, MediaEvent::CLOSE}));
+    const auto* media = closing.last<MediaEvent>(MediaEvent::CLOSE);
+    ASSERT_TRUE(media);
+    EXPECT_EQ(media->fileId, 31);
+    EXPECT_EQ(media->file, lesson);
+
+    // Without a focused file of the file table only the player's close goes out.
+    closing.clear();
+    room->focusMediaId = 77;
+    ctx.bus.dispatchEvent(PackUserEvent(PackUserEvent::PACK_USER_LEAVE_ROOM, leave));
+    EXPECT_EQ(closing.types(), (QStringList{ChatOutPanelEvent::CLEAR, MediaPlayerEvent::CLOSE}));
 }

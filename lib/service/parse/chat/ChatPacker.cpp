@@ -50,7 +50,8 @@ std::optional<PackChatCmdOut_1> ChatPacker::decode(ByteUnPackData& frame) {
     const ByteBaseCommandData& base = *frame.baseCommandData;
     if (base.code < 0) {
         Logger::error(QStringLiteral("error"), QStringLiteral("Error code ") + QString::number(base.code));
-        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base.code));
+        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base.code, frame.appModule,
+                                       frame.commandType));
         return std::nullopt;
     }
     PackChatCmdOut_1 out;

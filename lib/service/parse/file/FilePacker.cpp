@@ -199,7 +199,8 @@ void FilePacker::unpack(ByteUnPackData& frame) {
     if (code < 0) {
         Logger::error(QStringLiteral("error"),
                       QStringLiteral("FilePacker Error code ") + QString::number(code));
-        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, code));
+        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, code, frame.appModule,
+                                       frame.commandType));
         return;
     }
     // Each body is read whole before its event: a frame that ends early raises nothing.

@@ -71,7 +71,8 @@ void MeetingPacker::unpack(ByteUnPackData& frame) {
     const ByteBaseCommandData& base = *frame.baseCommandData;
     if (base.code < 0) {
         Logger::error(QStringLiteral("unpack"), QString::number(base.code));
-        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base.code));
+        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base.code, frame.appModule,
+                                       frame.commandType));
         return;
     }
     switch (frame.commandType) {

@@ -32,7 +32,8 @@ void MessagePacker::unpack(ByteUnPackData& frame) {
     const ByteBaseCommandData& base = *frame.baseCommandData;
     if (base.code < 0) {
         Logger::error(QStringLiteral("error"), QStringLiteral("Error code ") + QString::number(base.code));
-        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base.code));
+        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base.code, frame.appModule,
+                                       frame.commandType));
         return;
     }
     if (frame.commandType != PackMessageType::NOTIFY) return;

@@ -113,7 +113,8 @@ void PaintPacker::unpack(ByteUnPackData& frame) {
     base_ = frame.baseCommandData;
     if (base_->code < 0) {
         Logger::error(QStringLiteral("error"), QStringLiteral("Error code ") + QString::number(base_->code));
-        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base_->code));
+        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base_->code,
+                                       frame.appModule, frame.commandType));
         return;
     }
     switch (frame.commandType) {

@@ -227,7 +227,8 @@ void RoomPacker::unpack(ByteUnPackData& frame) {
     const int code = frame.baseCommandData->code;
     if (code < 0) {
         Logger::error(QStringLiteral("error"), QStringLiteral("Error code ") + QString::number(code));
-        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, code));
+        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, code, frame.appModule,
+                                       frame.commandType));
         return;
     }
     // Each body is read whole before its event: a frame that ends early raises nothing.

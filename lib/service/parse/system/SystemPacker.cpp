@@ -219,7 +219,8 @@ void SystemPacker::unpack(ByteUnPackData& frame) {
     const ByteBaseCommandData& base = *frame.baseCommandData;
     if (base.code < 0) {
         Logger::error(QStringLiteral("error"), QStringLiteral("Error code ") + QString::number(base.code));
-        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base.code));
+        dispatch(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, base.code, frame.appModule,
+                                       frame.commandType));
         return;
     }
     using T = PackSystemType;
