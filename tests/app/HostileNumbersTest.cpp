@@ -7,8 +7,8 @@
 #include "lib/utils/NumberCast.h"
 #include "platform/ManualTimerService.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace vexa;
@@ -33,14 +33,13 @@ TEST_P(ArrowFromTheWire, HasALengthHeldToTheIntegers) {
     EXPECT_EQ(lib::DrawOutArrow::juli(c.x1, c.y1, c.x2, c.y2), c.length) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, ArrowFromTheWire,
-    testing::Values(ArrowCase{"an ordinary arrow", 0, 0, 30, 40, 50},
-                    ArrowCase{"a NaN end", 0, 0, nan, 4, 0},
-                    ArrowCase{"a NaN start", nan, nan, 3, 4, 0},
-                    ArrowCase{"an end at 1e10", 0, 0, 1e10, 0, intMax},
-                    ArrowCase{"ends far apart the other way", 1e10, 0, -1e10, 0, intMax},
-                    ArrowCase{"an infinite end", 0, 0, inf, 0, intMax}));
+INSTANTIATE_TEST_SUITE_P(All, ArrowFromTheWire,
+                         testing::Values(ArrowCase{"an ordinary arrow", 0, 0, 30, 40, 50},
+                                         ArrowCase{"a NaN end", 0, 0, nan, 4, 0},
+                                         ArrowCase{"a NaN start", nan, nan, 3, 4, 0},
+                                         ArrowCase{"an end at 1e10", 0, 0, 1e10, 0, intMax},
+                                         ArrowCase{"ends far apart the other way", 1e10, 0, -1e10, 0, intMax},
+                                         ArrowCase{"an infinite end", 0, 0, inf, 0, intMax}));
 
 TEST(HostileNumbers, AResultCodeOfTheSmallestIntegerNamesTheLargestText) {
     EXPECT_EQ(lib::ErrorConstants::textId(intMin), intMax);

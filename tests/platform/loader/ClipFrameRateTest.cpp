@@ -42,13 +42,14 @@ TEST_P(DeclaredFrameRate, IsHeldToWhatAScreenShows) {
     EXPECT_EQ(ticker.interval(), c.interval) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, DeclaredFrameRate,
-    testing::Values(RateCase{"an ordinary rate", "12", 12, 83}, RateCase{"a billion a second", "1e9", 60, 17},
-                    RateCase{"near the largest double", "1e300", 60, 17}, RateCase{"the highest kept", "60", 60, 17},
-                    RateCase{"zero takes the default", "0", 24, 42},
-                    RateCase{"a negative rate takes the default", "-5", 24, 42},
-                    RateCase{"one frame in a hundred seconds", "0.01", 0.01, 100000},
-                    RateCase{"slower still is held", "1e-300", 0.01, 100000}));
+INSTANTIATE_TEST_SUITE_P(All, DeclaredFrameRate,
+                         testing::Values(RateCase{"an ordinary rate", "12", 12, 83},
+                                         RateCase{"a billion a second", "1e9", 60, 17},
+                                         RateCase{"near the largest double", "1e300", 60, 17},
+                                         RateCase{"the highest kept", "60", 60, 17},
+                                         RateCase{"zero takes the default", "0", 24, 42},
+                                         RateCase{"a negative rate takes the default", "-5", 24, 42},
+                                         RateCase{"one frame in a hundred seconds", "0.01", 0.01, 100000},
+                                         RateCase{"slower still is held", "1e-300", 0.01, 100000}));
 
 } // namespace
