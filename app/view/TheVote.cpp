@@ -47,7 +47,7 @@ void TheVote::showVote(const TheVoteVo& vo) {
 }
 
 void TheVote::tick() {
-    --vo_.second;
+    vo_.second = vo_.second > 0 ? vo_.second - 1 : -1; // a count from the wire may be the smallest int
     if (vo_.second < 0) {
         timers_->clear(clockId_);
         clockId_ = 0;

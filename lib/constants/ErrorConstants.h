@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lib/utils/NumberCast.h"
+
 namespace vexa::lib {
 
 // Negative codes are the server's result codes, positive ones the client's. An alert shows the
@@ -32,7 +34,7 @@ public:
     static constexpr int ADD_FILE_FAILED = 311120;
 
     // The language text id for a code.
-    static constexpr int textId(int code) { return code < 0 ? -code : code; }
+    static constexpr int textId(int code) { return NumberCast::magnitude(code); }
 };
 
 } // namespace vexa::lib

@@ -1,5 +1,6 @@
 #include "lib/paint/DrawOutArrow.h"
 #include "lib/paint/ArrowBitmap.h"
+#include "lib/utils/NumberCast.h"
 
 #include <cmath>
 #include <numbers>
@@ -7,7 +8,7 @@
 namespace vexa::lib {
 
 int DrawOutArrow::juli(double x1, double y1, double x2, double y2) {
-    return int(std::hypot(x2 - x1, y2 - y1));
+    return NumberCast::toInt(std::hypot(x2 - x1, y2 - y1));
 }
 
 double DrawOutArrow::jiaodu(double x1, double y1, double x2, double y2) {

@@ -34,12 +34,15 @@ int User::roomId() const {
 UserVOPtr User::updateUserVO(const UserVO& record) {
     if (!userVo_) userVo_ = std::make_shared<UserVO>();
     userVo_->copyFrom(record);
+    userVo_->cutNames();
     return userVo_;
 }
 
 void User::setUservo(UserVOPtr record) {
     userVo_ = std::move(record);
-    if (userVo_) userId_ = userVo_->userId;
+    if (!userVo_) return;
+    userId_ = userVo_->userId;
+    userVo_->cutNames();
 }
 
 void User::relay(std::shared_ptr<const fw::Event> inner) {
@@ -169,8 +172,8 @@ void User::updateIsHost(bool on) {
 
 void User::updateNames(const UserVO& record) {
     if (!userVo_) return;
-    userVo_->nickName = record.nickName;
-    userVo_->userName = record.userName;
+    userVo_->nickName = UserVO::shownName(record.nickName);
+    userVo_->userName = UserVO::shownName(record.userName);
 }
 
 } // namespace vexa::lib

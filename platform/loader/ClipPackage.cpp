@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace vexa::platform {
 
@@ -63,7 +64,9 @@ std::shared_ptr<const ClipPackage> ClipPackage::parse(std::shared_ptr<ClipPackag
     }
     const QJsonObject root = doc.object();
     pkg->frameRate_ = root.value(QLatin1String("frameRate")).toDouble(24);
-    if (pkg->frameRate_ <= 0) pkg->frameRate_ = 24;
+    if (!(pkg->frameRate_ > 0)) pkg->frameRate_ = 24;
+    // Every frame is a turn of the main loop: a package cannot ask for more than a screen shows.
+    pkg->frameRate_ = std::clamp(pkg->frameRate_, MIN_FRAME_RATE, MAX_FRAME_RATE);
     pkg->width_ = root.value(QLatin1String("width")).toInt();
     pkg->height_ = root.value(QLatin1String("height")).toInt();
     for (const QJsonValue& sv : root.value(QLatin1String("scenes")).toArray()) {

@@ -20,6 +20,9 @@ namespace vexa::platform {
 class ClipPackage {
 public:
     static inline const QString MANIFEST = QStringLiteral("clip.json");
+    // The frame rate a manifest may declare, in frames a second; beyond it the rate is held.
+    static constexpr double MIN_FRAME_RATE = 0.01;
+    static constexpr double MAX_FRAME_RATE = 60;
 
     struct FrameLabel {
         QString name;

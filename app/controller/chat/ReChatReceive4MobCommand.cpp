@@ -11,12 +11,16 @@
 
 #include <QDateTime>
 #include <QTextDocumentFragment>
+#include <cmath>
 
 namespace vexa::app {
 
 using lib::ChatContentType;
 
 QString ReChatReceive4MobCommand::timeText(double timeStamp) {
+    // A sender fills the stamp in: one that no calendar holds shows no time.
+    constexpr double latest = 8.64e15; // 100,000,000 days either side of 1970, in ms
+    if (!(std::abs(timeStamp) <= latest)) return {};
     return QDateTime::fromMSecsSinceEpoch(qint64(timeStamp)).toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 

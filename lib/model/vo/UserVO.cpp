@@ -15,6 +15,18 @@ void UserVO::setLastRoomId(int value) {
     lastRoomId_ = value;
 }
 
+QString UserVO::shownName(const QString& name) {
+    if (name.size() <= MAX_NAME_LENGTH) return name;
+    qsizetype keep = MAX_NAME_LENGTH - 1;
+    if (name.at(keep - 1).isHighSurrogate()) --keep; // never half a character
+    return name.left(keep) + QChar(0x2026);
+}
+
+void UserVO::cutNames() {
+    userName = shownName(userName);
+    nickName = shownName(nickName);
+}
+
 void UserVO::setFromType(int value) {
     fromType_ = value;
     SystemModel::fromType = value;
@@ -29,8 +41,8 @@ void UserVO::readObject(const QVariantMap& obj) {
         {"lastRoomId", [](UserVO& u, const QVariant& v) { u.setLastRoomId(v.toInt()); }},
         {"userId", [](UserVO& u, const QVariant& v) { u.userId = v.toInt(); }},
         {"role", [](UserVO& u, const QVariant& v) { u.role = v.toInt(); }},
-        {"userName", [](UserVO& u, const QVariant& v) { u.userName = v.toString(); }},
-        {"nickName", [](UserVO& u, const QVariant& v) { u.nickName = v.toString(); }},
+        {"userName", [](UserVO& u, const QVariant& v) { u.userName = shownName(v.toString()); }},
+        {"nickName", [](UserVO& u, const QVariant& v) { u.nickName = shownName(v.toString()); }},
         {"joinTime", [](UserVO& u, const QVariant& v) { u.joinTime = v.toDouble(); }},
         {"auth", [](UserVO& u, const QVariant& v) { u.auth = v.toInt(); }},
         {"isSpeakOn", [](UserVO& u, const QVariant& v) { u.isSpeakOn = v.toBool(); }},

@@ -52,6 +52,12 @@ public:
     // whose lastRoomId was never set keeps the stored previous room). Lists are copied, not shared.
     void copyFrom(const UserVO& other);
 
+    // Names come from other participants through the server and are shown in one line (ticker,
+    // chat, vote tips): longer ones are cut where they enter, ending in an ellipsis.
+    static constexpr int MAX_NAME_LENGTH = 64;
+    static QString shownName(const QString& name);
+    void cutNames();
+
 private:
     int lastRoomId_ = 0;
     int fromType_ = 0;

@@ -1,5 +1,6 @@
 #include "lib/service/parse/chat/ChatPacker.h"
 #include "lib/events/packer/chat/PackChatEvent.h"
+#include "lib/model/vo/UserVO.h"
 #include "lib/service/parse/BytePackBaseUtils.h"
 #include "lib/service/parse/ByteWriter.h"
 #include "lib/service/parse/ParseUtils.h"
@@ -57,7 +58,7 @@ std::optional<PackChatCmdOut_1> ChatPacker::decode(ByteUnPackData& frame) {
     PackChatCmdOut_1 out;
     out.userId = in.readInt32();
     out.toUserId = in.readInt32();
-    out.nickName = in.readUTF();
+    out.nickName = UserVO::shownName(in.readUTF());
     out.content = in.readUTF();
     out.contentType = in.readInt32();
     out.timeStamp = in.readDecimalText();

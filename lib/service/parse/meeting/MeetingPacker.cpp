@@ -81,8 +81,8 @@ void MeetingPacker::unpack(ByteUnPackData& frame) {
         user->roomId = in.readInt32();
         user->userId = in.readInt32();
         user->role = in.readInt8();
-        user->userName = in.readUTF();
-        user->nickName = in.readUTF();
+        user->userName = UserVO::shownName(in.readUTF());
+        user->nickName = UserVO::shownName(in.readUTF());
         const int fromType = in.readInt32();
         user->currentMarkNum = in.readInt32();
         user->mainTeacher = in.readInt8();

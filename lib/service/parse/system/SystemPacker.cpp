@@ -8,6 +8,7 @@
 #include "lib/events/packer/system/PackSystemVoteOpenEvent.h"
 #include "lib/events/packer/system/PackSystemVoteStartEvent.h"
 #include "lib/events/packer/system/PackSystemVoteStopEvent.h"
+#include "lib/model/vo/UserVO.h"
 #include "lib/service/parse/BytePackBaseUtils.h"
 #include "lib/service/parse/ByteWriter.h"
 #include "lib/service/parse/ParseUtils.h"
@@ -271,7 +272,7 @@ void SystemPacker::unpack(ByteUnPackData& frame) {
         for (int i = 0; i < count && in.ok(); ++i) {
             PackSystemVoteResult entry;
             entry.userId = in.readInt32();
-            entry.userName = in.readUTF();
+            entry.userName = UserVO::shownName(in.readUTF());
             entry.result = in.readInt8();
             out.result2.append(std::move(entry));
         }
