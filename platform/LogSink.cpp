@@ -33,6 +33,10 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 } // namespace
 
 void LogSink::write(const QString& line) {
+    writeLine(line, false);
+}
+
+void LogSink::writeLine(const QString& line, bool failure) {
     // A filter or writer that logs would come back here: such a line is dropped, never written
     // unfiltered.
     thread_local bool inside = false;
@@ -44,10 +48,15 @@ void LogSink::write(const QString& line) {
         if (writer()) {
             writer()(out);
         } else {
-            const QByteArray bytes = out.toUtf8();
+            QByteArray bytes = out.toUtf8();
+            bytes.append('\n');
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-            std::fputc('\n', stdout);
             std::fflush(stdout);
+            // A user at a terminal sees failures apart from the traffic, in the same line.
+            if (failure) {
+                std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+                std::fflush(stderr);
+            }
         }
     }
     inside = false;
@@ -88,7 +97,7 @@ void LogSink::error(const QString& message) {
 }
 void LogSink::error(const QLoggingCategory& category, const QString& message) {
     if (!category.isWarningEnabled()) return;
-    write(QStringLiteral("error:") + message);
+    writeLine(QStringLiteral("error:") + message, true);
 }
 void LogSink::trace(const QLoggingCategory& category, const QString& message) {
     if (!category.isDebugEnabled()) return;
@@ -102,7 +111,7 @@ void LogSink::handleQtMessage(QtMsgType type, const char* category, const QStrin
     if (type == QtDebugMsg || type == QtInfoMsg)
         write(QStringLiteral("log: ") + stamp() + tagged);
     else
-        write(QStringLiteral("error:") + tagged);
+        writeLine(QStringLiteral("error:") + tagged, true);
 }
 
 void LogSink::installMessageHandler() {

@@ -8,7 +8,8 @@ class QLoggingCategory;
 
 namespace vexa::platform {
 
-// Where every log line of the process ends: standard output, one line per call. The client's own
+// Where every log line of the process ends: standard output, one line per call, and warnings and
+// errors ("error:" lines) on standard error as well. The client's own
 // lines and, once the message handler is installed, Qt's messages (QML, network, multimedia) all
 // pass one filter before they are written, so a secret known to the session (the login token)
 // never reaches the output whichever layer wrote it. Safe to call from any thread.
@@ -38,6 +39,9 @@ public:
     // "log:" lines, warnings and worse as "error:" lines, each with its category unless "default".
     static void installMessageHandler();
     static void handleQtMessage(QtMsgType type, const char* category, const QString& message);
+
+private:
+    static void writeLine(const QString& line, bool failure);
 };
 
 } // namespace vexa::platform

@@ -193,52 +193,42 @@ void UserModel::refile(int userId) {
     }
 }
 
-qsizetype UserModel::RoleList::indexOf(int userId, double time) const {
-    auto first = std::lower_bound(times.cbegin(), times.cend(), time);
-    for (qsizetype i = first - times.cbegin(); i < ids.size() && times.at(i) == time; ++i)
-        if (ids.at(i) == userId) return i;
-    return ids.indexOf(userId); // not reached while the lists agree
-}
-
 void UserModel::RoleList::insert(int userId, double time, IUser* user) {
     // After the ids of the same time: a stable re-sort of an appended id puts it there too.
-    const qsizetype at = std::upper_bound(times.cbegin(), times.cend(), time) - times.cbegin();
-    ids.insert(at, userId);
-    times.insert(at, time);
-    users.insert(at, user);
-    timeOf.insert(userId, time);
+    const Place at{time, ++highSeq};
+    order.emplace(at, Filed{userId, user});
+    placeOf.insert(userId, at);
 }
 
 void UserModel::RoleList::remove(int userId) {
-    const auto it = timeOf.constFind(userId);
-    if (it == timeOf.constEnd()) return;
-    const qsizetype at = indexOf(userId, *it);
-    ids.removeAt(at);
-    times.removeAt(at);
-    users.removeAt(at);
-    timeOf.erase(it);
+    const auto it = placeOf.constFind(userId);
+    if (it == placeOf.constEnd()) return;
+    order.erase(*it);
+    placeOf.erase(it);
 }
 
 void UserModel::RoleList::refile(int userId, double time, IUser* user) {
-    const auto it = timeOf.constFind(userId);
-    if (it == timeOf.constEnd()) return;
-    const qsizetype from = indexOf(userId, *it);
-    if (*it == time) {
-        users[from] = user;
+    const auto it = placeOf.find(userId);
+    if (it == placeOf.end()) return;
+    const Place from = *it;
+    if (from.time == time) {
+        order.at(from).user = user;
         return;
     }
-    const bool later = time > *it;
-    ids.removeAt(from);
-    times.removeAt(from);
-    users.removeAt(from);
+    order.erase(from);
     // A stable sort keeps the id's old place among the ids it now ties with: those it moves towards
     // stood on the side it comes from.
-    const qsizetype at = later ? std::lower_bound(times.cbegin(), times.cend(), time) - times.cbegin()
-                               : std::upper_bound(times.cbegin(), times.cend(), time) - times.cbegin();
-    ids.insert(at, userId);
-    times.insert(at, time);
-    users.insert(at, user);
-    timeOf[userId] = time;
+    const Place to{time, time > from.time ? --lowSeq : ++highSeq};
+    order.emplace(to, Filed{userId, user});
+    *it = to;
+}
+
+QList<int> UserModel::RoleList::ids() const {
+    QList<int> out;
+    out.reserve(size());
+    for (const auto& [place, filed] : order)
+        out.append(filed.userId);
+    return out;
 }
 
 void UserModel::addRoomUId(int roomId, int userId, int role) {
@@ -269,8 +259,8 @@ void UserModel::removeRoomUId(int roomId, int userId, int role) {
 void UserModel::resetUIds(int roomId) {
     if (auto room = _roomUserDic.constFind(roomId); room != _roomUserDic.constEnd())
         for (auto list = room->cbegin(); list != room->cend(); ++list)
-            for (int userId : list->ids)
-                if (auto filed = filings_.find(userId); filed != filings_.end()) {
+            for (const auto& [place, entry] : list->order)
+                if (auto filed = filings_.find(entry.userId); filed != filings_.end()) {
                     filed->remove(filingKey(roomId, list.key()));
                     if (filed->isEmpty()) filings_.erase(filed);
                 }
@@ -284,7 +274,7 @@ QList<int> UserModel::getUIdsByRoomId(int roomId, Roles roles) {
     if (room == _roomUserDic.constEnd()) return ids;
     for (int role : roles.value_or(UserConstants::ALL_ROLES)) {
         auto list = room->constFind(role);
-        if (list != room->constEnd()) ids.append(list->ids);
+        if (list != room->constEnd()) ids.append(list->ids());
     }
     return ids;
 }
@@ -500,16 +490,15 @@ QList<UserVOPtr> UserModel::getRoomUserVOs(int roomId, Roles roles, bool keepTea
     for (int role : order) {
         const auto ids = room->constFind(role);
         if (ids == room->constEnd()) continue;
-        list.reserve(list.size() + ids->ids.size());
-        for (qsizetype i = 0; i < ids->ids.size(); ++i) {
-            const int id = ids->ids.at(i);
-            if (id == teacherId) continue;
-            if (id == selfId) {
+        list.reserve(list.size() + ids->size());
+        for (const auto& [place, filed] : ids->order) {
+            if (filed.userId == teacherId) continue;
+            if (filed.userId == selfId) {
                 selfListed = true;
                 continue;
             }
-            if (IUser* user = ids->users.at(i))
-                if (UserVOPtr vo = user->uservo()) list.append(std::move(vo));
+            if (filed.user)
+                if (UserVOPtr vo = filed.user->uservo()) list.append(std::move(vo));
         }
     }
     if (selfListed && selfFirst && _userself != _instructor)

@@ -69,21 +69,32 @@ private:
         int roomId = 0;
         int userId = 0;
     };
-    // One role's ids in join-time order, with the time each was filed at and its participant (none
-    // while it has none) beside it, so an id is put at its place by binary search, found without a
-    // scan, and listed without a lookup per id.
+    // One role's ids in join-time order, kept in a tree with the time each was filed at and its
+    // participant (none while it has none), so filing, moving or dropping an id costs O(log n) and a
+    // listing needs no lookup per id. Ties of time keep their order as a stable re-sort would: an
+    // id put after its ties takes the next higher sequence number, one put before them the next lower.
     struct RoleList {
-        QList<int> ids;
-        QList<double> times;
-        QList<IUser*> users;
-        QHash<int, double> timeOf;
+        struct Place {
+            double time;
+            qint64 seq;
+            bool operator<(const Place& o) const { return time < o.time || (time == o.time && seq < o.seq); }
+        };
+        struct Filed {
+            int userId;
+            IUser* user;
+        };
+        std::map<Place, Filed> order;
+        QHash<int, Place> placeOf;
+        qint64 lowSeq = 0;
+        qint64 highSeq = 0;
 
-        bool contains(int userId) const { return timeOf.contains(userId); }
+        bool contains(int userId) const { return placeOf.contains(userId); }
+        qsizetype size() const { return qsizetype(order.size()); }
         void insert(int userId, double time, IUser* user);
         void remove(int userId);
         // Moves a filed id to where its new time puts it, as a stable re-sort of the list would.
         void refile(int userId, double time, IUser* user);
-        qsizetype indexOf(int userId, double time) const;
+        QList<int> ids() const;
     };
     using RoleLists = QHash<int, RoleList>;
 

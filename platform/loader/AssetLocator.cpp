@@ -16,10 +16,16 @@ QString& overrideDir() {
 QString AssetLocator::assetsDir() {
     QString dir = overrideDir();
     if (dir.isEmpty()) dir = qEnvironmentVariable("VEXA_ASSETS");
-    // An installed client finds its assets beside the executable; the build tree has none there.
+    // An installed client finds its assets under its prefix's share/vexa-client (or, installed the old
+    // way, beside the executable); the build tree has neither.
     if (dir.isEmpty() && QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/assets");
-        if (QFileInfo(beside).isDir()) dir = beside;
+        const QString bin = QCoreApplication::applicationDirPath();
+        for (const QString& installed :
+             {bin + QStringLiteral("/../share/vexa-client"), bin + QStringLiteral("/assets")})
+            if (QFileInfo(installed).isDir()) {
+                dir = installed;
+                break;
+            }
     }
 #ifdef VEXA_ASSETS_DIR
     if (dir.isEmpty()) dir = QStringLiteral(VEXA_ASSETS_DIR);

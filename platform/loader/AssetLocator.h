@@ -19,8 +19,8 @@ public:
         QString reason;    // Refused: why
     };
 
-    // VEXA_ASSETS when set, else the "assets" folder beside the executable when there is one (an
-    // installed client), else the sources' folder the build names.
+    // VEXA_ASSETS when set, else the installed assets (share/vexa-client under the executable's prefix,
+    // or an "assets" folder beside the executable), else the sources' folder the build names.
     static QString assetsDir();
     // Tests point the locator at a fixture folder; an empty text restores the default.
     static void setAssetsDirOverride(const QString& dir);

@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 using namespace vexa::platform;
 
@@ -92,4 +98,57 @@ TEST(LogSink, TheStampIsTheLocalTimeWithItsZone) {
         if (vexa::platform::LogSink::stamp() == expected) return;
     }
     FAIL() << vexa::platform::LogSink::stamp().toStdString();
+}
+
+namespace {
+
+// What the process writes to standard output and standard error while `body` runs.
+struct Streams {
+    QStringList out, err;
+};
+Streams captureStreams(const std::function<void()>& body) {
+    QTemporaryFile outFile, errFile;
+    if (!outFile.open() || !errFile.open()) return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(1), savedErr = dup(2);
+    dup2(outFile.handle(), 1);
+    dup2(errFile.handle(), 2);
+    body();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    close(savedOut);
+    close(savedErr);
+    auto lines = [](QTemporaryFile& f) {
+        QFile read(f.fileName());
+        read.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(read.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    return {lines(outFile), lines(errFile)};
+}
+
+} // namespace
+
+TEST(LogSink, FailuresReachStandardErrorTooInTheSameRedactedLines) {
+    LogSink::setFilter(
+        [](const QString& line) { return QString(line).replace(QStringLiteral("tok123"), "***"); });
+    const Streams s = captureStreams([] {
+        LogSink::log(QStringLiteral("joined with tok123"));
+        LogSink::error(QStringLiteral("refused tok123"));
+        LogSink::handleQtMessage(QtWarningMsg, "qt.network", QStringLiteral("host tok123 unreachable"));
+        LogSink::handleQtMessage(QtDebugMsg, "qt.network", QStringLiteral("reading"));
+        LogSink::handleQtMessage(QtCriticalMsg, "default", QStringLiteral("lost"));
+    });
+    LogSink::setFilter({});
+    ASSERT_EQ(s.out.size(), 5) << s.out.join('|').toStdString();
+    EXPECT_TRUE(s.out[0].startsWith(QStringLiteral("log: [")) &&
+                s.out[0].endsWith(QStringLiteral("joined with ***")));
+    EXPECT_TRUE(s.out[3].endsWith(QStringLiteral("[qt.network] reading")));
+    const QStringList failures = {QStringLiteral("error:refused ***"),
+                                  QStringLiteral("error:[qt.network] host *** unreachable"),
+                                  QStringLiteral("error:lost")};
+    EXPECT_EQ(s.err, failures) << "only warnings and errors, each once and as on standard output";
+    EXPECT_EQ((QStringList{s.out[1], s.out[2], s.out[4]}), failures);
 }

@@ -27,7 +27,11 @@ void UpdateUserListCommand::execute() {
     // The registry holds one participant per id, so its head count is the meeting's (without copying
     // every participant on each join notice of a big class).
     list.allNum = users->getMeetingUserNum();
-    list.userlist = users->getRoomUserVOs(room, roles, false, selfFirst);
+    // Built on first read, from the registry as it stands then (a listener runs inside this dispatch).
+    list.setUserlist([weak = std::weak_ptr<IUserModel>(users), room, roles, selfFirst] {
+        const auto registry = weak.lock();
+        return registry ? registry->getRoomUserVOs(room, roles, false, selfFirst) : QList<UserVOPtr>();
+    });
     dispatch(list);
 }
 

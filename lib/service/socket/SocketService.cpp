@@ -133,6 +133,9 @@ void SocketService::raiseEnd(const QString& type) {
 
 void SocketService::onConnected() {
     QTcpSocket* s = socket_;
+    // The frames are small requests that wait for their answer: Nagle's algorithm would hold each one
+    // back until the server's delayed acknowledgement of the previous one (about 40 ms a request).
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     dispatch(SocketEvent(SocketEvent::SUCCESS));
     while (!_request_queue.empty() && socket_ == s && connected()) {
         const QByteArray frame = std::move(_request_queue.front());

@@ -368,7 +368,7 @@ TEST_F(UpdateUserListTest, MainRoomHidesSelfTeacherAndEmbedGuestsButCountsEveryo
     add(record(2, 0, 1, 0, 1));
     const UserListEvent* onlyTwo = run();
     ASSERT_NE(onlyTwo, nullptr);
-    EXPECT_TRUE(onlyTwo->userlist.isEmpty());
+    EXPECT_TRUE(onlyTwo->userlist().isEmpty());
     EXPECT_EQ(onlyTwo->allNum, 2);
 
     add(record(3, 8, 1, 0));
@@ -376,11 +376,11 @@ TEST_F(UpdateUserListTest, MainRoomHidesSelfTeacherAndEmbedGuestsButCountsEveryo
     add(record(5, 1, 2, 0));
     const UserListEvent* main = run();
     EXPECT_EQ(main->roomId, 1);
-    EXPECT_EQ(ids(main->userlist), (QList<int>{4}));
+    EXPECT_EQ(ids(main->userlist()), (QList<int>{4}));
     EXPECT_EQ(main->allNum, 5);
 
     ctx.injector.getInstance<ISettingModel>()->globalSetting()->isVideoTeaching = true;
-    EXPECT_EQ(ids(run()->userlist), (QList<int>{1, 4}));
+    EXPECT_EQ(ids(run()->userlist()), (QList<int>{1, 4}));
 }
 
 TEST_F(UpdateUserListTest, GroupRoomPutsSelfFirstAndListsEmbedGuests) {
@@ -391,5 +391,5 @@ TEST_F(UpdateUserListTest, GroupRoomPutsSelfFirstAndListsEmbedGuests) {
     const UserListEvent* group = run();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->roomId, 3);
-    EXPECT_EQ(ids(group->userlist), (QList<int>{1, 3, 2}));
+    EXPECT_EQ(ids(group->userlist()), (QList<int>{1, 3, 2}));
 }

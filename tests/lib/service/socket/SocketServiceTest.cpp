@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 using namespace vexa;
 using namespace vexa::lib;
 using test::ClassroomFrameWriter;
@@ -53,6 +57,33 @@ protected:
     test::ScriptedClassroomServer server;
     QStringList order;
 };
+
+// The TCP_NODELAY flag of this process's open connections to a local port, one entry per connection.
+QList<int> noDelayOfConnectionsTo(quint16 port) {
+    QList<int> flags;
+    for (int fd = 0; fd < 4096; ++fd) {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) != 0 || peer.sin_family != AF_INET ||
+            ntohs(peer.sin_port) != port)
+            continue;
+        int flag = -1;
+        socklen_t size = sizeof flag;
+        getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &flag, &size);
+        flags << (flag != 0 ? 1 : 0);
+    }
+    return flags;
+}
+
+TEST_F(SocketServiceLoopback, EveryConnectionSendsItsSmallRequestsWithoutWaitingForAnAcknowledgement) {
+    auto s = socket();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        connectToServer(); // the second is a reconnection on a new socket
+        ASSERT_TRUE(spinUntil([&] { return server.connectionCount() == attempt && s->connected(); }));
+        test::drainEvents(); // the replaced socket is closed and gone
+        EXPECT_EQ(noDelayOfConnectionsTo(server.port()), QList<int>({1})) << "connection " << attempt;
+    }
+}
 
 TEST_F(SocketServiceLoopback, QueuesUntilConnectedThenRaisesSuccessAndFlushesInCallOrder) {
     auto s = socket();
