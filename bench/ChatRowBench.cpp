@@ -1,7 +1,7 @@
 // One received chat message of 64 KB (an ordinary text with a smiley code every few words) shown as a
 // chat row: whole, and cut to the bound the receive road keeps, in the same run.
-#include "app/view/chat/ChatItem.h"
-#include "app/view/richtext/RichTextEx.h"
+#include "app/utils/ChatHtml.h"
+#include "app/view/chat/ChatRowText.h"
 #include "lib/controller/chat/ReChatReceiveCommand.h"
 #include "lib/utils/SmileyDataHelper.h"
 
@@ -42,11 +42,11 @@ const QString& message() {
 }
 
 void showRow(benchmark::State& state, const QString& content) {
-    auto chat = std::make_shared<lib::ChatVO>();
-    chat->content = content;
     for (auto _ : state) {
-        app::ChatItem row(chat);
-        benchmark::DoNotOptimize(row.layoutRow(432));
+        app::ChatRowText row;
+        row.setTextWidth(432);
+        row.setHtml(app::ChatHtml::reduce(content));
+        benchmark::DoNotOptimize(row.textHeight());
     }
 }
 

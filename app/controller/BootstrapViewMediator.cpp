@@ -27,8 +27,6 @@
 #include "app/view/WaitingView.h"
 #include "app/view/chat/ChatInputView.h"
 #include "app/view/chat/ChatInputViewMediator.h"
-#include "app/view/chat/ChatItem.h"
-#include "app/view/chat/ChatItemMediator.h"
 #include "app/view/chat/ChatOutputView.h"
 #include "app/view/chat/ChatOutputViewMediator.h"
 
@@ -51,10 +49,9 @@ void BootstrapViewMediator::run(fw::MediatorMap& map) {
     map.mapView<PaintContentView, PaintContentViewMediator>();
     map.mapView<PaintBackgroundView, PaintBackgroundViewMediator>();
 
-    // Chat: the bar, the list and each of its chat rows.
+    // Chat: the bar and the list (its rows are the list's model, with no mediators of their own).
     map.mapView<ChatInputView, ChatInputViewMediator>();
     map.mapView<ChatOutputView, ChatOutputViewMediator>();
-    map.mapView<ChatItem, ChatItemMediator>();
 
     // The video area inside the main room.
     map.mapView<VideoView, VideoMediator>();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vexa.Looks
 
@@ -9,16 +10,27 @@ Rectangle {
     anchors.fill: parent
     color: "#f7f9fa"
 
-    Flickable {
-        id: scroller
+    ListView {
+        id: list
+        objectName: "chatList"
         anchors.fill: parent
         clip: true
-        contentWidth: width
-        contentHeight: look.view.contentHeight
+        model: look.view.rows
+        // Rows that leave the view go to a pool and come back for the next message: no row is built
+        // twice, and only a new row lays out its text.
+        reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
-        // The newest row stays in sight.
-        onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
-        Component.onCompleted: look.view.hostRows(scroller.contentItem)
+        delegate: ChatItemLook {}
+
+        // The newest row stays in sight; once a turn of the event loop, however many rows came.
+        readonly property int revision: look.view.revision
+        onRevisionChanged: Qt.callLater(list.positionViewAtEnd)
+
+        // The list takes no taps: a tap that does not move is the screen's, a drag still scrolls.
+        TapHandler {
+            gesturePolicy: TapHandler.DragThreshold
+            onTapped: (eventPoint, button) => look.view.tapped(eventPoint.scenePosition)
+        }
     }
 
     Column {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 
 namespace vexa::app {
 
@@ -170,7 +171,7 @@ bool safeLink(const QString& href) {
 // The allowed form of an opening tag, or a null text when the tag is not kept.
 QString openingTag(const Tag& tag) {
     static const QRegularExpression colour(QStringLiteral("^#(?:[0-9a-fA-F]{3}|[0-9a-fA-F]{6})$"));
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]{1,3}$"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,3}$"));
     if (tag.name == QLatin1String("b") || tag.name == QLatin1String("u"))
         return QLatin1Char('<') + tag.name + QLatin1Char('>');
     if (tag.name == QLatin1String("p")) {
@@ -184,8 +185,11 @@ QString openingTag(const Tag& tag) {
         QString out = QStringLiteral("<font");
         if (const QString c = attribute(tag, QStringLiteral("color")); colour.match(c).hasMatch())
             out += QStringLiteral(" color=\"%1\"").arg(c);
+        // Sizes are pixels; a size outside the readable range is brought into it, so one message
+        // cannot take over the list (the chat itself writes 12 and 24).
         if (const QString s = attribute(tag, QStringLiteral("size")).trimmed(); number.match(s).hasMatch())
-            out += QStringLiteral(" size=\"%1\"").arg(s);
+            out += QStringLiteral(" size=\"%1\"")
+                       .arg(std::clamp(s.toInt(), ChatHtml::MIN_FONT_SIZE, ChatHtml::MAX_FONT_SIZE));
         if (const QString f = attribute(tag, QStringLiteral("face")); !f.isEmpty())
             out += QStringLiteral(" face=\"%1\"").arg(escapeText(f));
         return out + QLatin1Char('>');

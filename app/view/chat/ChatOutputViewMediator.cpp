@@ -1,6 +1,8 @@
 #include "app/view/chat/ChatOutputViewMediator.h"
+#include "app/Mobile.h"
 #include "lib/constants/ChatContentType.h"
 #include "lib/events/ChatOutPanelEvent.h"
+#include "lib/events/HeadIconEvent.h"
 #include "lib/events/LogoutEvent.h"
 #include "lib/events/MessageEvent.h"
 #include "lib/utils/ClientConfig.h"
@@ -9,11 +11,22 @@
 namespace vexa::app {
 
 using lib::ChatOutPanelEvent;
+using Kind = IChatOutputView::RowKind;
 
 void ChatOutputViewMediator::onRegister() {
     addContextListener(ChatOutPanelEvent::RECEIVE, [this](const fw::Event& e) {
-        if (const auto* in = dynamic_cast<const ChatOutPanelEvent*>(&e); in && in->chatVo)
-            jionOneChat(in->chatVo);
+        const auto* in = dynamic_cast<const ChatOutPanelEvent*>(&e);
+        if (!in || !in->chatVo) return;
+        IChatOutputView::Rows rows;
+        jionOneChat(in->chatVo, rows);
+        for (const auto& [kind, chat] : rows) {
+            if (kind == Kind::Time)
+                view().addTimeItem(chat);
+            else if (kind == Kind::System)
+                view().addSystemItem(chat);
+            else
+                view().addChatItem(chat);
+        }
     });
     addContextListener(lib::MessageEvent::SYSTEM_TIP, [this](const fw::Event& e) {
         const auto* tip = dynamic_cast<const lib::MessageEvent*>(&e);
@@ -25,33 +38,53 @@ void ChatOutputViewMediator::onRegister() {
         view().addSystemItem(chat);
     });
     addContextListener(ChatOutPanelEvent::ONLY_LOOK_TEARCH, [this](const fw::Event& e) {
-        view().clear();
-        if (const auto* refill = dynamic_cast<const ChatOutPanelEvent*>(&e))
-            for (const lib::ChatVOPtr& chat : refill->chatvos)
-                if (chat) jionOneChat(chat);
+        const auto* in = dynamic_cast<const ChatOutPanelEvent*>(&e);
+        refill(in ? in->chatvos : QList<lib::ChatVOPtr>());
     });
     addContextListener(ChatOutPanelEvent::CLEAR, [this](const fw::Event&) { view().clear(); });
     addContextListener(lib::LogoutEvent::LOGOUT, [this](const fw::Event&) { view().clear(); });
     addContextListener(ChatOutPanelEvent::INIT_LAGEVAGE, [this](const fw::Event&) { view().intLanguage(); });
+    // The rows of a sender on the screen take the sender's photo; rows gone from the list hear none.
+    addContextListener(lib::HeadIconEvent::UPDATE_PHOTO, [this](const fw::Event& e) {
+        if (const auto* photo = dynamic_cast<const lib::HeadIconEvent*>(&e))
+            view().updateHead(photo->userId, photo->bitmap);
+    });
+    addViewListener(ChatListTapEvent::TAPPED, [this](const fw::Event& e) {
+        const auto* tap = dynamic_cast<const ChatListTapEvent*>(&e);
+        if (!tap || !injector().hasMapping<Mobile>()) return;
+        if (ScreenTaps* taps = inject<Mobile>()->screenTaps()) emit taps->tapped(taps->mapFromScene(tap->at));
+    });
 }
 
-void ChatOutputViewMediator::jionOneChat(const lib::ChatVOPtr& chat) {
+void ChatOutputViewMediator::jionOneChat(const lib::ChatVOPtr& chat, IChatOutputView::Rows& rows) {
     if (chat->timeStamp - _lastTime >= 60000 || _lastTime == 0) {
-        view().addTimeItem(chat);
+        rows.append({Kind::Time, chat});
         _lastTime = chat->timeStamp;
     }
     switch (chat->contentType) {
     case lib::ChatContentType::CHAT_TYPE_BIAO_ZHU:
-        view().addSystemItem(chat);
+        rows.append({Kind::System, chat});
         break;
     case lib::ChatContentType::CHAT_TYPE_AT_TALVOR:
         chat->content = QStringLiteral("<body><font color='#666666'  face='Arial' size='24'>") +
                         lib::LanguageUtil::getInstance().getText(5) + QStringLiteral("</font></body>");
-        view().addSystemItem(chat);
+        rows.append({Kind::System, chat});
         break;
     default:
-        view().addChatItem(chat);
+        rows.append({Kind::Chat, chat});
     }
+}
+
+void ChatOutputViewMediator::refill(const QList<lib::ChatVOPtr>& chats) {
+    // Every record passes the time check and the routing in order, but only the rows that will be
+    // shown are made: a full store must not become thousands of rows to throw away.
+    IChatOutputView::Rows rows;
+    rows.reserve(chats.size() * 2);
+    for (const lib::ChatVOPtr& chat : chats)
+        if (chat) jionOneChat(chat, rows);
+    if (rows.size() > IChatOutputView::MAX_ROWS)
+        rows.erase(rows.begin(), rows.end() - IChatOutputView::MAX_ROWS);
+    view().showRows(rows);
 }
 
 } // namespace vexa::app

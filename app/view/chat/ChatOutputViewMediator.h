@@ -6,14 +6,17 @@
 namespace vexa::app {
 
 // Routes messages to the chat list's rows, with a time row before a message a minute or more after
-// the last one, and refills the list for the only-teacher filter.
+// the last one, refills the list for the only-teacher filter, hands the senders' photos to their rows
+// and passes the list's taps on to the screen.
 class ChatOutputViewMediator : public fw::MediatorOf<IChatOutputView> {
 public:
     void onRegister() override;
     double lastTime() const { return _lastTime; }
 
 private:
-    void jionOneChat(const lib::ChatVOPtr& chat);
+    // The rows one message makes, time row first, in order.
+    void jionOneChat(const lib::ChatVOPtr& chat, IChatOutputView::Rows& rows);
+    void refill(const QList<lib::ChatVOPtr>& chats);
 
     double _lastTime = 0;
 };

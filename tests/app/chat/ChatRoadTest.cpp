@@ -2,14 +2,12 @@
 #include "app/controller/BootstrapModels.h"
 #include "app/controller/BootstrapViewMediator.h"
 #include "app/view/chat/ChatInputView.h"
-#include "app/view/chat/ChatItem.h"
 #include "app/view/chat/ChatOutputView.h"
+#include "app/view/chat/ChatRowText.h"
 #include "app/view/chat/ChatSmileView.h"
-#include "app/view/chat/ChatTimeItem.h"
 #include "app/view/richtext/RichTextEx.h"
 #include "app/view/richtext/RichTextInput.h"
 #include "framework/MediatorMap.h"
-#include "lib/chat/SmilyIconSprite.h"
 #include "lib/controller/LibBootstrapClasses.h"
 #include "lib/events/ChatInputPanelEvent.h"
 #include "lib/events/ChatOutPanelEvent.h"
@@ -154,12 +152,23 @@ protected:
         ASSERT_FALSE(box.isEmpty()) << name.toStdString() << " is not on the screen";
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, box.center());
     }
-    QList<app::ChatItem*> chatRows() const {
-        QList<app::ChatItem*> out;
-        for (app::ChatRowView* row : list->rows())
-            if (auto* item = qobject_cast<app::ChatItem*>(row)) out.append(item);
+    // The drawn chat rows, oldest first (the list's delegates for its chat rows).
+    QList<QQuickItem*> chatRows() const {
+        QList<QQuickItem*> out;
+        QQuickItem* view = find(list, QStringLiteral("chatList"));
+        if (!view) return out;
+        for (int i = 0; i < list->model().count(); ++i) {
+            if (list->model().at(i).kind != app::IChatOutputView::RowKind::Chat) continue;
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+            if (row) out.append(row);
+        }
         return out;
     }
+    app::ChatRowText* textOf(QQuickItem* row) const {
+        return qobject_cast<app::ChatRowText*>(find(row, QStringLiteral("content")));
+    }
+    static int senderOf(QQuickItem* row) { return row->property("userId").toInt(); }
     QImage grab() {
         drainEvents();
         return window.grabWindow();
@@ -206,20 +215,21 @@ TEST_F(ChatRoad, ATypedMessageGoesOutAndShowsOnlyWhenTheServerSendsItBack) {
     EXPECT_TRUE(bar->realText().isEmpty());
 
     drainEvents();
-    EXPECT_TRUE(list->rows().isEmpty()) << "nothing is shown before the server's copy";
+    EXPECT_EQ(list->model().count(), 0) << "nothing is shown before the server's copy";
     EXPECT_TRUE(ctx.injector.getInstance<IChatModel>()->getAllChats().isEmpty());
 
     server.send(chatFrame(OWN_ID, QStringLiteral("学生"), html, 1'700'000'000'000));
     ASSERT_TRUE(spinUntil([&] { return chatRows().size() == 1; }));
-    EXPECT_EQ(list->rows().size(), 2) << "a time row before the first message";
+    EXPECT_EQ(list->model().count(), 2) << "a time row before the first message";
     const QImage shot = grab();
     pixels::save(shot, QStringLiteral("chat-echoed.png"));
-    app::ChatItem* row = chatRows().first();
-    EXPECT_EQ(row->richText()->realText(), QStringLiteral("hi <you> www.a.cn"));
+    QQuickItem* row = chatRows().first();
+    ASSERT_TRUE(textOf(row));
+    EXPECT_EQ(textOf(row)->realText(), QStringLiteral("hi <you> www.a.cn"));
     EXPECT_GT(pixels::shareOf(shot, rectOf(find(row, QStringLiteral("nameLabel"))), QColor(0x08BEFA), 40),
               0.02)
         << "the member's name in the member colour";
-    EXPECT_TRUE(pixels::differsFromBackground(shot, rectOf(row->richText()), QColor(Qt::white), 0.01));
+    EXPECT_TRUE(pixels::differsFromBackground(shot, rectOf(textOf(row)), QColor(Qt::white), 0.01));
     EXPECT_FALSE(rectOf(QStringLiteral("outViewLabel")).isValid() &&
                  find(window.contentItem(), "outViewLabel"));
 }
@@ -247,19 +257,14 @@ TEST_F(ChatRoad, TheTeachersSmileyShowsAsItsIconAndAHostileMessageAsPlainText) {
                                          "<b>bold</b>&lt;i&gt;<a href='javascript:alert(2)'>go</a>"),
                           1'700'000'001'000));
     ASSERT_TRUE(spinUntil([&] { return chatRows().size() == 2; }));
-    app::ChatItem* teacher = chatRows()[0];
-    app::ChatItem* hostile = chatRows()[1];
-    ASSERT_EQ(teacher->richText()->getSpirteCount(), 1);
-    const auto loaded = [&] {
-        for (const auto& e : teacher->richText()->entries())
-            for (QQuickItem* child : e.item->childItems())
-                if (auto* icon = qobject_cast<SmilyIconSprite*>(child); !icon || !icon->movie()) return false;
-        return true;
-    };
-    ASSERT_TRUE(spinUntil(loaded));
+    QQuickItem* teacher = chatRows()[0];
+    QQuickItem* hostile = chatRows()[1];
+    ASSERT_TRUE(textOf(teacher) && textOf(hostile));
+    ASSERT_EQ(textOf(teacher)->icons().size(), 1);
     const QImage shot = grab();
     pixels::save(shot, QStringLiteral("chat-teacher-smiley.png"));
-    const QRect icon = rectOf(teacher->richText()->entries().first().item);
+    ASSERT_TRUE(textOf(teacher)->icons().first()->frames()) << "its frames were decoded when first drawn";
+    const QRect icon = rectOf(textOf(teacher)->icons().first());
     EXPECT_TRUE(pixels::differsFromBackground(shot, icon, QColor(Qt::white), 0.2)) << "the smiley is drawn";
     EXPECT_GT(pixels::shareOf(shot, rectOf(find(teacher, QStringLiteral("nameLabel"))), QColor(0xFF0000), 40),
               0.02)
@@ -267,13 +272,13 @@ TEST_F(ChatRoad, TheTeachersSmileyShowsAsItsIconAndAHostileMessageAsPlainText) {
     EXPECT_GT(pixels::shareOf(shot, rectOf(find(teacher, QStringLiteral("headImg"))), QColor(0x4A7FB0), 20),
               0.2)
         << "the default head picture of a sender with no photo yet";
-    EXPECT_EQ(teacher->richText()->realText(), QStringLiteral("好") + SMILE);
+    EXPECT_EQ(textOf(teacher)->realText(), QStringLiteral("好") + SMILE);
 
-    EXPECT_EQ(hostile->richText()->realText(), QStringLiteral("bold<i>go"));
-    const QString shown = hostile->richText()->textField()->document()->toHtml();
+    EXPECT_EQ(textOf(hostile)->realText(), QStringLiteral("bold<i>go"));
+    const QString shown = textOf(hostile)->document()->toHtml();
     EXPECT_FALSE(shown.contains(QStringLiteral("<img"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("javascript"))) << shown.toStdString();
-    EXPECT_EQ(hostile->richText()->getSpirteCount(), 0);
+    EXPECT_EQ(textOf(hostile)->iconCount(), 0);
     auto* name = qobject_cast<QQuickItem*>(find(hostile, QStringLiteral("nameLabel")));
     ASSERT_TRUE(name);
     EXPECT_EQ(name->property("text").toString(), QStringLiteral("<b>小明</b>")) << "the name shows as itself";
@@ -285,17 +290,18 @@ TEST_F(ChatRoad, TheOnlyTeacherToggleHidesTheStudentsLinesAndBringsThemBack) {
     server.send(chatFrame(OWN_ID, QStringLiteral("学生"), QStringLiteral("three"), 1'700'000'002'000));
     ASSERT_TRUE(spinUntil([&] { return chatRows().size() == 3; }));
     tap(QStringLiteral("btnFilter"));
-    ASSERT_EQ(chatRows().size(), 1);
-    EXPECT_EQ(chatRows().first()->userId(), TEACHER_ID);
+    ASSERT_TRUE(spinUntil([&] { return chatRows().size() == 1; }));
+    EXPECT_EQ(senderOf(chatRows().first()), TEACHER_ID);
     const QImage shot = grab();
     pixels::save(shot, QStringLiteral("chat-only-teacher.png"));
     EXPECT_TRUE(pixels::isMostly(shot, rectOf(QStringLiteral("btnFilter")).adjusted(4, 12, -4, -12),
                                  QColor(0x1CB0E7), 0.5, 30))
         << "the toggle shows it is on";
     tap(QStringLiteral("btnFilter"));
+    ASSERT_TRUE(spinUntil([&] { return chatRows().size() == 3; }));
     QList<int> senders;
-    for (app::ChatItem* row : chatRows())
-        senders.append(row->userId());
+    for (QQuickItem* row : chatRows())
+        senders.append(senderOf(row));
     EXPECT_EQ(senders, QList<int>({STUDENT_ID, TEACHER_ID, OWN_ID}));
 }
 

@@ -1,14 +1,9 @@
 #include "app/utils/PathDataUtil.h"
 #include "app/utils/UserUtils.h"
 #include "app/view/chat/ChatInputViewMediator.h"
-#include "app/view/chat/ChatItem.h"
-#include "app/view/chat/ChatItemMediator.h"
 #include "app/view/chat/ChatOutputView.h"
 #include "app/view/chat/ChatOutputViewMediator.h"
 #include "app/view/chat/ChatSmileView.h"
-#include "app/view/chat/ChatSystemItem.h"
-#include "app/view/chat/ChatTimeItem.h"
-#include "app/view/richtext/RichTextEx.h"
 #include "app/view/richtext/TextInputEvent.h"
 #include "framework/MediatorMap.h"
 #include "lib/events/ChatInputPanelEvent.h"
@@ -42,13 +37,11 @@ lib::ChatVOPtr chat(int from, double stamp, int type = 0, const QString& content
     return c;
 }
 
-// The real list (without looks) in a window, its mediator and a mediator map for the rows' own.
+// The real list (without looks) in a window and its mediator.
 class ChatList : public testing::Test {
 protected:
     void SetUp() override {
         loadShippedTexts();
-        map = std::make_unique<fw::MediatorMap>(window.contentItem(), ctx.injector);
-        map->mapView<app::ChatItem, app::ChatItemMediator>();
         view = new app::ChatOutputView;
         view->setSize(QSizeF(540, 600));
         view->setParentItem(window.contentItem());
@@ -64,23 +57,24 @@ protected:
         in.chatVo = c;
         ctx.bus.dispatchEvent(in);
     }
+    const app::ChatListModel& rows() const { return view->model(); }
     // "T" for a time row, "C<sender>" for a chat row, "S" for a system row, in display order.
     QStringList shown() const {
         QStringList out;
-        for (app::ChatRowView* row : view->rows()) {
-            if (qobject_cast<app::ChatTimeItem*>(row))
+        for (int i = 0; i < rows().count(); ++i) {
+            const auto& row = rows().at(i);
+            if (row.kind == app::IChatOutputView::RowKind::Time)
                 out << QStringLiteral("T");
-            else if (qobject_cast<app::ChatSystemItem*>(row))
+            else if (row.kind == app::IChatOutputView::RowKind::System)
                 out << QStringLiteral("S");
             else
-                out << QStringLiteral("C%1").arg(row->chat()->userId);
+                out << QStringLiteral("C%1").arg(row.chat->userId);
         }
         return out;
     }
 
     SessionContext ctx;
     QQuickWindow window;
-    std::unique_ptr<fw::MediatorMap> map;
     app::ChatOutputView* view = nullptr;
     app::ChatOutputViewMediator mediator;
 };
@@ -90,18 +84,22 @@ TEST_F(ChatList, ATimeRowComesBeforeTheFirstMessageAndAfterAMinute) {
     show(chat(2, 1'059'999));
     show(chat(3, 1'060'000));
     EXPECT_EQ(shown(), QStringList({"T", "C1", "C2", "T", "C3"}));
-    EXPECT_EQ(view->rows()[3]->chat()->dataStr, QStringLiteral("t1060000"))
-        << "the time of the message under it";
+    EXPECT_EQ(rows().at(3).chat->dataStr, QStringLiteral("t1060000")) << "the time of the message under it";
     EXPECT_FALSE(view->emptyVisible());
 }
 
-TEST_F(ChatList, KeepsTwentyRowsAndDropsTheOldest) {
+TEST_F(ChatList, KeepsTwentyRowsAndAnEvictedRowLetsGoOfItsRecordAtOnce) {
+    QList<std::weak_ptr<ChatVO>> sent;
+    for (int i = 0; i < 25; ++i) {
+        auto c = chat(100 + i, 1'000'000 + i * 1000);
+        sent.append(c);
+        show(c);
+    }
+    ASSERT_EQ(rows().count(), 20);
+    EXPECT_EQ(rows().at(0).chat->userId, 105) << "the time row and the first five are gone";
+    // No turn of the event loop in between: what an evicted row held is released by the eviction.
     for (int i = 0; i < 25; ++i)
-        show(chat(100 + i, 1'000'000 + i * 1000));
-    ASSERT_EQ(view->rows().size(), 20);
-    EXPECT_EQ(view->rows().first()->chat()->userId, 105) << "the time row and the first five are gone";
-    // Rows trimmed away stop hearing photos: only the 20 shown still have mediators.
-    EXPECT_EQ(map->mediatorCount(), 20);
+        EXPECT_EQ(sent[i].expired(), i < 5) << "message " << i;
 }
 
 TEST_F(ChatList, MarkersAndTheAssistantsThanksAreSystemRows) {
@@ -151,9 +149,39 @@ TEST_F(ChatList, APhotoGoesToEveryRowOfItsSenderOnly) {
     HeadIconEvent failed(HeadIconEvent::UPDATE_PHOTO);
     failed.userId = 7; // a failed load keeps the picture
     ctx.bus.dispatchEvent(failed);
-    for (app::ChatRowView* row : view->rows())
-        if (auto* item = qobject_cast<app::ChatItem*>(row))
-            EXPECT_EQ(item->head() == red, item->userId() == 7) << item->userId();
+    int chats = 0;
+    for (int i = 0; i < rows().count(); ++i) {
+        const auto& row = rows().at(i);
+        if (row.kind != app::IChatOutputView::RowKind::Chat) continue;
+        ++chats;
+        EXPECT_EQ(row.head == red, row.chat->userId == 7) << row.chat->userId;
+        EXPECT_FALSE(row.head.isNull()) << "every chat row has a head picture";
+    }
+    EXPECT_EQ(chats, 3);
+    // A row trimmed away hears no more photos; a new row of the sender starts from the default.
+    for (int i = 0; i < 20; ++i)
+        show(chat(9, 1'000'003 + i));
+    show(chat(7, 1'000'100));
+    EXPECT_NE(rows().at(rows().count() - 1).head, red);
+}
+
+TEST_F(ChatList, TheFilterOverAFullStoreMakesOnlyTheRowsItShows) {
+    // 3,000 records, one a second: one time row a minute among them.
+    QList<ChatVOPtr> store;
+    for (int i = 0; i < 3000; ++i)
+        store.append(chat(1 + i % 3, 2'000'000 + i * 1000.0, i % 500 == 7 ? 5 : 0));
+    ChatOutPanelEvent refill(ChatOutPanelEvent::ONLY_LOOK_TEARCH);
+    refill.chatvos = store;
+    ctx.bus.dispatchEvent(refill);
+    ASSERT_EQ(rows().count(), 20);
+    EXPECT_EQ(rows().at(19).chat, store.last());
+    // The last time row came before the record 2,940: the newest 20 rows are the records 2,980 on.
+    QStringList newest;
+    for (int i = 2980; i < 3000; ++i)
+        newest << QStringLiteral("C%1").arg(1 + i % 3);
+    EXPECT_EQ(shown(), newest);
+    EXPECT_EQ(mediator.lastTime(), 2'000'000 + 2940 * 1000.0) << "every record went through the time check";
+    EXPECT_TRUE(store[7]->content.contains(QStringLiteral("感谢您的金玉良言"))) << "and through the routing";
 }
 
 struct ColourCase {

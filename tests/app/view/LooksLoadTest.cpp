@@ -12,11 +12,8 @@
 #include "app/view/VideoView.h"
 #include "app/view/WaitingView.h"
 #include "app/view/chat/ChatInputView.h"
-#include "app/view/chat/ChatItem.h"
 #include "app/view/chat/ChatOutputView.h"
 #include "app/view/chat/ChatSmileView.h"
-#include "app/view/chat/ChatSystemItem.h"
-#include "app/view/chat/ChatTimeItem.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -59,25 +56,21 @@ TEST_P(LooksLoad, WithTheirViewAndWithoutErrors) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, LooksLoad,
-    testing::Values(
-        LookCase{"LoadingView", [] { return new app::LoadingView; }},
-        LookCase{"MainRoomView", [] { return new app::MainRoomView; }},
-        LookCase{"AlertView", [] { return new app::AlertView; }},
-        LookCase{"MenuView", [] { return new app::MenuView; }},
-        LookCase{"TopView", [] { return new app::TopView; }},
-        LookCase{"WaitingView", [] { return new app::WaitingView; }},
-        LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }},
-        LookCase{"DocumentContainerView", [] { return new app::DocumentContainerView; }},
-        LookCase{"PaintBackgroundView", [] { return new app::PaintBackgroundView; }},
-        LookCase{"ChatOutputView", [] { return new app::ChatOutputView; }},
-        LookCase{"ChatInputView", [] { return new app::ChatInputView; }},
-        LookCase{"ChatSmileView", [] { return new app::ChatSmileView; }},
-        LookCase{"ChatItem", [] { return new app::ChatItem(std::make_shared<lib::ChatVO>()); }},
-        LookCase{"ChatSystemItem", [] { return new app::ChatSystemItem(std::make_shared<lib::ChatVO>()); }},
-        LookCase{"ChatTimeItem", [] { return new app::ChatTimeItem(std::make_shared<lib::ChatVO>()); }},
-        LookCase{"VideoView", [] { return new app::VideoView; }},
-        LookCase{"CountingView", [] { return new app::CountingView; }},
-        LookCase{"MarqueeView", [] { return new app::MarqueeView; }},
-        LookCase{"TheVote", [] { return new app::TheVote; }}));
+    testing::Values(LookCase{"LoadingView", [] { return new app::LoadingView; }},
+                    LookCase{"MainRoomView", [] { return new app::MainRoomView; }},
+                    LookCase{"AlertView", [] { return new app::AlertView; }},
+                    LookCase{"MenuView", [] { return new app::MenuView; }},
+                    LookCase{"TopView", [] { return new app::TopView; }},
+                    LookCase{"WaitingView", [] { return new app::WaitingView; }},
+                    LookCase{"NoNetWorkAlert", [] { return new app::NoNetWorkAlert; }},
+                    LookCase{"DocumentContainerView", [] { return new app::DocumentContainerView; }},
+                    LookCase{"PaintBackgroundView", [] { return new app::PaintBackgroundView; }},
+                    LookCase{"ChatOutputView", [] { return new app::ChatOutputView; }},
+                    LookCase{"ChatInputView", [] { return new app::ChatInputView; }},
+                    LookCase{"ChatSmileView", [] { return new app::ChatSmileView; }},
+                    LookCase{"VideoView", [] { return new app::VideoView; }},
+                    LookCase{"CountingView", [] { return new app::CountingView; }},
+                    LookCase{"MarqueeView", [] { return new app::MarqueeView; }},
+                    LookCase{"TheVote", [] { return new app::TheVote; }}));
 
 } // namespace

@@ -213,6 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"entities decode once and are written again", "&lt;b&gt;&#60;i&#62;&amp;amp;&#0;&bogus;",
                  "&lt;b&gt;&lt;i&gt;&amp;amp;&amp;#0;&amp;bogus;"},
         HtmlCase{"a lone angle bracket and a comment", "1 < 2 <!-- <b> --> 3", "1 &lt; 2  3"},
+        HtmlCase{
+            "font sizes are held to the readable range, relative sizes dropped",
+            "<font size='200'>a</font><font size=\"3\">b</font><font size='+5'>c</font><font "
+            "size='24'>d</font>",
+            R"h(<font size="36">a</font><font size="10">b</font><font>c</font><font size="24">d</font>)h"},
         HtmlCase{"a face cannot break out of its quotes", R"h(<font face='a"><img src=x>'>q</font>)h",
                  R"h(<font face="a&quot;&gt;&lt;img src=x&gt;">q</font>)h"}),
     [](const testing::TestParamInfo<HtmlCase>& info) { return "case" + std::to_string(info.index); });
