@@ -1,5 +1,6 @@
 // The scripted classroom server as a program: plays a class for clients on 127.0.0.1 and prints every
 // frame it receives. See --help.
+#include "support/classroom/ClassroomLesson.h"
 #include "support/classroom/ClassroomRequestDecoder.h"
 #include "support/classroom/ClassroomScript.h"
 #include "support/classroom/ScriptedClassroomServer.h"
@@ -12,6 +13,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+using vexa::test::ClassroomLesson;
 using vexa::test::ClassroomRequestDecoder;
 using vexa::test::ClassroomScript;
 using vexa::test::ScriptedClassroomServer;
@@ -44,7 +46,13 @@ from the first connection). A frame is {"hex": "..."} or module, command, protoc
 2 response, 3 heartbeat answer), userId, roomId, forwardType, code, text, sendTime with "body" as
 [encoding, value] pairs: i8 i16 i32 u32 f32 bool utf long decimal hex, or the class's records
 ["user", id, {overrides}], ["shortUser", id], ["room", id], ["roomSetting", id], ["file", room, id].
-The options below override the script's class.)";
+The options below override the script's class.
+
+--lesson LANGUAGE makes it a living class that gives a short lesson, over and over, from the first
+join on: a two-page picture document (file 501, pages "demo/page1.png" and "demo/page2.png" of the
+meeting's document base) opened and its page turned, drawings, the teacher's chat with smileys, a
+participant who comes and goes, a vote with its results and a countdown. Chat messages and raised
+hands come back to everybody. LANGUAGE is "cn" or "en" (the texts and names).)";
 
 } // namespace
 
@@ -92,8 +100,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption once(QStringLiteral("once"),
                                   QStringLiteral("Quit when the first client has gone."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Print only the listening line."));
+    const QCommandLineOption lesson(
+        QStringLiteral("lesson"), QStringLiteral("Give the looping demo lesson in this language (cn or en)."),
+        QStringLiteral("language"));
     parser.addOptions({port, script, status, groups, students, studentRoom, mode, setting, sessionMode,
-                       loginCode, noHeartbeat, once, quiet});
+                       loginCode, noHeartbeat, once, quiet, lesson});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -152,6 +163,17 @@ int main(int argc, char** argv) {
     server.runScript(plan);
 
     QTextStream out(stdout);
+    if (parser.isSet(lesson)) {
+        const QString language = parser.value(lesson);
+        if (language != QLatin1String("cn") && language != QLatin1String("en")) {
+            err << "--lesson takes cn or en\n";
+            return 2;
+        }
+        auto* teacher = new ClassroomLesson(server, language);
+        if (!parser.isSet(quiet))
+            QObject::connect(teacher, &ClassroomLesson::beatPlayed, &server,
+                             [&](const QString& what) { out << "lesson " << what << Qt::endl; });
+    }
     out << "listening 127.0.0.1:" << server.port() << Qt::endl;
     if (!parser.isSet(quiet)) {
         QObject::connect(&server, &ScriptedClassroomServer::frameReceived, &server, [&](int index) {

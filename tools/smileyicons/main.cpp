@@ -1,15 +1,20 @@
 // smileyicons ASSETS_DIR [FIXTURES_DIR]
-// Writes ASSETS_DIR/smile/<name>.png (the picker's stills) and ASSETS_DIR/swf/smile/<name>.swf (a
-// zipped two-frame clip package: open eyes, then a blink) for every smiley and magic smiley, and
-// with FIXTURES_DIR the loader's clip fixtures (a folder package and the same package zipped).
+// Writes ASSETS_DIR/smile/<icon>.png (the picker's stills) and ASSETS_DIR/swf/smile/<icon>.swf (a
+// zipped two-frame clip package: the picture, then its blink or hop) for every smiley of
+// ASSETS_DIR/smiley.xml and magicSmiley.xml, each drawn by what its name means, and with FIXTURES_DIR
+// the loader's clip fixtures (a folder package and the same package zipped).
 #include <QBuffer>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <tuple>
 #include <zlib.h>
+
+#include "Catalogue.h"
 
 namespace {
 
@@ -21,6 +26,11 @@ QByteArray png(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!colours.contains(image.pixel(x, y))) colours.append(image.pixel(x, y));
+    // A palette keeps a file of few colours tiny; smooth edges need the full colours.
+    if (colours.size() > 256) {
+        image.save(&buffer, "PNG", 9);
+        return out;
+    }
     image.convertToFormat(QImage::Format_Indexed8, colours.toVector(), Qt::AvoidDither)
         .save(&buffer, "PNG", 9);
     return out;
@@ -61,8 +71,8 @@ QByteArray zip(const QList<QPair<QString, QByteArray>>& files) {
     return out;
 }
 
-// A face in a coloured circle; the mouth and the colour follow the number, so neighbours differ.
-QImage face(int number, bool blink, bool magic) {
+// The loader's fixtures keep their plain numbered faces: tests read their colours.
+QImage plainFace(int number, bool blink, bool magic) {
     QImage image(24, 24, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -111,6 +121,24 @@ QImage face(int number, bool blink, bool magic) {
     return image;
 }
 
+// A smiley's frame: its picture by its name; a magic smiley's sits on a golden badge.
+QImage icon(const std::function<void(QPainter&, bool)>& draw, bool second, bool magic) {
+    QImage image(24, 24, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (magic) {
+        p.setPen(QPen(QColor(200, 130, 0), 1.2));
+        p.setBrush(QColor(255, 236, 150));
+        p.drawEllipse(QRectF(0.6, 0.6, 22.8, 22.8));
+        p.translate(12, 12);
+        p.scale(0.78, 0.78);
+        p.translate(-12, -12);
+    }
+    draw(p, second);
+    return image;
+}
+
 bool write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
@@ -126,8 +154,9 @@ QByteArray manifest(const QString& scenes, int width = 24, int height = 24, int 
         .toUtf8();
 }
 
-bool writeIcon(const QString& assets, const QString& name, int number, bool magic) {
-    const QByteArray open = png(face(number, false, magic)), closed = png(face(number, true, magic));
+bool writeIcon(const QString& assets, const QString& name, const std::function<void(QPainter&, bool)>& draw,
+               bool magic) {
+    const QByteArray open = png(icon(draw, false, magic)), closed = png(icon(draw, true, magic));
     const QByteArray clip =
         zip({{"clip.json", manifest("{\"name\": \"Scene 1\", \"frames\": [\"1.png\", \"1.png\", "
                                     "\"1.png\", \"2.png\"], \"labels\": []}")},
@@ -147,12 +176,12 @@ bool writeFixtures(const QString& dir) {
     QList<QPair<QString, QByteArray>> files{{"clip.json", manifest(scenes, 24, 24, 12)}};
     int n = 0;
     for (const char* name : {"a1.png", "a2.png", "b1.png", "b2.png", "b3.png"})
-        files.append({name, png(face(n++, false, false))});
+        files.append({name, png(plainFace(n++, false, false))});
     for (const auto& [name, data] : files)
         if (!write(dir + "/clip/lesson.clip/" + name, data)) return false;
     return write(dir + "/clip/lesson.swf", zip(files)) &&
            write(dir + "/clip/broken.swf", "CWS not a package") &&
-           write(dir + "/loader/pic.png", png(face(7, false, false)));
+           write(dir + "/loader/pic.png", png(plainFace(7, false, false)));
 }
 
 } // namespace
@@ -165,10 +194,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString assets = QString::fromLocal8Bit(argv[1]);
-    for (int n = 100; n <= 233; ++n)
-        if (n != 215 && !writeIcon(assets, QStringLiteral("gif%1").arg(n), n, false)) return 1;
-    for (int n = 1; n <= 27; ++n)
-        if (!writeIcon(assets, QStringLiteral("ms%1").arg(n, 2, 10, QLatin1Char('0')), n, true)) return 1;
+    // Every entry of both tables gets the picture of its name; a name without one is a mistake.
+    for (const auto& [list, nameKey, magic] :
+         {std::tuple{"smiley.xml", "str", false}, std::tuple{"magicSmiley.xml", "name", true}}) {
+        QFile file(assets + QLatin1Char('/') + QLatin1String(list));
+        QDomDocument doc;
+        if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file)) {
+            qWarning("cannot read %s", qPrintable(file.fileName()));
+            return 1;
+        }
+        for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("icon")); !e.isNull();
+             e = e.nextSiblingElement(QStringLiteral("icon"))) {
+            const QString name = e.attribute(QLatin1String(nameKey)),
+                          url = e.attribute(QStringLiteral("url"));
+            const auto draw = magic ? icons::magicIcon(name) : icons::ordinaryIcon(name);
+            if (!draw) {
+                qWarning("no picture for the smiley \"%s\" (%s)", qPrintable(name), qPrintable(url));
+                return 1;
+            }
+            if (!writeIcon(assets, url, draw, magic)) return 1;
+        }
+    }
     if (argc > 2 && !writeFixtures(QString::fromLocal8Bit(argv[2]))) return 1;
     return 0;
 }

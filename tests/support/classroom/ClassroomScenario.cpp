@@ -256,6 +256,7 @@ ClassroomScenario ClassroomScenario::fromJson(const QJsonObject& json, QString* 
         .i("sessionMode", s.sessionMode)
         .i("loginCode", s.loginCode)
         .b("answerHeartbeat", s.answerHeartbeat)
+        .b("live", s.live)
         .i("newcomerRoom", s.newcomerRoom)
         .on("users",
             [&](const QJsonValue& v) {

@@ -19,6 +19,9 @@ struct ClassroomScenario {
     int sessionMode = 102; // lesson phase: 101 about to begin, 102 on, 103 groups, 104 break, 105 ended
     int loginCode = 0;     // below 0: the login is refused with this result code
     bool answerHeartbeat = true;
+    // A living class: chat and raised hands are passed on to everybody, a page's drawing history is
+    // answered from what was drawn, votes are counted.
+    bool live = false;
     int newcomerRoom = 1;
     QList<ClassroomRoom> rooms;
     QList<ClassroomUser> users;

@@ -2,13 +2,15 @@
 
 #include "support/classroom/ClassroomBodies.h"
 #include "support/classroom/ClassroomFrameWriter.h"
+#include "support/classroom/ClassroomLiveTools.h"
 
 #include <QDateTime>
 
 namespace vexa::test {
 
 namespace {
-constexpr int MEETING = 1, ROOM = 2, USER = 6, SYSTEM = 7, HEART_BEAT = 20;
+constexpr int MEETING = 1, ROOM = 2, PAINT = 3, CHAT = 5, USER = 6, SYSTEM = 7, HEART_BEAT = 20;
+constexpr int FORWARD_IN_CLASSROOM = 2;
 constexpr int MEETING_USERS = 9999;
 constexpr int EMBED_GUEST = 8;
 } // namespace
@@ -40,6 +42,10 @@ QList<ClassroomOutgoing> ClassroomSession::answer(const ReceivedFrame& f) {
         return {{f.connection, ClassroomFrameWriter::heartAnswer()}};
     }
     if (!f.header.ok || !f.header.isCommand) return {};
+    if (f.appModule == SYSTEM && f.commandType == 5 && f.bodyComplete)
+        votes_[requester(f)] = v.value(QStringLiteral("result")).toInt();
+    if (scenario_.live)
+        if (auto out = live(f); !out.isEmpty()) return out;
     switch (f.appModule) {
     case MEETING:
         if (f.commandType == 1 && f.bodyComplete) return login(f);
@@ -73,6 +79,42 @@ QList<ClassroomOutgoing> ClassroomSession::answer(const ReceivedFrame& f) {
         break;
     case SYSTEM: // the voice setting (14) and the rest are taken without an answer
         break;
+    }
+    return {};
+}
+
+void ClassroomSession::storeDrawing(int fileId, int page, int userId, int roomId, const QByteArray& drawing) {
+    drawings_[(qint64(fileId) << 16) | (page & 0xFFFF)]
+        << ClassroomLiveTools::commandHeader(userId, roomId, clock(), 3) + drawing;
+}
+
+void ClassroomSession::clearDrawings(int fileId, int page) {
+    drawings_.remove((qint64(fileId) << 16) | (page & 0xFFFF));
+}
+
+QList<ClassroomOutgoing> ClassroomSession::live(const ReceivedFrame& f) {
+    const auto& v = f.fields;
+    if (!f.bodyComplete) return {};
+    const auto text = [&](const char* name) { return v.value(QString::fromLatin1(name)).toString(); };
+    const auto number = [&](const char* name) { return v.value(QString::fromLatin1(name)).toInt(); };
+    if (f.appModule == CHAT && f.commandType == 1) {
+        // Every connection gets it, the sender's too: that copy is what his chat shows.
+        const QByteArray body =
+            ClassroomLiveTools::chat(number("userId"), text("nickName"), text("content"), text("timeStamp"),
+                                     number("contentType"), number("toUserId"));
+        return {{0, notice(CHAT, 1, requester(f), f.header.roomId, body, FORWARD_IN_CLASSROOM)}};
+    }
+    if (f.appModule == USER && f.commandType == 15) {
+        const int userId = number("handsUpUserId");
+        const bool up = v.value(QStringLiteral("isHandsup")).toBool();
+        return {{0, notice(USER, 15, requester(f), f.header.roomId,
+                           ClassroomLiveTools::handsUp(number("roomId"), userId, up), FORWARD_IN_CLASSROOM)}};
+    }
+    if (f.appModule == PAINT && f.commandType == 3) {
+        const int fileId = number("fileId"), page = number("pageId");
+        const QList<QByteArray> stored = drawings_.value((qint64(fileId) << 16) | (page & 0xFFFF));
+        return {{f.connection,
+                 reply(PAINT, 3, requester(f), ClassroomLiveTools::paintHistory(fileId, page, stored))}};
     }
     return {};
 }
