@@ -4,6 +4,8 @@
 #include "support/classroom/ClassroomDocuments.h"
 #include "support/classroom/ScriptedClassroomServer.h"
 
+#include <cmath>
+
 namespace vexa::test {
 
 namespace {
@@ -11,12 +13,26 @@ constexpr int PAINT = 3, CHAT = 5, USER = 6, SYSTEM = 7;
 constexpr int FORWARD_ALL_SESSION = 1, FORWARD_IN_CLASSROOM = 2, FORWARD_EXCEPT_SENDER = 3;
 constexpr int MAIN_ROOM = 1;
 constexpr int STATUS_OPEN = 1, STATUS_SYNC = 4;
-constexpr int COUNTDOWN_START = 1, COUNTDOWN_CLOSE = 3;
+constexpr int COUNTDOWN_START = 1, COUNTDOWN_CLOSE = 3, COUNTDOWN_CONTINUE = 5;
+constexpr int COUNTDOWN_SECONDS = 30;
 constexpr int PICTURE_PACKAGE = 6;
 const QString SMILEY = QStringLiteral("发送表情：");
 
 QString chatHtml(const QString& text) {
     return QStringLiteral("<font face='Arial' color='#333333' size='12'>") + text + QStringLiteral("</font>");
+}
+} // namespace
+
+namespace {
+// A hand-drawn ring around a centre: a little more than one turn.
+QList<QPointF> loop(QPointF centre, double rx, double ry) {
+    QList<QPointF> points;
+    for (int i = 0; i <= 28; ++i) {
+        const double a = -2.2 + i * (2 * M_PI + 0.5) / 28;
+        const double wobble = 1 + 0.04 * std::sin(i * 1.3);
+        points << centre + QPointF(rx * wobble * std::cos(a), ry * wobble * std::sin(a));
+    }
+    return points;
 }
 } // namespace
 
@@ -43,6 +59,7 @@ ClassroomLesson::ClassroomLesson(ScriptedClassroomServer& server, const QString&
             QStringLiteral("Max"),
             QStringLiteral("Hello, teacher! ") + SMILEY + QStringLiteral("挥手"),
             QStringLiteral("Which one is the banana?"),
+            QStringLiteral("Please vote now! ") + SMILEY + QStringLiteral("举手"),
             QStringLiteral("Page two: how many apples can you count? ") + SMILEY + QStringLiteral("思考"),
             QStringLiteral("4"),
             QStringLiteral("Well done! B is the banana. ") + SMILEY + QStringLiteral("点赞"),
@@ -55,6 +72,7 @@ ClassroomLesson::ClassroomLesson(ScriptedClassroomServer& server, const QString&
                   QStringLiteral("小明"),
                   QStringLiteral("老师好！") + SMILEY + QStringLiteral("挥手"),
                   QStringLiteral("哪一个是香蕉？"),
+                  QStringLiteral("请大家投票！") + SMILEY + QStringLiteral("举手"),
                   QStringLiteral("第二页：数一数，一共有几个苹果？") + SMILEY + QStringLiteral("思考"),
                   QStringLiteral("4"),
                   QStringLiteral("答对了！B 是香蕉。") + SMILEY + QStringLiteral("点赞"),
@@ -63,6 +81,17 @@ ClassroomLesson::ClassroomLesson(ScriptedClassroomServer& server, const QString&
     if (ClassroomRoom* main = s.room(MAIN_ROOM)) main->files.prepend(document());
     buildBeats();
 
+    countdown_.setInterval(1000);
+    connect(&countdown_, &QTimer::timeout, this, [this] {
+        ClassroomSession* s = server_.session();
+        --countdownLeft_;
+        if (countdownLeft_ <= 0) countdown_.stop();
+        send(s->notice(
+            SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
+            ClassroomLiveTools::countdown(countdownLeft_, COUNTDOWN_SECONDS,
+                                          countdownLeft_ > 0 ? COUNTDOWN_CONTINUE : COUNTDOWN_CLOSE),
+            FORWARD_IN_CLASSROOM));
+    });
     loop_.setInterval(PERIOD_MS);
     connect(&loop_, &QTimer::timeout, this, &ClassroomLesson::round);
     connect(&server_, &ScriptedClassroomServer::frameReceived, this, [this](int index) {
@@ -184,15 +213,21 @@ void ClassroomLesson::buildBeats() {
              showPage(STATUS_OPEN, 0);
          }},
         {1500, QStringLiteral("greeting"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.greeting); }},
-        {3000, QStringLiteral("rectangle"),
+        {3000, QStringLiteral("highlight"),
          [this] {
-             E box;
-             box.tool = 2;
-             box.color = 0xE02020;
-             box.thickness = 5;
-             box.start = {115, 170};
-             box.end = {285, 400};
-             draw(0, {box});
+             // Rectangles are filled: a pale one marks, a free line rings.
+             E mark;
+             mark.tool = 2;
+             mark.color = 0xFFD600;
+             mark.alpha = 35;
+             mark.start = {110, 165};
+             mark.end = {290, 405};
+             E ring;
+             ring.tool = 3;
+             ring.color = 0xE02020;
+             ring.thickness = 5;
+             ring.track = loop({200, 285}, 105, 125);
+             draw(0, {mark, ring});
          }},
         {4500, QStringLiteral("arrow"),
          [this, teacher] {
@@ -227,22 +262,33 @@ void ClassroomLesson::buildBeats() {
          [this, s] {
              s->clearVotes();
              send(s->notice(SYSTEM, 4, TEACHER_ID, MAIN_ROOM,
-                            ClassroomLiveTools::voteStart(1, 3, 25, texts_.question), FORWARD_IN_CLASSROOM));
+                            ClassroomLiveTools::voteStart(1, 3, 15, texts_.question), FORWARD_IN_CLASSROOM));
          }},
+        {9500, QStringLiteral("vote chat"),
+         [this, teacher] { say(TEACHER_ID, teacher(), texts_.pleaseVote); }},
         {10000, QStringLiteral("countdown"),
          [this, s] {
+             // Every second of the countdown comes from the server.
+             countdownLeft_ = COUNTDOWN_SECONDS;
              send(s->notice(SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
-                            ClassroomLiveTools::countdown(30, 30, COUNTDOWN_START), FORWARD_IN_CLASSROOM));
+                            ClassroomLiveTools::countdown(countdownLeft_, COUNTDOWN_SECONDS, COUNTDOWN_START),
+                            FORWARD_IN_CLASSROOM));
+             countdown_.start();
          }},
         {18000, QStringLiteral("page turn"), [this] { showPage(STATUS_SYNC, 1); }},
-        {20000, QStringLiteral("circle"),
+        {20000, QStringLiteral("counting"),
          [this] {
              E ring;
-             ring.tool = 6;
+             ring.tool = 3;
              ring.color = 0x2E7D32;
              ring.thickness = 5;
-             ring.start = {70, 190};
-             ring.end = {730, 420};
+             ring.track = loop({400, 305}, 350, 110);
+             E underline;
+             underline.tool = 1;
+             underline.color = 0x1565C0;
+             underline.thickness = 4;
+             underline.start = {120, 450};
+             underline.end = {680, 450};
              E tick;
              tick.tool = 3;
              tick.color = 0xE02020;
@@ -255,10 +301,10 @@ void ClassroomLesson::buildBeats() {
              count.x = 520;
              count.y = 480;
              count.text = texts_.circleText;
-             draw(1, {ring, tick, count});
+             draw(1, {ring, underline, tick, count});
          }},
         {22000, QStringLiteral("page two"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.pageTwo); }},
-        {34000, QStringLiteral("results"),
+        {25000, QStringLiteral("results"),
          [this, s, teacher] {
              QList<ClassroomLiveTools::VoteAnswer> answers = {{2001, QStringLiteral("student1"), 2},
                                                               {2002, QStringLiteral("student2"), 2},
@@ -281,10 +327,11 @@ void ClassroomLesson::buildBeats() {
          }},
         {41000, QStringLiteral("countdown closed"),
          [this, s] {
+             countdown_.stop();
              send(s->notice(SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
                             ClassroomLiveTools::countdown(0, 30, COUNTDOWN_CLOSE), FORWARD_IN_CLASSROOM));
          }},
-        {42000, QStringLiteral("once more"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.goodbye); }},
+        {50000, QStringLiteral("once more"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.goodbye); }},
     };
 }
 

@@ -26,7 +26,7 @@ public:
     static constexpr int DOCUMENT_ID = 501;
     static constexpr int VISITOR_ID = 2010;
     static constexpr int TEACHER_ID = 1001;
-    static constexpr int PERIOD_MS = 45'000;
+    static constexpr int PERIOD_MS = 60'000;
 
     ClassroomLesson(ScriptedClassroomServer& server, const QString& language);
 
@@ -51,8 +51,8 @@ signals:
 
 private:
     struct Texts {
-        QString document, greeting, appleNote, arrowText, visitor, visitorHello, question, pageTwo,
-            circleText, praise, goodbye;
+        QString document, greeting, appleNote, arrowText, visitor, visitorHello, question, pleaseVote,
+            pageTwo, circleText, praise, goodbye;
     };
     void buildBeats();
     void round();
@@ -67,6 +67,8 @@ private:
     Texts texts_;
     QList<Beat> beats_;
     QTimer loop_;
+    QTimer countdown_;
+    int countdownLeft_ = 0;
     QList<QTimer*> pending_;
     int rounds_ = 0;
     int nextElementId_ = 1;
