@@ -119,6 +119,10 @@ ClassroomFile ClassroomLesson::document() const {
     return f;
 }
 
+ClassroomSession* ClassroomLesson::session() const {
+    return server_.session();
+}
+
 QString ClassroomLesson::teacherNick() const {
     const ClassroomUser* t = server_.session() ? server_.session()->scenario().user(TEACHER_ID) : nullptr;
     return t ? t->nickName : QString();
@@ -197,19 +201,19 @@ void ClassroomLesson::showPage(int status, int page) {
 
 void ClassroomLesson::buildBeats() {
     using E = ClassroomLiveTools::Element;
-    ClassroomSession* s = server_.session();
     const auto teacher = [this] { return teacherNick(); };
     beats_ = {
         {0, QStringLiteral("open"),
-         [this, s] {
+         [this] {
              // A new round starts on clean pages.
              for (int page : {0, 1}) {
-                 s->clearDrawings(DOCUMENT_ID, page);
-                 send(s->notice(PAINT, 4, TEACHER_ID, MAIN_ROOM,
-                                ClassroomLiveTools::paintClear(DOCUMENT_ID, page), FORWARD_IN_CLASSROOM));
+                 session()->clearDrawings(DOCUMENT_ID, page);
+                 send(session()->notice(PAINT, 4, TEACHER_ID, MAIN_ROOM,
+                                        ClassroomLiveTools::paintClear(DOCUMENT_ID, page),
+                                        FORWARD_IN_CLASSROOM));
              }
-             send(s->notice(SYSTEM, 9, TEACHER_ID, MAIN_ROOM, ClassroomLiveTools::navigationTab(0),
-                            FORWARD_IN_CLASSROOM));
+             send(session()->notice(SYSTEM, 9, TEACHER_ID, MAIN_ROOM, ClassroomLiveTools::navigationTab(0),
+                                    FORWARD_IN_CLASSROOM));
              showPage(STATUS_OPEN, 0);
          }},
         {1500, QStringLiteral("greeting"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.greeting); }},
@@ -248,31 +252,33 @@ void ClassroomLesson::buildBeats() {
              say(TEACHER_ID, teacher(), texts_.appleNote);
          }},
         {6000, QStringLiteral("arrival"),
-         [this, s] {
+         [this] {
              ClassroomUser visitor =
                  ClassroomUser::member(VISITOR_ID, QStringLiteral("visitor"), texts_.visitor, 4);
-             visitor.joinTime = s->clock();
-             if (!s->scenario().user(VISITOR_ID)) s->scenario().users << visitor;
-             send(s->notice(USER, 4, VISITOR_ID, MAIN_ROOM, ClassroomBodies::participant(visitor),
-                            FORWARD_ALL_SESSION));
+             visitor.joinTime = session()->clock();
+             if (!session()->scenario().user(VISITOR_ID)) session()->scenario().users << visitor;
+             send(session()->notice(USER, 4, VISITOR_ID, MAIN_ROOM, ClassroomBodies::participant(visitor),
+                                    FORWARD_ALL_SESSION));
          }},
         {7500, QStringLiteral("visitor chat"),
          [this] { say(VISITOR_ID, texts_.visitor, texts_.visitorHello); }},
         {9000, QStringLiteral("vote"),
-         [this, s] {
-             s->clearVotes();
-             send(s->notice(SYSTEM, 4, TEACHER_ID, MAIN_ROOM,
-                            ClassroomLiveTools::voteStart(1, 3, 15, texts_.question), FORWARD_IN_CLASSROOM));
+         [this] {
+             session()->clearVotes();
+             send(session()->notice(SYSTEM, 4, TEACHER_ID, MAIN_ROOM,
+                                    ClassroomLiveTools::voteStart(1, 3, 15, texts_.question),
+                                    FORWARD_IN_CLASSROOM));
          }},
         {9500, QStringLiteral("vote chat"),
          [this, teacher] { say(TEACHER_ID, teacher(), texts_.pleaseVote); }},
         {10000, QStringLiteral("countdown"),
-         [this, s] {
+         [this] {
              // Every second of the countdown comes from the server.
              countdownLeft_ = COUNTDOWN_SECONDS;
-             send(s->notice(SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
-                            ClassroomLiveTools::countdown(countdownLeft_, COUNTDOWN_SECONDS, COUNTDOWN_START),
-                            FORWARD_IN_CLASSROOM));
+             send(session()->notice(
+                 SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
+                 ClassroomLiveTools::countdown(countdownLeft_, COUNTDOWN_SECONDS, COUNTDOWN_START),
+                 FORWARD_IN_CLASSROOM));
              countdown_.start();
          }},
         {18000, QStringLiteral("page turn"), [this] { showPage(STATUS_SYNC, 1); }},
@@ -305,31 +311,34 @@ void ClassroomLesson::buildBeats() {
          }},
         {22000, QStringLiteral("page two"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.pageTwo); }},
         {25000, QStringLiteral("results"),
-         [this, s, teacher] {
+         [this, teacher] {
              QList<ClassroomLiveTools::VoteAnswer> answers = {{2001, QStringLiteral("student1"), 2},
                                                               {2002, QStringLiteral("student2"), 2},
                                                               {2003, QStringLiteral("student3"), 1}};
-             if (s->scenario().user(VISITOR_ID)) answers.append({VISITOR_ID, QStringLiteral("visitor"), 2});
-             for (auto it = s->votes().begin(); it != s->votes().end(); ++it) {
-                 const ClassroomUser* u = s->scenario().user(it.key());
+             if (session()->scenario().user(VISITOR_ID))
+                 answers.append({VISITOR_ID, QStringLiteral("visitor"), 2});
+             for (auto it = session()->votes().begin(); it != session()->votes().end(); ++it) {
+                 const ClassroomUser* u = session()->scenario().user(it.key());
                  answers.append({it.key(), u ? u->userName : QString(), it.value()});
              }
-             send(s->notice(SYSTEM, 6, TEACHER_ID, MAIN_ROOM, ClassroomLiveTools::voteEnd(3, answers),
-                            FORWARD_IN_CLASSROOM));
+             send(session()->notice(SYSTEM, 6, TEACHER_ID, MAIN_ROOM, ClassroomLiveTools::voteEnd(3, answers),
+                                    FORWARD_IN_CLASSROOM));
              say(TEACHER_ID, teacher(), texts_.praise);
          }},
         {38000, QStringLiteral("departure"),
-         [this, s] {
-             s->scenario().users.removeIf([](const ClassroomUser& u) { return u.userId == VISITOR_ID; });
-             send(s->notice(USER, 2, VISITOR_ID, MAIN_ROOM,
-                            ClassroomFrameWriter().i32(VISITOR_ID).i32(MAIN_ROOM).bytes(),
-                            FORWARD_ALL_SESSION));
+         [this] {
+             session()->scenario().users.removeIf(
+                 [](const ClassroomUser& u) { return u.userId == VISITOR_ID; });
+             send(session()->notice(USER, 2, VISITOR_ID, MAIN_ROOM,
+                                    ClassroomFrameWriter().i32(VISITOR_ID).i32(MAIN_ROOM).bytes(),
+                                    FORWARD_ALL_SESSION));
          }},
         {41000, QStringLiteral("countdown closed"),
-         [this, s] {
+         [this] {
              countdown_.stop();
-             send(s->notice(SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
-                            ClassroomLiveTools::countdown(0, 30, COUNTDOWN_CLOSE), FORWARD_IN_CLASSROOM));
+             send(session()->notice(SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
+                                    ClassroomLiveTools::countdown(0, 30, COUNTDOWN_CLOSE),
+                                    FORWARD_IN_CLASSROOM));
          }},
         {50000, QStringLiteral("once more"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.goodbye); }},
     };

@@ -12,6 +12,7 @@
 
 namespace vexa::test {
 
+class ClassroomSession;
 class ScriptedClassroomServer;
 
 // A short lesson the teacher gives on his own, over and over: a two-page picture document opened
@@ -61,6 +62,8 @@ private:
     void say(int userId, const QString& nick, const QString& content);
     void showPage(int status, int page);
     QString teacherNick() const;
+    // The server's class as it stands when a beat plays.
+    ClassroomSession* session() const;
 
     ScriptedClassroomServer& server_;
     QString language_;
