@@ -159,7 +159,12 @@ void ClassroomLesson::playRound() {
 }
 
 void ClassroomLesson::send(const QByteArray& frame) {
-    server_.sendToAll(frame);
+    // The lesson is the main room's: a participant known to sit in a group room does not get it.
+    for (int connection = 1; connection <= server_.connectionCount(); ++connection) {
+        const ClassroomUser* u = session()->scenario().user(session()->userOf(connection));
+        if (u && u->roomId != MAIN_ROOM) continue;
+        server_.sendTo(connection, frame);
+    }
 }
 
 void ClassroomLesson::draw(int page, const QList<ClassroomLiveTools::Element>& elements) {

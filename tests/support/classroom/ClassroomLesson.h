@@ -18,9 +18,10 @@ class ScriptedClassroomServer;
 // A short lesson the teacher gives on his own, over and over: a two-page picture document opened
 // and its page turned, drawings on both pages, the teacher's chat with smileys, a participant who
 // comes and goes, a vote with its results and a countdown. It plays the class of the server it is
-// given (a living one: chat and hands-up come back to everybody) and starts when the first client
-// joins a room. The document's pages are "page1.png" and "page2.png" under the folder "demo/" of the
-// meeting's document base; the texts are Chinese, or English with language "en".
+// given (a living one: chat and hands-up come back to everybody), starts when the first client joins
+// a room, and goes to every connection but those of participants in a group room. The document's pages are
+// "page1.png" and "page2.png" under the folder "demo/" of the meeting's document base; the texts are Chinese,
+// or English with language "en".
 class ClassroomLesson : public QObject {
     Q_OBJECT
 public:

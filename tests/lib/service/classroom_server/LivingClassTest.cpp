@@ -244,3 +244,29 @@ TEST(LivingClass, TheEnglishLessonSpeaksEnglishInEveryChatAndTheVote) {
 }
 
 } // namespace
+
+namespace {
+
+// The lesson belongs to the main room: a participant who sits in a group room hears none of it.
+TEST(LivingClass, AParticipantInAGroupRoomGetsNoneOfTheMainRoomsLesson) {
+    ScriptedClassroomServer server;
+    server.serveClass(ClassroomScenario::standardClass(2, 2, 3, 2));
+    ClassroomLesson lesson(server, QStringLiteral("cn"));
+    RawClient inGroup(server.port());
+    ASSERT_TRUE(spinUntil([&] { return server.connectionCount() == 1; }));
+    // The meeting login of user 3001, a member: he is placed in group room 2.
+    inGroup.socket.write(
+        fromHex("0000005a 00 01 0001 0001 00000bb9 00000000 0000018bcfe56800 00  00000bb9 01"
+                " 0003 6e6577 0003 6e6577 00000016 00000000 00 0002 746b 0002 6d31 0000 0006 001e"
+                " 00000000 00000000 0000 0001 30 0000 0000 00 00 00000009 00000008 00000007 00000000"));
+    ASSERT_TRUE(spinUntil([&] { return inGroup.frames.size() == 1; })) << "the login answer";
+    RawClient inMain(server.port());
+    ASSERT_TRUE(spinUntil([&] { return server.connectionCount() == 2; }));
+
+    lesson.playRound();
+    ASSERT_TRUE(spinUntil([&] { return inMain.frames.size() >= 21; }));
+    drainEvents();
+    EXPECT_EQ(inGroup.frames.size(), 1) << "nothing of the lesson";
+}
+
+} // namespace
