@@ -139,6 +139,11 @@ int main(int argc, char** argv) {
         !number(studentRoom, "studentRoom") || !number(mode, "mode") || !number(setting, "setting") ||
         !number(sessionMode, "sessionMode") || !number(loginCode, "loginCode"))
         return 2;
+    if (parser.isSet(lesson) && parser.value(lesson) != QLatin1String("cn") &&
+        parser.value(lesson) != QLatin1String("en")) {
+        err << "--lesson takes cn or en\n";
+        return 2;
+    }
     if (parser.isSet(noHeartbeat)) klass.insert(QStringLiteral("answerHeartbeat"), false);
     root.insert(QStringLiteral("class"), klass);
 
@@ -165,10 +170,6 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     if (parser.isSet(lesson)) {
         const QString language = parser.value(lesson);
-        if (language != QLatin1String("cn") && language != QLatin1String("en")) {
-            err << "--lesson takes cn or en\n";
-            return 2;
-        }
         auto* teacher = new ClassroomLesson(server, language);
         if (!parser.isSet(quiet))
             QObject::connect(teacher, &ClassroomLesson::beatPlayed, &server,

@@ -6,8 +6,10 @@
 //   labels.swf: two scenes, "Scene 1" (1 frame) and "Scene 2" (70 frames) with the labels "a" at
 //               frame 1, "b" at 40 and "c" at 60: three pages by label; each page's frames are drawn
 //               in a colour of their own.
-// A frame picture is a flat colour with a white mark, so a test can tell scenes and pages apart by a
-// pixel.
+//   steps.swf:  three scenes, "intro" (1 frame), "p1" and "p2" (four frames each): two pages by scene,
+//               four steps a page, every frame in a colour of its own.
+// A frame picture is a flat colour with a white mark, so a test can tell scenes, pages and steps apart
+// by a pixel.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -128,6 +130,21 @@ int main(int argc, char** argv) {
                                        {"red.png", QColor(220, 0, 0)},
                                        {"green.png", QColor(0, 200, 0)},
                                        {"blue.png", QColor(0, 0, 230)}});
-    if (!write(dir + "/scenes.swf", scenes) || !write(dir + "/labels.swf", labels)) return 1;
+    const QByteArray steps =
+        package({{"intro", {{"grey.png", 1}}, {}},
+                 {"p1", {{"p1s1.png", 1}, {"p1s2.png", 1}, {"p1s3.png", 1}, {"p1s4.png", 1}}, {}},
+                 {"p2", {{"p2s1.png", 1}, {"p2s2.png", 1}, {"p2s3.png", 1}, {"p2s4.png", 1}}, {}}},
+                {{"grey.png", QColor(128, 128, 128)},
+                 {"p1s1.png", QColor(220, 0, 0)},
+                 {"p1s2.png", QColor(240, 140, 0)},
+                 {"p1s3.png", QColor(230, 220, 0)},
+                 {"p1s4.png", QColor(200, 0, 200)},
+                 {"p2s1.png", QColor(0, 200, 0)},
+                 {"p2s2.png", QColor(0, 200, 200)},
+                 {"p2s3.png", QColor(0, 0, 230)},
+                 {"p2s4.png", QColor(120, 60, 20)}});
+    if (!write(dir + "/scenes.swf", scenes) || !write(dir + "/labels.swf", labels) ||
+        !write(dir + "/steps.swf", steps))
+        return 1;
     return 0;
 }

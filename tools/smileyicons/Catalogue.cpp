@@ -453,12 +453,33 @@ const QHash<QString, Draw>& ordinary() {
             p.drawLine(QPointF(18.5, 6.5), QPointF(14.5, 5.2));
         });
         t["拜托"] = still([](QPainter& p) {
+            // Two palms pressed together, fingers up, in their sleeves.
+            fill(p, QColor(60, 120, 210));
+            p.drawRect(QRectF(6.5, 18.5, 11, 5));
             fill(p, SKIN, SKIN_EDGE, 1);
-            p.drawPolygon(poly({{12, 1.5}, {13, 2}, {16.5, 15}, {13, 22}, {12, 21.5}}));
-            p.drawPolygon(poly({{12, 1.5}, {11, 2}, {7.5, 15}, {11, 22}, {12, 21.5}}));
+            QPainterPath left(QPointF(12, 2));
+            left.quadTo(9.5, 2.5, 8.5, 8);
+            left.lineTo(7, 14);
+            left.quadTo(6.5, 17.5, 8, 19);
+            left.lineTo(12, 19);
+            left.closeSubpath();
+            p.drawPath(left);
+            QPainterPath right(QPointF(12, 2));
+            right.quadTo(14.5, 2.5, 15.5, 8);
+            right.lineTo(17, 14);
+            right.quadTo(17.5, 17.5, 16, 19);
+            right.lineTo(12, 19);
+            right.closeSubpath();
+            p.drawPath(right);
+            stroke(p, SKIN_EDGE, 1);
+            p.drawLine(QPointF(12, 2.5), QPointF(12, 18.5));
+            p.drawPath(curve({8.2, 12}, {9.5, 13.5}, {11, 12.5}));
+            p.drawPath(curve({15.8, 12}, {14.5, 13.5}, {13, 12.5}));
             stroke(p, QColor(255, 150, 0), 1.2);
-            p.drawLine(QPointF(4, 5), QPointF(6.5, 7));
-            p.drawLine(QPointF(20, 5), QPointF(17.5, 7));
+            p.drawLine(QPointF(3.5, 5), QPointF(6, 7));
+            p.drawLine(QPointF(20.5, 5), QPointF(18, 7));
+            p.drawLine(QPointF(2.5, 10), QPointF(5.5, 10.5));
+            p.drawLine(QPointF(21.5, 10), QPointF(18.5, 10.5));
         });
         t["胜利"] = still([](QPainter& p) {
             fill(p, SKIN, SKIN_EDGE, 1);
@@ -786,20 +807,31 @@ const QHash<QString, Draw>& ordinary() {
         t["足球"] = still([](QPainter& p) {
             fill(p, WHITE, INK, 1.2);
             p.drawEllipse(QPointF(12, 12), 10, 10);
+            const auto pentagon = [](QPointF c, double r, double turn) {
+                QPainterPath path;
+                for (int i = 0; i < 5; ++i) {
+                    const double a = turn + i * 2 * M_PI / 5;
+                    const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+                    i ? path.lineTo(pt) : path.moveTo(pt);
+                }
+                path.closeSubpath();
+                return path;
+            };
+            // Black patches: one in the middle, five cut by the ball's edge.
+            QPainterPath ball;
+            ball.addEllipse(QPointF(12, 12), 9.4, 9.4);
             fill(p, INK);
-            QPainterPath pent;
+            p.drawPath(pentagon({12, 12}, 3.8, -M_PI / 2));
             for (int i = 0; i < 5; ++i) {
-                const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-                const QPointF pt(12 + 3.6 * std::cos(a), 12 + 3.6 * std::sin(a));
-                i ? pent.lineTo(pt) : pent.moveTo(pt);
+                const double a = -M_PI / 2 + M_PI / 5 + i * 2 * M_PI / 5;
+                p.drawPath(pentagon({12 + 10 * std::cos(a), 12 + 10 * std::sin(a)}, 3.6, a + M_PI / 5)
+                               .intersected(ball));
             }
-            pent.closeSubpath();
-            p.drawPath(pent);
-            stroke(p, INK, 1.1);
+            stroke(p, INK, 0.9);
             for (int i = 0; i < 5; ++i) {
                 const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-                p.drawLine(QPointF(12 + 3.6 * std::cos(a), 12 + 3.6 * std::sin(a)),
-                           QPointF(12 + 9.5 * std::cos(a), 12 + 9.5 * std::sin(a)));
+                p.drawLine(QPointF(12 + 3.8 * std::cos(a), 12 + 3.8 * std::sin(a)),
+                           QPointF(12 + 7 * std::cos(a), 12 + 7 * std::sin(a)));
             }
         });
         t["篮球"] = still([](QPainter& p) {

@@ -4,6 +4,8 @@
 #include "support/classroom/ClassroomDocuments.h"
 #include "support/classroom/ScriptedClassroomServer.h"
 
+#include <cmath>
+
 namespace vexa::test {
 
 namespace {
@@ -11,12 +13,26 @@ constexpr int PAINT = 3, CHAT = 5, USER = 6, SYSTEM = 7;
 constexpr int FORWARD_ALL_SESSION = 1, FORWARD_IN_CLASSROOM = 2, FORWARD_EXCEPT_SENDER = 3;
 constexpr int MAIN_ROOM = 1;
 constexpr int STATUS_OPEN = 1, STATUS_SYNC = 4;
-constexpr int COUNTDOWN_START = 1, COUNTDOWN_CLOSE = 3;
+constexpr int COUNTDOWN_START = 1, COUNTDOWN_CLOSE = 3, COUNTDOWN_CONTINUE = 5;
+constexpr int COUNTDOWN_SECONDS = 30;
 constexpr int PICTURE_PACKAGE = 6;
 const QString SMILEY = QStringLiteral("发送表情：");
 
 QString chatHtml(const QString& text) {
     return QStringLiteral("<font face='Arial' color='#333333' size='12'>") + text + QStringLiteral("</font>");
+}
+} // namespace
+
+namespace {
+// A hand-drawn ring around a centre: a little more than one turn.
+QList<QPointF> loop(QPointF centre, double rx, double ry) {
+    QList<QPointF> points;
+    for (int i = 0; i <= 28; ++i) {
+        const double a = -2.2 + i * (2 * M_PI + 0.5) / 28;
+        const double wobble = 1 + 0.04 * std::sin(i * 1.3);
+        points << centre + QPointF(rx * wobble * std::cos(a), ry * wobble * std::sin(a));
+    }
+    return points;
 }
 } // namespace
 
@@ -43,6 +59,7 @@ ClassroomLesson::ClassroomLesson(ScriptedClassroomServer& server, const QString&
             QStringLiteral("Max"),
             QStringLiteral("Hello, teacher! ") + SMILEY + QStringLiteral("挥手"),
             QStringLiteral("Which one is the banana?"),
+            QStringLiteral("Please vote now! ") + SMILEY + QStringLiteral("举手"),
             QStringLiteral("Page two: how many apples can you count? ") + SMILEY + QStringLiteral("思考"),
             QStringLiteral("4"),
             QStringLiteral("Well done! B is the banana. ") + SMILEY + QStringLiteral("点赞"),
@@ -55,6 +72,7 @@ ClassroomLesson::ClassroomLesson(ScriptedClassroomServer& server, const QString&
                   QStringLiteral("小明"),
                   QStringLiteral("老师好！") + SMILEY + QStringLiteral("挥手"),
                   QStringLiteral("哪一个是香蕉？"),
+                  QStringLiteral("请大家投票！") + SMILEY + QStringLiteral("举手"),
                   QStringLiteral("第二页：数一数，一共有几个苹果？") + SMILEY + QStringLiteral("思考"),
                   QStringLiteral("4"),
                   QStringLiteral("答对了！B 是香蕉。") + SMILEY + QStringLiteral("点赞"),
@@ -63,6 +81,17 @@ ClassroomLesson::ClassroomLesson(ScriptedClassroomServer& server, const QString&
     if (ClassroomRoom* main = s.room(MAIN_ROOM)) main->files.prepend(document());
     buildBeats();
 
+    countdown_.setInterval(1000);
+    connect(&countdown_, &QTimer::timeout, this, [this] {
+        ClassroomSession* s = server_.session();
+        --countdownLeft_;
+        if (countdownLeft_ <= 0) countdown_.stop();
+        send(s->notice(
+            SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
+            ClassroomLiveTools::countdown(countdownLeft_, COUNTDOWN_SECONDS,
+                                          countdownLeft_ > 0 ? COUNTDOWN_CONTINUE : COUNTDOWN_CLOSE),
+            FORWARD_IN_CLASSROOM));
+    });
     loop_.setInterval(PERIOD_MS);
     connect(&loop_, &QTimer::timeout, this, &ClassroomLesson::round);
     connect(&server_, &ScriptedClassroomServer::frameReceived, this, [this](int index) {
@@ -88,6 +117,10 @@ ClassroomFile ClassroomLesson::document() const {
     f.pagePicUrls = {QStringLiteral("page1.png"), QStringLiteral("page2.png")};
     f.roomIds = QStringLiteral("1|");
     return f;
+}
+
+ClassroomSession* ClassroomLesson::session() const {
+    return server_.session();
 }
 
 QString ClassroomLesson::teacherNick() const {
@@ -126,7 +159,12 @@ void ClassroomLesson::playRound() {
 }
 
 void ClassroomLesson::send(const QByteArray& frame) {
-    server_.sendToAll(frame);
+    // The lesson is the main room's: a participant known to sit in a group room does not get it.
+    for (int connection = 1; connection <= server_.connectionCount(); ++connection) {
+        const ClassroomUser* u = session()->scenario().user(session()->userOf(connection));
+        if (u && u->roomId != MAIN_ROOM) continue;
+        server_.sendTo(connection, frame);
+    }
 }
 
 void ClassroomLesson::draw(int page, const QList<ClassroomLiveTools::Element>& elements) {
@@ -168,31 +206,37 @@ void ClassroomLesson::showPage(int status, int page) {
 
 void ClassroomLesson::buildBeats() {
     using E = ClassroomLiveTools::Element;
-    ClassroomSession* s = server_.session();
     const auto teacher = [this] { return teacherNick(); };
     beats_ = {
         {0, QStringLiteral("open"),
-         [this, s] {
+         [this] {
              // A new round starts on clean pages.
              for (int page : {0, 1}) {
-                 s->clearDrawings(DOCUMENT_ID, page);
-                 send(s->notice(PAINT, 4, TEACHER_ID, MAIN_ROOM,
-                                ClassroomLiveTools::paintClear(DOCUMENT_ID, page), FORWARD_IN_CLASSROOM));
+                 session()->clearDrawings(DOCUMENT_ID, page);
+                 send(session()->notice(PAINT, 4, TEACHER_ID, MAIN_ROOM,
+                                        ClassroomLiveTools::paintClear(DOCUMENT_ID, page),
+                                        FORWARD_IN_CLASSROOM));
              }
-             send(s->notice(SYSTEM, 9, TEACHER_ID, MAIN_ROOM, ClassroomLiveTools::navigationTab(0),
-                            FORWARD_IN_CLASSROOM));
+             send(session()->notice(SYSTEM, 9, TEACHER_ID, MAIN_ROOM, ClassroomLiveTools::navigationTab(0),
+                                    FORWARD_IN_CLASSROOM));
              showPage(STATUS_OPEN, 0);
          }},
         {1500, QStringLiteral("greeting"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.greeting); }},
-        {3000, QStringLiteral("rectangle"),
+        {3000, QStringLiteral("highlight"),
          [this] {
-             E box;
-             box.tool = 2;
-             box.color = 0xE02020;
-             box.thickness = 5;
-             box.start = {115, 170};
-             box.end = {285, 400};
-             draw(0, {box});
+             // Rectangles are filled: a pale one marks, a free line rings.
+             E mark;
+             mark.tool = 2;
+             mark.color = 0xFFD600;
+             mark.alpha = 35;
+             mark.start = {110, 165};
+             mark.end = {290, 405};
+             E ring;
+             ring.tool = 3;
+             ring.color = 0xE02020;
+             ring.thickness = 5;
+             ring.track = loop({200, 285}, 105, 125);
+             draw(0, {mark, ring});
          }},
         {4500, QStringLiteral("arrow"),
          [this, teacher] {
@@ -213,36 +257,49 @@ void ClassroomLesson::buildBeats() {
              say(TEACHER_ID, teacher(), texts_.appleNote);
          }},
         {6000, QStringLiteral("arrival"),
-         [this, s] {
+         [this] {
              ClassroomUser visitor =
                  ClassroomUser::member(VISITOR_ID, QStringLiteral("visitor"), texts_.visitor, 4);
-             visitor.joinTime = s->clock();
-             if (!s->scenario().user(VISITOR_ID)) s->scenario().users << visitor;
-             send(s->notice(USER, 4, VISITOR_ID, MAIN_ROOM, ClassroomBodies::participant(visitor),
-                            FORWARD_ALL_SESSION));
+             visitor.joinTime = session()->clock();
+             if (!session()->scenario().user(VISITOR_ID)) session()->scenario().users << visitor;
+             send(session()->notice(USER, 4, VISITOR_ID, MAIN_ROOM, ClassroomBodies::participant(visitor),
+                                    FORWARD_ALL_SESSION));
          }},
         {7500, QStringLiteral("visitor chat"),
          [this] { say(VISITOR_ID, texts_.visitor, texts_.visitorHello); }},
         {9000, QStringLiteral("vote"),
-         [this, s] {
-             s->clearVotes();
-             send(s->notice(SYSTEM, 4, TEACHER_ID, MAIN_ROOM,
-                            ClassroomLiveTools::voteStart(1, 3, 25, texts_.question), FORWARD_IN_CLASSROOM));
+         [this] {
+             session()->clearVotes();
+             send(session()->notice(SYSTEM, 4, TEACHER_ID, MAIN_ROOM,
+                                    ClassroomLiveTools::voteStart(1, 3, 15, texts_.question),
+                                    FORWARD_IN_CLASSROOM));
          }},
+        {9500, QStringLiteral("vote chat"),
+         [this, teacher] { say(TEACHER_ID, teacher(), texts_.pleaseVote); }},
         {10000, QStringLiteral("countdown"),
-         [this, s] {
-             send(s->notice(SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
-                            ClassroomLiveTools::countdown(30, 30, COUNTDOWN_START), FORWARD_IN_CLASSROOM));
+         [this] {
+             // Every second of the countdown comes from the server.
+             countdownLeft_ = COUNTDOWN_SECONDS;
+             send(session()->notice(
+                 SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
+                 ClassroomLiveTools::countdown(countdownLeft_, COUNTDOWN_SECONDS, COUNTDOWN_START),
+                 FORWARD_IN_CLASSROOM));
+             countdown_.start();
          }},
         {18000, QStringLiteral("page turn"), [this] { showPage(STATUS_SYNC, 1); }},
-        {20000, QStringLiteral("circle"),
+        {20000, QStringLiteral("counting"),
          [this] {
              E ring;
-             ring.tool = 6;
+             ring.tool = 3;
              ring.color = 0x2E7D32;
              ring.thickness = 5;
-             ring.start = {70, 190};
-             ring.end = {730, 420};
+             ring.track = loop({400, 305}, 350, 110);
+             E underline;
+             underline.tool = 1;
+             underline.color = 0x1565C0;
+             underline.thickness = 4;
+             underline.start = {120, 450};
+             underline.end = {680, 450};
              E tick;
              tick.tool = 3;
              tick.color = 0xE02020;
@@ -255,36 +312,40 @@ void ClassroomLesson::buildBeats() {
              count.x = 520;
              count.y = 480;
              count.text = texts_.circleText;
-             draw(1, {ring, tick, count});
+             draw(1, {ring, underline, tick, count});
          }},
         {22000, QStringLiteral("page two"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.pageTwo); }},
-        {34000, QStringLiteral("results"),
-         [this, s, teacher] {
+        {25000, QStringLiteral("results"),
+         [this, teacher] {
              QList<ClassroomLiveTools::VoteAnswer> answers = {{2001, QStringLiteral("student1"), 2},
                                                               {2002, QStringLiteral("student2"), 2},
                                                               {2003, QStringLiteral("student3"), 1}};
-             if (s->scenario().user(VISITOR_ID)) answers.append({VISITOR_ID, QStringLiteral("visitor"), 2});
-             for (auto it = s->votes().begin(); it != s->votes().end(); ++it) {
-                 const ClassroomUser* u = s->scenario().user(it.key());
+             if (session()->scenario().user(VISITOR_ID))
+                 answers.append({VISITOR_ID, QStringLiteral("visitor"), 2});
+             for (auto it = session()->votes().begin(); it != session()->votes().end(); ++it) {
+                 const ClassroomUser* u = session()->scenario().user(it.key());
                  answers.append({it.key(), u ? u->userName : QString(), it.value()});
              }
-             send(s->notice(SYSTEM, 6, TEACHER_ID, MAIN_ROOM, ClassroomLiveTools::voteEnd(3, answers),
-                            FORWARD_IN_CLASSROOM));
+             send(session()->notice(SYSTEM, 6, TEACHER_ID, MAIN_ROOM, ClassroomLiveTools::voteEnd(3, answers),
+                                    FORWARD_IN_CLASSROOM));
              say(TEACHER_ID, teacher(), texts_.praise);
          }},
         {38000, QStringLiteral("departure"),
-         [this, s] {
-             s->scenario().users.removeIf([](const ClassroomUser& u) { return u.userId == VISITOR_ID; });
-             send(s->notice(USER, 2, VISITOR_ID, MAIN_ROOM,
-                            ClassroomFrameWriter().i32(VISITOR_ID).i32(MAIN_ROOM).bytes(),
-                            FORWARD_ALL_SESSION));
+         [this] {
+             session()->scenario().users.removeIf(
+                 [](const ClassroomUser& u) { return u.userId == VISITOR_ID; });
+             send(session()->notice(USER, 2, VISITOR_ID, MAIN_ROOM,
+                                    ClassroomFrameWriter().i32(VISITOR_ID).i32(MAIN_ROOM).bytes(),
+                                    FORWARD_ALL_SESSION));
          }},
         {41000, QStringLiteral("countdown closed"),
-         [this, s] {
-             send(s->notice(SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
-                            ClassroomLiveTools::countdown(0, 30, COUNTDOWN_CLOSE), FORWARD_IN_CLASSROOM));
+         [this] {
+             countdown_.stop();
+             send(session()->notice(SYSTEM, 3, TEACHER_ID, MAIN_ROOM,
+                                    ClassroomLiveTools::countdown(0, 30, COUNTDOWN_CLOSE),
+                                    FORWARD_IN_CLASSROOM));
          }},
-        {42000, QStringLiteral("once more"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.goodbye); }},
+        {50000, QStringLiteral("once more"), [this, teacher] { say(TEACHER_ID, teacher(), texts_.goodbye); }},
     };
 }
 

@@ -83,6 +83,45 @@ TEST_F(ClassroomServerProgram, RefusesABadScriptBeforeListening) {
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_TRUE(process.readAllStandardError().contains("--status takes a number"));
+
+    process.start(PROGRAM, {QStringLiteral("--lesson"), QStringLiteral("fr")});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("--lesson takes cn or en"));
+}
+
+// With --lesson the class is a living one: after the join the lesson begins (its beats are printed),
+// and a chat message comes back to the client that sent it.
+TEST_F(ClassroomServerProgram, GivesItsLessonFromTheJoinOnAndPassesChatOn) {
+    process.start(PROGRAM, {QStringLiteral("--lesson"), QStringLiteral("en")});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    const auto listening =
+        QRegularExpression(QStringLiteral("^listening 127\\.0\\.0\\.1:(\\d+)$")).match(readLine());
+    ASSERT_TRUE(listening.hasMatch());
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, listening.captured(1).toUShort());
+    ASSERT_TRUE(client.waitForConnected(10000));
+    // Join room 1, then a chat message "hi".
+    client.write(
+        fromHex("0000001d 08 01 0006 0001 00000bb9 00000001 0000018bcfe56800 01 00000bb9 00000001 00000001"
+                " 00000034 08 01 0005 0001 00000bb9 00000001 0000018bcfe56800 02 00000bb9 00000000"
+                " 0002 6d65 0002 6869 00000000 000d 31373030303030303030303030"));
+    ASSERT_TRUE(client.waitForBytesWritten(10000));
+    QStringList lines;
+    while (!lines.contains(QStringLiteral("lesson open")) && !(lines << readLine()).last().isEmpty()) {
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("lesson open"))) << lines.join('\n').toStdString();
+    ClassroomFrameReader reader;
+    QList<ReceivedFrame> frames;
+    const auto has = [&](int module, int command) {
+        for (const auto& f : frames)
+            if (f.appModule == module && f.commandType == command) return true;
+        return false;
+    };
+    while (!(has(5, 1) && has(4, 3)) && client.waitForReadyRead(10000))
+        frames << reader.feed(client.readAll());
+    EXPECT_TRUE(has(4, 3)) << "the document opened";
+    EXPECT_TRUE(has(5, 1)) << "the chat came back";
 }
 
 } // namespace

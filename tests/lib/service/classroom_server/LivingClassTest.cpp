@@ -2,6 +2,7 @@
 // its lesson as a client receives it, against bytes written by hand from the field tables.
 #include "support/Hex.h"
 #include "support/Spin.h"
+#include "support/classroom/ClassroomBodyReader.h"
 #include "support/classroom/ClassroomFrameReader.h"
 #include "support/classroom/ClassroomLesson.h"
 #include "support/classroom/ClassroomLiveTools.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTcpSocket>
 #include <ostream>
 
@@ -172,30 +174,31 @@ TEST(LivingClass, ARoundOfTheLessonOpensTurnsAndDrawsOnTheDocumentChatsVotesAndC
         }
     }
     EXPECT_FALSE(server.session()->scenario().user(2010)) << "the visitor has left";
-    ASSERT_TRUE(spinUntil([&] { return client.frames.size() >= 20; }));
+    ASSERT_TRUE(spinUntil([&] { return client.frames.size() >= 21; }));
     QStringList commands;
     for (const ReceivedFrame& f : std::as_const(client.frames)) {
         EXPECT_TRUE(f.header.ok);
         commands << QStringLiteral("%1/%2").arg(f.appModule).arg(f.commandType);
     }
-    EXPECT_EQ(commands, QStringList({"3/4", "3/4", "7/9", "4/3", "5/1", "3/1", "3/1", "5/1", "6/4", "5/1",
-                                     "7/4", "7/3", "4/3", "3/1", "5/1", "7/6", "5/1", "6/2", "7/3", "5/1"}));
+    EXPECT_EQ(commands,
+              QStringList({"3/4", "3/4", "7/9", "4/3", "5/1", "3/1", "3/1", "5/1", "6/4", "5/1", "7/4",
+                           "5/1", "7/3", "4/3", "3/1", "5/1", "7/6", "5/1", "6/2", "7/3", "5/1"}));
 
     const auto body = [&](int index) { return toHex(client.frames.at(index).body); };
     // Open at page 0, then the turn to page 1: file 501, status, 2 pages, no steps, page, step 0.
     EXPECT_EQ(body(3), toHex(fromHex("000001f5 01 0002 0000 0000 0000 00000000 000003e9 0000")));
-    EXPECT_EQ(body(12), toHex(fromHex("000001f5 04 0002 0000 0001 0000 00000000 000003e9 0000")));
-    // The vote: single choice, three options, 25 s, the question.
+    EXPECT_EQ(body(13), toHex(fromHex("000001f5 04 0002 0000 0001 0000 00000000 000003e9 0000")));
+    // The vote: single choice, three options, 15 s, the question.
     const QByteArray question = QStringLiteral("哪一个是香蕉？").toUtf8();
     EXPECT_EQ(body(10),
-              toHex(fromHex("01 03 00000019") +
+              toHex(fromHex("01 03 0000000f") +
                     fromHex(QByteArray::number(question.size(), 16).rightJustified(4, '0')) + question));
     // The countdown starts at 30 of 30 seconds and is closed at the end.
-    EXPECT_EQ(body(11), toHex(fromHex("0000001e 0000001e 00 01")));
-    EXPECT_EQ(body(18), toHex(fromHex("00000000 0000001e 00 03")));
+    EXPECT_EQ(body(12), toHex(fromHex("0000001e 0000001e 00 01")));
+    EXPECT_EQ(body(19), toHex(fromHex("00000000 0000001e 00 03")));
     // The results: three options, the three students, the visitor and the participant's B.
-    EXPECT_TRUE(body(15).startsWith(toHex(fromHex("03 00000005"))));
-    EXPECT_TRUE(body(15).endsWith(toHex(fromHex("00000bb9 0000 02"))));
+    EXPECT_TRUE(body(16).startsWith(toHex(fromHex("03 00000005"))));
+    EXPECT_TRUE(body(16).endsWith(toHex(fromHex("00000bb9 0000 02"))));
     // The teacher's chat carries its smiley's code.
     EXPECT_TRUE(QString::fromUtf8(client.frames.at(4).body).contains(QStringLiteral("发送表情：微笑")));
     // The teacher's drawings are kept for the page's history.
@@ -203,6 +206,67 @@ TEST(LivingClass, ARoundOfTheLessonOpensTurnsAndDrawsOnTheDocumentChatsVotesAndC
         received(hex("00000019 08 01 0003 0003 00000bb9 00000001 TIME 00 000001f5 0000 0000")));
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(toHex(history[0].bytes.mid(10 + 18, 10)), toHex(fromHex("000001f5 0000 00000002")));
+}
+
+} // namespace
+
+namespace {
+
+// In English every chat of the round has its own text, the names are English and the vote asks its
+// question in English.
+TEST(LivingClass, TheEnglishLessonSpeaksEnglishInEveryChatAndTheVote) {
+    ScriptedClassroomServer server;
+    ClassroomLesson lesson(server, QStringLiteral("en"));
+    RawClient client(server.port());
+    ASSERT_TRUE(spinUntil([&] { return server.clientConnected(); }));
+    EXPECT_EQ(server.session()->scenario().user(1001)->nickName, "Ms Wang");
+    lesson.playRound();
+    ASSERT_TRUE(spinUntil([&] { return client.frames.size() >= 21; }));
+
+    QStringList chats;
+    QString question;
+    for (const ReceivedFrame& f : std::as_const(client.frames)) {
+        ClassroomBodyReader r(f.body);
+        if (f.appModule == 5) {
+            r.i32(), r.i32(), r.utf();
+            chats << r.utf();
+        } else if (f.appModule == 7 && f.commandType == 4) {
+            r.i8(), r.i8(), r.i32();
+            question = r.utf();
+        }
+    }
+    EXPECT_EQ(question, "Which one is the banana?");
+    ASSERT_EQ(chats.size(), 7);
+    EXPECT_TRUE(chats.at(2).contains("Hello, teacher!")) << qPrintable(chats.at(2));
+    EXPECT_TRUE(chats.at(3).contains("Please vote now!")) << qPrintable(chats.at(3));
+    EXPECT_TRUE(chats.last().contains("Once more")) << qPrintable(chats.last());
+    EXPECT_EQ(QSet<QString>(chats.begin(), chats.end()).size(), chats.size()) << "each chat says its own";
+}
+
+} // namespace
+
+namespace {
+
+// The lesson belongs to the main room: a participant who sits in a group room hears none of it.
+TEST(LivingClass, AParticipantInAGroupRoomGetsNoneOfTheMainRoomsLesson) {
+    ScriptedClassroomServer server;
+    server.serveClass(ClassroomScenario::standardClass(2, 2, 3, 2));
+    ClassroomLesson lesson(server, QStringLiteral("cn"));
+    RawClient inGroup(server.port());
+    ASSERT_TRUE(spinUntil([&] { return server.connectionCount() == 1; }));
+    // The meeting login of user 3001, a member: he is placed in group room 2.
+    inGroup.socket.write(
+        fromHex("0000005a 00 01 0001 0001 00000bb9 00000000 0000018bcfe56800 00  00000bb9 01"
+                " 0003 6e6577 0003 6e6577 00000016 00000000 00 0002 746b 0002 6d31 0000 0006 001e"
+                " 00000000 00000000 0000 0001 30 0000 0000 00 00 00000009 00000008 00000007 00000000"));
+    ASSERT_TRUE(spinUntil([&] { return inGroup.frames.size() == 1; })) << "the login answer";
+    RawClient inMain(server.port());
+    ASSERT_TRUE(spinUntil([&] { return server.connectionCount() == 2; }));
+
+    lesson.playRound();
+    ASSERT_TRUE(spinUntil([&] { return inMain.frames.size() >= 21; }));
+    drainEvents();
+    EXPECT_EQ(inGroup.frames.size(), 1) << "nothing of the lesson";
 }
 
 } // namespace
