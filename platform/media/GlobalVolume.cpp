@@ -17,9 +17,10 @@ struct Listeners {
     int nextId = 1;
 };
 
+// Never destroyed: sounds held by other statics remove themselves during exit.
 Listeners& listeners() {
-    static Listeners l;
-    return l;
+    static Listeners* l = new Listeners;
+    return *l;
 }
 } // namespace
 

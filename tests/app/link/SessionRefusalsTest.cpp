@@ -4,6 +4,7 @@
 #include "lib/service/parse/PackModuleType.h"
 #include "support/LinkClient.h"
 #include "support/LogCapture.h"
+#include "support/Pixels.h"
 #include "support/QtPrinters.h"
 #include "support/classroom/ClassroomFrameWriter.h"
 
@@ -99,6 +100,13 @@ TEST_P(ErrorAlertCancel, TappedOnTheScreenDoesWhatTheAlertSays) {
     // The second listed button sits in the left slot.
     const QRect cancel = c.client->itemRect(QStringLiteral("btnGroup1"));
     ASSERT_FALSE(cancel.isEmpty()) << k.name;
+    const QImage shot = c.client->grab();
+    // Drawn above the room: a white button with its dark caption.
+    EXPECT_TRUE(test::pixels::isMostly(shot, cancel, Qt::white, 0.6)) << k.name;
+    EXPECT_TRUE(test::pixels::differsFromBackground(shot, c.client->itemRect(QStringLiteral("btn1")),
+                                                    QColor(Qt::white), 0.1))
+        << k.name;
+    test::pixels::save(shot, QStringLiteral("error-alert-cancel-%1.png").arg(k.code));
     c.client->tapAt(cancel.center());
     test::drainEvents();
 
