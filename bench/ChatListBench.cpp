@@ -179,7 +179,7 @@ public:
     struct Run {
         double longestGapMs = 0;
         double cpuPerMessageMs = 0;
-        double netCpuPerMessageMs = 0; // less what the idle window spends drawing in the same time
+        double netCpuPerMessageMs = 0; // less what the idle client spends in the same time
     };
 
     // count messages from one sender, in batches of `batch` every `everyMs` (one burst when batch >= count).
@@ -228,16 +228,24 @@ public:
         return {on, off};
     }
 
-    // The window with nothing but its animation: its longest frame gap, and its CPU a millisecond.
+    // The window with nothing but its animation: its longest frame gap.
     double idleGap() {
         settle();
         frames.reset();
+        QElapsedTimer t;
+        t.start();
+        spinUntil([&] { return t.elapsed() >= 1000; }, 5000);
+        return double(frames.longest);
+    }
+    // What the joined client spends a millisecond on its own while no message comes (its timers and
+    // whatever they draw), so a delivery's CPU can be given less it.
+    void idleCpu() {
+        settle();
         const double cpu0 = threadCpuMs();
         QElapsedTimer t;
         t.start();
         spinUntil([&] { return t.elapsed() >= 2000; }, 5000);
         idleCpuPerMs = (threadCpuMs() - cpu0) / double(t.elapsed());
-        return double(frames.longest);
     }
 
     // What the store's records hold: the record and its texts.
@@ -286,11 +294,16 @@ int main(int argc, char** argv) {
     const double idle = bench.idleGap();
     std::fprintf(stderr, "idle window, animated: longest frame gap %.0f ms\n", idle);
     bench.animate(false);
+    bench.idleCpu();
+    std::fprintf(stderr, "idle client, not animated: %.3f ms GUI-thread CPU a millisecond\n",
+                 bench.idleCpuPerMs);
 
     const auto magic = bench.deliver(3000, 3000, 0, OWN_ID, 1, shortText);
-    std::fprintf(stderr,
-                 "reference, 3000 magic smileys in one burst (stored, never listed): %.3f ms CPU a message\n",
-                 magic.cpuPerMessageMs);
+    std::fprintf(
+        stderr,
+        "reference, 3000 magic smileys in one burst (stored, never listed): %.3f ms CPU a message, %.3f ms "
+        "less the idle client\n",
+        magic.cpuPerMessageMs, magic.netCpuPerMessageMs);
 
     const double rss1 = residentMb();
     bench.deliver(20, 20, 0, TEACHER_ID, 0, shortText); // the list's 20 rows, drawn
@@ -303,9 +316,9 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "3000 messages in one burst: longest frame gap %.0f ms (%.1f x idle), %.3f ms GUI-thread CPU a "
-        "message (%.2f x the reference)\n",
+        "message (%.2f x the reference), %.3f ms less the idle client\n",
         burstFrames.longestGapMs, burstFrames.longestGapMs / std::max(1.0, idle), burst.cpuPerMessageMs,
-        burst.cpuPerMessageMs / std::max(1e-6, magic.cpuPerMessageMs));
+        burst.cpuPerMessageMs / std::max(1e-6, magic.cpuPerMessageMs), burst.netCpuPerMessageMs);
     std::fprintf(
         stderr,
         "  resident: %.1f MB with an empty list, %.1f MB with its first 20 rows (%+.1f MB), %.1f MB after "
@@ -319,8 +332,8 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "3000 messages in batches of 100 every 150 ms: longest frame gap %.0f ms, %.3f ms GUI-thread CPU "
-        "a message\n",
-        batchFrames.longestGapMs, batches.cpuPerMessageMs);
+        "a message, %.3f ms less the idle client\n",
+        batchFrames.longestGapMs, batches.cpuPerMessageMs, batches.netCpuPerMessageMs);
 
     std::vector<double> ons, offs;
     for (int i = 0; i < 3; ++i) {
