@@ -26,13 +26,16 @@
 #include "support/media/FakeMediaDevices.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <malloc.h>
 #include <vector>
 
@@ -99,6 +102,20 @@ struct FrameClock {
     }
 };
 
+// Runs the event loop until the condition holds, sleeping in it between looks (a busy loop would be
+// counted as the client's CPU).
+bool waitUntil(const std::function<bool()>& condition, int guardMs = 10000) {
+    QElapsedTimer guard;
+    guard.start();
+    while (!condition()) {
+        if (guard.elapsed() > guardMs) return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -138,11 +155,11 @@ public:
                 .arg(OWN_ID)
                 .arg(server.port());
         client->context().injector().getInstance<platform::Invocation>()->invoke({url});
-        if (!spinUntil([&] { return media->connections.size() >= 2; })) return false;
+        if (!waitUntil([&] { return media->connections.size() >= 2; })) return false;
         for (auto* c : media->connections)
             c->emitStatus(platform::media::ConnectionStatus::Succeeded);
         auto* waiting = client->findView<app::WaitingView>();
-        if (!waiting || !spinUntil([&] { return !waiting->isVisible(); })) return false;
+        if (!waiting || !waitUntil([&] { return !waiting->isVisible(); })) return false;
         // Something that moves, so the window draws every frame it can.
         QQmlComponent spinner(&client->engine);
         spinner.setData(
@@ -165,15 +182,14 @@ public:
 
     // Until the last message sent is stored and a few more frames have been drawn.
     bool arrived(qint64 lastStamp) {
-        const bool ok = spinUntil(
+        const bool ok = waitUntil(
             [&] { return !store().isEmpty() && qint64(store().last()->timeStamp) == lastStamp; }, 600'000);
         settle();
         return ok;
     }
     void settle() {
         const int until = frames.frames + 5;
-        spinUntil([&] { return frames.frames >= until; }, 300);
-        drainEvents();
+        waitUntil([&] { return frames.frames >= until; }, 300);
     }
 
     struct Run {
@@ -199,7 +215,7 @@ public:
         QElapsedTimer wall;
         wall.start();
         for (int i = 0; i < chunks.size(); ++i) {
-            if (i > 0) spinUntil([&] { return wall.elapsed() >= qint64(i) * everyMs; }, 60'000);
+            if (i > 0) waitUntil([&] { return wall.elapsed() >= qint64(i) * everyMs; }, 60'000);
             server.send(chunks[i]);
         }
         Run run;
@@ -220,7 +236,7 @@ public:
             t.start();
             client->context().bus().dispatchEvent(
                 lib::ChatToolBarViewEvent(lib::ChatToolBarViewEvent::CLICK_SEARCHBTN, on));
-            spinUntil([&] { return frames.frames > before; }, 600'000);
+            waitUntil([&] { return frames.frames > before; }, 600'000);
             return double(t.nsecsElapsed()) / 1e6;
         };
         const double on = once(true);
@@ -234,7 +250,7 @@ public:
         frames.reset();
         QElapsedTimer t;
         t.start();
-        spinUntil([&] { return t.elapsed() >= 1000; }, 5000);
+        waitUntil([&] { return t.elapsed() >= 1000; }, 5000);
         return double(frames.longest);
     }
     // What the joined client spends a millisecond on its own while no message comes (its timers and
@@ -244,7 +260,7 @@ public:
         const double cpu0 = threadCpuMs();
         QElapsedTimer t;
         t.start();
-        spinUntil([&] { return t.elapsed() >= 2000; }, 5000);
+        waitUntil([&] { return t.elapsed() >= 2000; }, 5000);
         idleCpuPerMs = (threadCpuMs() - cpu0) / double(t.elapsed());
     }
 
