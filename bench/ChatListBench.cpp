@@ -2,9 +2,10 @@
 // to the scripted classroom server on 127.0.0.1: 3,000 messages in one burst, then 3,000 in batches
 // of 100 every 150 ms; then the teacher-only toggle on and off with the store full, of short and of
 // 4,000-character messages. The figures go to standard error (the client logs to standard output).
-// A small animation keeps the window drawing, so the longest gap between
-// two frames is how long the screen froze. References of the same run: the idle window's longest
-// frame gap, and 3,000 magic smileys (the same receive road, stored but never shown in the list).
+// Each delivery runs twice: with a small animation that keeps the window drawing, so the longest gap
+// between two frames is how long the screen froze, and without it for the GUI thread's CPU. References of the
+// same run: the idle window's longest frame gap, and 3,000 magic smileys (the same receive road, stored but
+// never shown in the list).
 //   CHAT_BENCH_LONG=N sends N long messages instead of 3,000 (the old list needs minutes for them).
 #include "app/view/MainRoomView.h"
 #include "app/view/WaitingView.h"
@@ -25,13 +26,16 @@
 #include "support/media/FakeMediaDevices.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <malloc.h>
 #include <vector>
 
@@ -98,6 +102,20 @@ struct FrameClock {
     }
 };
 
+// Runs the event loop until the condition holds, sleeping in it between looks (a busy loop would be
+// counted as the client's CPU).
+bool waitUntil(const std::function<bool()>& condition, int guardMs = 10000) {
+    QElapsedTimer guard;
+    guard.start();
+    while (!condition()) {
+        if (guard.elapsed() > guardMs) return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -137,18 +155,20 @@ public:
                 .arg(OWN_ID)
                 .arg(server.port());
         client->context().injector().getInstance<platform::Invocation>()->invoke({url});
-        if (!spinUntil([&] { return media->connections.size() >= 2; })) return false;
+        if (!waitUntil([&] { return media->connections.size() >= 2; })) return false;
         for (auto* c : media->connections)
             c->emitStatus(platform::media::ConnectionStatus::Succeeded);
         auto* waiting = client->findView<app::WaitingView>();
-        if (!waiting || !spinUntil([&] { return !waiting->isVisible(); })) return false;
+        if (!waiting || !waitUntil([&] { return !waiting->isVisible(); })) return false;
         // Something that moves, so the window draws every frame it can.
         QQmlComponent spinner(&client->engine);
         spinner.setData(
-            "import QtQuick\nRectangle { width: 6; height: 6; color: 'red'\n"
-            "NumberAnimation on x { from: 0; to: 200; duration: 1000; loops: Animation.Infinite } }",
+            "import QtQuick\nRectangle { id: r; width: 6; height: 6; color: 'red'; property bool animating: "
+            "false\nNumberAnimation on x { running: r.animating; from: 0; to: 200; duration: 1000; loops: "
+            "Animation.Infinite } }",
             QUrl());
         auto* item = qobject_cast<QQuickItem*>(spinner.create());
+        spinner_ = item;
         if (!item) return false;
         item->setParentItem(client->window.contentItem());
         item->setZ(1000);
@@ -162,19 +182,20 @@ public:
 
     // Until the last message sent is stored and a few more frames have been drawn.
     bool arrived(qint64 lastStamp) {
-        const bool ok = spinUntil(
+        const bool ok = waitUntil(
             [&] { return !store().isEmpty() && qint64(store().last()->timeStamp) == lastStamp; }, 600'000);
         settle();
         return ok;
     }
     void settle() {
         const int until = frames.frames + 5;
-        spinUntil([&] { return frames.frames >= until; }, 5000);
+        waitUntil([&] { return frames.frames >= until; }, 300);
     }
 
     struct Run {
         double longestGapMs = 0;
         double cpuPerMessageMs = 0;
+        double netCpuPerMessageMs = 0; // less what the idle client spends in the same time
     };
 
     // count messages from one sender, in batches of `batch` every `everyMs` (one burst when batch >= count).
@@ -194,12 +215,14 @@ public:
         QElapsedTimer wall;
         wall.start();
         for (int i = 0; i < chunks.size(); ++i) {
-            if (i > 0) spinUntil([&] { return wall.elapsed() >= qint64(i) * everyMs; }, 60'000);
+            if (i > 0) waitUntil([&] { return wall.elapsed() >= qint64(i) * everyMs; }, 60'000);
             server.send(chunks[i]);
         }
         Run run;
         if (!arrived(last)) std::fprintf(stderr, "  (not all of them arrived)\n");
-        run.cpuPerMessageMs = (threadCpuMs() - cpu0) / count;
+        const double cpu = threadCpuMs() - cpu0;
+        run.cpuPerMessageMs = cpu / count;
+        run.netCpuPerMessageMs = std::max(0.0, cpu - idleCpuPerMs * double(wall.elapsed())) / count;
         run.longestGapMs = double(frames.longest);
         return run;
     }
@@ -213,7 +236,7 @@ public:
             t.start();
             client->context().bus().dispatchEvent(
                 lib::ChatToolBarViewEvent(lib::ChatToolBarViewEvent::CLICK_SEARCHBTN, on));
-            spinUntil([&] { return frames.frames > before; }, 600'000);
+            waitUntil([&] { return frames.frames > before; }, 600'000);
             return double(t.nsecsElapsed()) / 1e6;
         };
         const double on = once(true);
@@ -221,13 +244,24 @@ public:
         return {on, off};
     }
 
+    // The window with nothing but its animation: its longest frame gap.
     double idleGap() {
         settle();
         frames.reset();
         QElapsedTimer t;
         t.start();
-        spinUntil([&] { return t.elapsed() >= 1000; }, 5000);
+        waitUntil([&] { return t.elapsed() >= 1000; }, 5000);
         return double(frames.longest);
+    }
+    // What the joined client spends a millisecond on its own while no message comes (its timers and
+    // whatever they draw), so a delivery's CPU can be given less it.
+    void idleCpu() {
+        settle();
+        const double cpu0 = threadCpuMs();
+        QElapsedTimer t;
+        t.start();
+        waitUntil([&] { return t.elapsed() >= 2000; }, 5000);
+        idleCpuPerMs = (threadCpuMs() - cpu0) / double(t.elapsed());
     }
 
     // What the store's records hold: the record and its texts.
@@ -246,6 +280,15 @@ public:
     std::unique_ptr<ClientHarness> client;
     FrameClock frames;
     qint64 stamp_ = 1'700'000'000'000;
+    double idleCpuPerMs = 0;
+    QQuickItem* spinner_ = nullptr;
+
+    // Offscreen there is no display to wait for: a running animation draws as fast as the thread can,
+    // so frame gaps are measured with it running and CPU with it stopped.
+    void animate(bool on) {
+        if (spinner_) spinner_->setProperty("animating", on);
+        settle();
+    }
 };
 
 } // namespace
@@ -263,33 +306,50 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the client did not join the class\n");
         return 1;
     }
+    bench.animate(true);
     const double idle = bench.idleGap();
-    std::fprintf(stderr, "idle window: longest frame gap %.0f ms\n", idle);
+    std::fprintf(stderr, "idle window, animated: longest frame gap %.0f ms\n", idle);
+    bench.animate(false);
+    bench.idleCpu();
+    std::fprintf(stderr, "idle client, not animated: %.3f ms GUI-thread CPU a millisecond\n",
+                 bench.idleCpuPerMs);
 
-    const double rss0 = residentMb();
     const auto magic = bench.deliver(3000, 3000, 0, OWN_ID, 1, shortText);
-    std::fprintf(stderr,
-                 "reference, 3000 magic smileys in one burst (stored, not listed): longest gap %.0f ms, "
-                 "%.3f ms CPU a message\n",
-                 magic.longestGapMs, magic.cpuPerMessageMs);
+    std::fprintf(
+        stderr,
+        "reference, 3000 magic smileys in one burst (stored, never listed): %.3f ms CPU a message, %.3f ms "
+        "less the idle client\n",
+        magic.cpuPerMessageMs, magic.netCpuPerMessageMs);
 
     const double rss1 = residentMb();
+    bench.deliver(20, 20, 0, TEACHER_ID, 0, shortText); // the list's 20 rows, drawn
+    const double rssRows = residentMb();
     const auto burst = bench.deliver(3000, 3000, 0, TEACHER_ID, 0, shortText);
     const double rss2 = residentMb();
-    std::fprintf(stderr,
-                 "3000 messages in one burst: longest gap %.0f ms (%.1f x idle), %.3f ms CPU a message "
-                 "(%.2f x the reference)\n",
-                 burst.longestGapMs, burst.longestGapMs / std::max(1.0, idle), burst.cpuPerMessageMs,
-                 burst.cpuPerMessageMs / std::max(1e-6, magic.cpuPerMessageMs));
-    std::fprintf(stderr,
-                 "  resident: %.1f MB before the magic burst, %.1f MB before the burst, %.1f MB after "
-                 "(retained %+.1f MB; the store's 3000 records hold about %.1f MB)\n",
-                 rss0, rss1, rss2, rss2 - rss1, bench.storeMb());
+    bench.animate(true);
+    const auto burstFrames = bench.deliver(3000, 3000, 0, TEACHER_ID, 0, shortText);
+    bench.animate(false);
+    std::fprintf(
+        stderr,
+        "3000 messages in one burst: longest frame gap %.0f ms (%.1f x idle), %.3f ms GUI-thread CPU a "
+        "message (%.2f x the reference), %.3f ms less the idle client\n",
+        burstFrames.longestGapMs, burstFrames.longestGapMs / std::max(1.0, idle), burst.cpuPerMessageMs,
+        burst.cpuPerMessageMs / std::max(1e-6, magic.cpuPerMessageMs), burst.netCpuPerMessageMs);
+    std::fprintf(
+        stderr,
+        "  resident: %.1f MB with an empty list, %.1f MB with its first 20 rows (%+.1f MB), %.1f MB after "
+        "the burst (retained %+.1f MB over the 20 rows; the store's 3000 records hold about %.1f MB)\n",
+        rss1, rssRows, rssRows - rss1, rss2, rss2 - rssRows, bench.storeMb());
 
     const auto batches = bench.deliver(3000, 100, 150, TEACHER_ID, 0, shortText);
-    std::fprintf(stderr,
-                 "3000 messages in batches of 100 every 150 ms: longest gap %.0f ms, %.3f ms CPU a message\n",
-                 batches.longestGapMs, batches.cpuPerMessageMs);
+    bench.animate(true);
+    const auto batchFrames = bench.deliver(3000, 100, 150, TEACHER_ID, 0, shortText);
+    bench.animate(false);
+    std::fprintf(
+        stderr,
+        "3000 messages in batches of 100 every 150 ms: longest frame gap %.0f ms, %.3f ms GUI-thread CPU "
+        "a message, %.3f ms less the idle client\n",
+        batchFrames.longestGapMs, batches.cpuPerMessageMs, batches.netCpuPerMessageMs);
 
     std::vector<double> ons, offs;
     for (int i = 0; i < 3; ++i) {

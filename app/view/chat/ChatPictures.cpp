@@ -83,13 +83,25 @@ int ChatPictures::decodedCount() const {
     return decoded_;
 }
 
-QTimer* ChatPictures::clock(int intervalMs) {
+QTimer* ChatPictures::follow(int intervalMs) {
     QTimer*& timer = clocks_[intervalMs];
     if (!timer) {
         timer = new QTimer(this);
         timer->setInterval(intervalMs);
     }
+    if (followers_[intervalMs]++ == 0) timer->start();
     return timer;
+}
+
+void ChatPictures::unfollow(int intervalMs) {
+    auto it = followers_.find(intervalMs);
+    if (it == followers_.end() || *it == 0) return;
+    if (--*it == 0) clocks_.value(intervalMs)->stop(); // nothing animates: nothing is drawn
+}
+
+bool ChatPictures::clockRunning(int intervalMs) const {
+    const QTimer* timer = clocks_.value(intervalMs);
+    return timer && timer->isActive();
 }
 
 void ChatPictures::addProviderTo(QQmlEngine* engine) {

@@ -42,8 +42,11 @@ public:
 
     // How many pictures were decoded so far (each once).
     int decodedCount() const;
-    // One clock per frame interval drives every animated smiley on the screen.
-    QTimer* clock(int intervalMs);
+    // One clock per frame interval drives every animated smiley on the screen; it runs only while
+    // some icon follows it.
+    QTimer* follow(int intervalMs);
+    void unfollow(int intervalMs);
+    bool clockRunning(int intervalMs) const;
 
     static void addProviderTo(QQmlEngine* engine);
 
@@ -55,6 +58,7 @@ private:
     QHash<QString, QImage> pictures_;
     QHash<QString, SmileyFramesPtr> smileys_;
     QHash<int, QTimer*> clocks_;
+    QHash<int, int> followers_;
     int decoded_ = 0;
 };
 

@@ -68,6 +68,7 @@ void ChatSmileyIcon::show(const lib::SmileyVOPtr& smiley, QSizeF size) {
     if (url != iconUrl_ || !looked_) {
         iconUrl_ = url;
         frames_.reset();
+        follow(); // no frames: it stops following the old smiley's clock
         looked_ = false;
         frame_ = 0;
     }
@@ -76,19 +77,22 @@ void ChatSmileyIcon::show(const lib::SmileyVOPtr& smiley, QSizeF size) {
     update();
 }
 
+ChatSmileyIcon::~ChatSmileyIcon() {
+    if (followed_) ChatPictures::instance().unfollow(followed_);
+}
+
 void ChatSmileyIcon::follow() {
     const bool run = isVisible() && window() && frames_ && frames_->frames.size() > 1;
-    if (run && !ticks_) {
-        QTimer* clock = ChatPictures::instance().clock(frames_->intervalMs);
-        ticks_ = connect(clock, &QTimer::timeout, this, [this] {
+    if (run && !followed_) {
+        followed_ = frames_->intervalMs;
+        ticks_ = connect(ChatPictures::instance().follow(followed_), &QTimer::timeout, this, [this] {
             if (!frames_ || frames_->frames.isEmpty()) return;
             frame_ = (frame_ + 1) % int(frames_->frames.size());
             update();
         });
-        if (!clock->isActive()) clock->start();
-    } else if (!run && ticks_) {
+    } else if (!run && followed_) {
         disconnect(ticks_);
-        ticks_ = {};
+        ChatPictures::instance().unfollow(std::exchange(followed_, 0));
     }
 }
 

@@ -20,6 +20,7 @@ class ChatSmileyIcon : public QQuickPaintedItem {
     Q_OBJECT
 public:
     explicit ChatSmileyIcon(QQuickItem* parent = nullptr);
+    ~ChatSmileyIcon() override;
     void show(const lib::SmileyVOPtr& smiley, QSizeF size);
     QString iconUrl() const { return iconUrl_; }
     const SmileyFramesPtr& frames() const { return frames_; }
@@ -36,6 +37,7 @@ private:
     bool looked_ = false;
     int frame_ = 0;
     QMetaObject::Connection ticks_;
+    int followed_ = 0; // the clock's interval while following one
 };
 
 // The text of a chat or system row: received HTML, already reduced to the chat's own markup, laid out

@@ -3,6 +3,8 @@
 #include "app/view/chat/ChatInputViewMediator.h"
 #include "app/view/chat/ChatOutputView.h"
 #include "app/view/chat/ChatOutputViewMediator.h"
+#include "app/view/chat/ChatPictures.h"
+#include "app/view/chat/ChatRowText.h"
 #include "app/view/chat/ChatSmileView.h"
 #include "app/view/richtext/TextInputEvent.h"
 #include "framework/MediatorMap.h"
@@ -14,9 +16,11 @@
 #include "lib/events/RootEvent.h"
 #include "lib/model/UserModel.h"
 #include "lib/model/vo/UserVO.h"
+#include "platform/loader/AssetLocator.h"
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
 #include "support/ShippedTexts.h"
+#include "support/Spin.h"
 
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -447,6 +451,51 @@ TEST_F(ChatBar, TheSayButtonFollowsTheRoleAndTheFlowerTheChatRight) {
     EXPECT_TRUE(bar.rose);
     bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::ROSE_CLICK));
     EXPECT_EQ(heard.count(ChatToolBarViewEvent::CLICK_ROST_BTN), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChatPictures, EachPictureIsDecodedOnceAndSharedAndSmileysAnimateOnlyWhileShown) {
+    platform::AssetLocator::setAssetsDirOverride({});
+    auto& pictures = app::ChatPictures::instance();
+    const app::SmileyFramesPtr frames = pictures.smiley(QStringLiteral("gif100"));
+    ASSERT_TRUE(frames);
+    ASSERT_GE(frames->frames.size(), 2);
+    EXPECT_EQ(pictures.smiley(QStringLiteral("gif100")), frames) << "asked again: the same frames";
+    EXPECT_EQ(frames->frames[0].constBits(), frames->frames[1].constBits())
+        << "a frame named twice is one picture";
+    EXPECT_FALSE(pictures.smiley(QStringLiteral("../../etc/none")));
+
+    // The look's way in: decoded off the GUI thread, and the same picture each time.
+    app::ChatPictureProvider provider;
+    EXPECT_TRUE(provider.flags() & QQuickImageProvider::ForceAsynchronousImageLoading);
+    QSize size;
+    const QImage still = provider.requestImage(QStringLiteral("smile/gif100"), &size, {});
+    ASSERT_FALSE(still.isNull());
+    EXPECT_EQ(provider.requestImage(QStringLiteral("smile/gif100"), &size, {}).cacheKey(), still.cacheKey());
+    EXPECT_EQ(pictures.defaultHead(0).cacheKey(), pictures.defaultHead(0).cacheKey());
+
+    // An icon follows the shared clock only while it is drawn on a screen.
+    QQuickWindow window;
+    window.resize(40, 40);
+    auto smiley = std::make_shared<SmileyVO>();
+    smiley->iconType = SmileyVO::MOVIE_CLIP;
+    smiley->iconUrl = QStringLiteral("gif100");
+    auto* icon = new app::ChatSmileyIcon(window.contentItem());
+    icon->show(smiley, QSizeF(24, 24));
+    window.show();
+    ASSERT_TRUE(spinUntil([&] {
+        window.grabWindow();
+        return pictures.clockRunning(frames->intervalMs);
+    }));
+    icon->setVisible(false);
+    EXPECT_FALSE(pictures.clockRunning(frames->intervalMs)) << "nothing animates: the clock stops";
+    icon->setVisible(true);
+    EXPECT_TRUE(pictures.clockRunning(frames->intervalMs));
+    delete icon;
+    EXPECT_FALSE(pictures.clockRunning(frames->intervalMs));
 }
 
 } // namespace
