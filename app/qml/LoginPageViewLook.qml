@@ -45,8 +45,7 @@ Rectangle {
                 width: 150
                 height: 48
                 radius: 4
-                color: "white"
-                border.color: "#9aa7ae"
+                color: "#dde3e7"
                 Accessible.role: Accessible.Button
                 Accessible.name: look.view.quitLabel
                 Accessible.onPressAction: look.view.quitClicked()

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSize>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -198,4 +199,131 @@ TEST(LinkStartedClient, NeverLoadsTheWebEngineWhileTheLoginPageDoes) {
         << login.all().toStdString();
     EXPECT_FALSE(login.all().contains(QStringLiteral("AA_ShareOpenGLContexts")))
         << "the engine's start-up warning about shared contexts";
+}
+
+namespace {
+
+// The finger's report of one tap, or empty.
+QString tapOf(const Client& client, const QString& name) {
+    const QStringList lines = client.err.split(u'\n').filter(QStringLiteral("finger: tapped ") + name + u' ');
+    return lines.isEmpty() ? QString() : lines.first();
+}
+
+} // namespace
+
+struct ExitRoad {
+    const char* name;
+    bool webLogin;      // a (refusing) web service is configured
+    QString taps;       // what the finger answers, in order
+    QString lastScreen; // what the last tap saw
+};
+
+class ExitRoads : public testing::TestWithParam<ExitRoad> {};
+
+// The media servers refuse, so the media-connection alert leads to the exit.
+TEST_P(ExitRoads, FromTheMediaAlertToTheEndOfTheProcess) {
+    const ExitRoad& c = GetParam();
+    ScriptedClassroomServer server;
+    server.serveClass();
+    ClosedPort media, web;
+    Client client(TAPPED);
+    client.env.insert(QStringLiteral("VEXA_TAPS"), c.taps);
+    client.env.insert(QStringLiteral("VEXA_TAP_READ"), QStringLiteral("depictLabel,loginPageMessage"));
+    if (c.webLogin)
+        client.env.insert(QStringLiteral("VEXA_WEB_BASE"),
+                          QStringLiteral("http://127.0.0.1:%1").arg(web.port()));
+    client.start({link(server.port(), media.port())});
+    ASSERT_TRUE(client.ended(60000)) << c.name << "\n" << client.all().toStdString();
+    EXPECT_EQ(client.status(), 0) << c.name << "\n" << client.all().toStdString();
+    EXPECT_FALSE(tapOf(client, QStringLiteral("btnGroup2")).isEmpty())
+        << c.name << ": the media alert was there";
+    const QString last = tapOf(client, c.taps.split(u',').last());
+    EXPECT_TRUE(last.contains(c.lastScreen)) << c.name << ": " << last.toStdString();
+    EXPECT_EQ(client.out.contains(QStringLiteral("the login page cannot be reached")), c.webLogin) << c.name;
+    EXPECT_EQ(client.all().contains(QStringLiteral("webenginecontext")), c.webLogin)
+        << c.name << ": the engine is loaded only for the login page";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ExitRoads,
+                         testing::Values(ExitRoad{"without a web login the process ends", false, "btnGroup2",
+                                                  "depictLabel=Could not connect"},
+                                         ExitRoad{"the login page cannot be reached: Retry, then Quit", true,
+                                                  "btnGroup2,btnRetry,btnQuit",
+                                                  "loginPageMessage=The login page cannot be reached"}),
+                         [](const testing::TestParamInfo<ExitRoad>& info) {
+                             return info.param.webLogin ? "LoginPage" : "NoLoginPage";
+                         });
+
+TEST(LoginPageFirst, AnUnreachablePageOffersRetryAndQuitAndQuitEndsTheProcess) {
+    ClosedPort web;
+    Client client(TAPPED);
+    client.env.insert(QStringLiteral("VEXA_TAPS"), QStringLiteral("btnQuit"));
+    client.env.insert(QStringLiteral("VEXA_TAP_READ"), QStringLiteral("loginPageMessage,btnRetry"));
+    client.env.insert(QStringLiteral("VEXA_WEB_BASE"), QStringLiteral("http://127.0.0.1:%1").arg(web.port()));
+    client.start({QStringLiteral("--login")});
+    ASSERT_TRUE(client.ended(60000)) << client.all().toStdString();
+    EXPECT_EQ(client.status(), 0);
+    const QString quit = tapOf(client, QStringLiteral("btnQuit"));
+    EXPECT_TRUE(quit.contains(QStringLiteral("loginPageMessage="))) << quit.toStdString();
+    EXPECT_TRUE(client.out.contains(QStringLiteral("the login page cannot be reached")));
+    EXPECT_FALSE(client.all().contains(QStringLiteral("AA_ShareOpenGLContexts")));
+    EXPECT_FALSE(client.all().contains(QStringLiteral("called with QCoreApplication object already created")))
+        << "set up before the application object";
+}
+
+TEST(LoginPageFirst, AsRootWithTheSandboxOnItSaysWhatToDoInsteadOfEnding) {
+    if (geteuid() != 0) GTEST_SKIP() << "the web engine refuses only root";
+    ClosedPort web;
+    Client client(TAPPED);
+    client.env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    client.env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
+    client.env.insert(QStringLiteral("VEXA_TAPS"), QStringLiteral("btnQuit"));
+    client.env.insert(QStringLiteral("VEXA_WEB_BASE"), QStringLiteral("http://127.0.0.1:%1").arg(web.port()));
+    client.start({QStringLiteral("--login")});
+    ASSERT_TRUE(client.ended(60000)) << client.all().toStdString();
+    EXPECT_EQ(client.status(), 0) << "ended by its Quit button, not by the engine";
+    const QStringList said = client.out.split(u'\n').filter(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX=1"));
+    ASSERT_EQ(said.size(), 1) << client.all().toStdString();
+    EXPECT_TRUE(said.first().contains(QStringLiteral("as root"))) << said.first().toStdString();
+    EXPECT_FALSE(tapOf(client, QStringLiteral("btnQuit")).isEmpty());
+}
+
+// The window's size as the client's stage line reports it.
+static QSize stageOf(const Client& client) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(
+            QStringLiteral(R"(applicationCompleteHandler[\s\S]*?stage=\[object Stage (\d+)x(\d+)\])"))
+            .match(client.out);
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+TEST(Window, OpensAtAPhoneShapeInsideTheScreen) {
+    struct Case {
+        const char* name;
+        QString platform;
+        QSize screen;
+    };
+    QList<Case> cases = {{"the offscreen screen (800 x 800)", QStringLiteral("offscreen"), {800, 800}}};
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (!xvfb.isEmpty()) cases.append({"a 1366 x 768 screen", QStringLiteral("xcb"), {1366, 768}});
+    for (const Case& c : cases) {
+        Client client(c.platform == QLatin1String("xcb") ? xvfb : TAPPED);
+        client.env.insert(QStringLiteral("QT_QPA_PLATFORM"), c.platform);
+        client.env.insert(QStringLiteral("VEXA_TAPS"), QStringLiteral("btnGroup2"));
+        QStringList arguments = {QStringLiteral("vexaapp://garbage")};
+        if (c.platform == QLatin1String("xcb"))
+            arguments =
+                QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
+                            QStringLiteral("-screen 0 %1x%2x24").arg(c.screen.width()).arg(c.screen.height()),
+                            TAPPED} +
+                arguments;
+        client.start(arguments);
+        ASSERT_TRUE(client.ended(60000)) << c.name << "\n" << client.all().toStdString();
+        const QSize stage = stageOf(client);
+        ASSERT_TRUE(stage.isValid()) << c.name << "\n" << client.out.toStdString();
+        EXPECT_LE(stage.width(), qMin(540, c.screen.width())) << c.name;
+        EXPECT_LE(stage.height(), qMin(960, c.screen.height())) << c.name;
+        EXPECT_NEAR(double(stage.width()) / stage.height(), 9.0 / 16.0, 0.01) << c.name;
+        EXPECT_GE(stage.height(), qMin(960, c.screen.height()) - 40) << c.name << ": as large as fits";
+    }
 }
