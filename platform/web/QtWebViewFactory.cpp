@@ -129,7 +129,6 @@ std::unique_ptr<IWebView> QtWebViewFactory::create(QQuickWindow* stage) {
 bool QtWebViewFactory::prepareEngine() {
     if (!refusalReason().isEmpty()) return false;
     QLibrary library(QStringLiteral("Qt6WebView"), 6);
-    library.setLoadHints(QLibrary::ExportExternalSymbolsHint);
     if (library.load()) return true;
     LogSink::error(QStringLiteral("web view library not loaded: ") + library.errorString());
     return false;
