@@ -2,6 +2,7 @@
 #include "app/Mobile.h"
 #include "app/controller/login/OpenLoginPageCommand.h"
 #include "app/model/IWebModel.h"
+#include "app/view/LoadingView.h"
 #include "framework/View.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/utils/LanguageUtil.h"
@@ -27,6 +28,13 @@ void LoginPageMediator::onRegister() {
     });
     addViewListener(ILoginPageView::QUIT_CLICKED,
                     [this](const fw::Event&) { inject<platform::ApplicationQuit>()->quit(); });
+    // A newer client is announced: the start screen below offers it, so this screen steps aside.
+    addContextListener(LoginEvent::LOGIN_WEB_INFO, [this](const fw::Event&) {
+        fw::View* item = viewItem();
+        if (!item) return;
+        for (QQuickItem* screen : inject<Mobile>()->contentGroup()->childItems())
+            if (qobject_cast<LoadingView*>(screen)) item->setVisible(false);
+    });
     addContextListener(LoginEvent::LOGIN_WEB_COMPLETE, [this](const fw::Event&) {
         if (fw::View* item = viewItem()) {
             inject<Mobile>()->removeView(item);

@@ -354,6 +354,15 @@ TEST_F(LoginRoad, AnAnsweringPageIsNotGivenUpAndItsLoginTakesItsScreenAway) {
     auto* screen = client->findView<app::LoginPageView>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->unreachable()) << "a shown page is not given up";
+    EXPECT_TRUE(client->itemRect(QStringLiteral("btnUpdate")).isEmpty());
+    page->finishLoad(QUrl(base + "/app/home.do"),
+                     R"({"action":"update","msg":"new","url":"https://example.org/get"})");
+    const QImage offered = client->grab(); // laid out, then measured
+    const QRect update = client->itemRect(QStringLiteral("btnUpdate"));
+    ASSERT_FALSE(update.isEmpty());
+    EXPECT_FALSE(test::pixels::save(offered, QStringLiteral("login-page-update-offer.png")).isEmpty());
+    EXPECT_TRUE(test::pixels::isMostly(offered, update, QColor("#2b7de9"), 0.6))
+        << "the start screen's update offer is not hidden under the login page's screen";
     page->finishLoad(QUrl(base + "/app/home.do"), loginTitle());
     test::drainEvents();
     EXPECT_EQ(client->findView<app::LoginPageView>(), nullptr) << "the session's waiting screen takes over";
