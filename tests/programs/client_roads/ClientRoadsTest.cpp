@@ -118,6 +118,7 @@ struct RefusedLink {
     QString link;
     QString logged; // in the one log line
     QString shown;  // in the alert's text
+    friend void PrintTo(const RefusedLink& c, std::ostream* os) { *os << c.name; }
 };
 
 class RefusedLinks : public testing::TestWithParam<RefusedLink> {};
@@ -216,6 +217,7 @@ struct ExitRoad {
     bool webLogin;      // a (refusing) web service is configured
     QString taps;       // what the finger answers, in order
     QString lastScreen; // what the last tap saw
+    friend void PrintTo(const ExitRoad& c, std::ostream* os) { *os << c.name; }
 };
 
 class ExitRoads : public testing::TestWithParam<ExitRoad> {};
