@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <algorithm>
 
 // The looks' module (Vexa.Looks) registers the view types from a static object of this library;
 // naming its registration function keeps the linker from dropping that object.
@@ -60,6 +61,14 @@ Mobile::~Mobile() {
     for (QQuickItem* child : childItems())
         if (child != skin_ && child != popUpLayer_ && child != screenTaps_) delete child;
     context_.reset();
+}
+
+QSize Mobile::phoneStageSize(const QSize& available) {
+    constexpr int maxWidth = 540, maxHeight = 960;
+    int height = maxHeight;
+    if (available.height() > 0) height = std::min(height, available.height());
+    if (available.width() > 0) height = std::min(height, available.width() * 16 / 9);
+    return {height * 9 / 16, height};
 }
 
 QString Mobile::stageText() const {

@@ -4,6 +4,7 @@
 #include "app/skin/SkinApplication.h"
 
 #include <QQuickItem>
+#include <QSize>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,10 @@ public:
 
     explicit Mobile(QQuickWindow* stage, Overrides overrides = {});
     ~Mobile() override;
+
+    // The window of a desktop client: a phone held upright (9:16), as large as fits the screen's
+    // available area and at most 540 x 960 logical pixels. An empty area gives the largest.
+    static QSize phoneStageSize(const QSize& available);
 
     void creationComplete();
     void applicationComplete();

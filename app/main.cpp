@@ -1,55 +1,120 @@
 #include "app/Mobile.h"
 #include "app/controller/TC4MBContext.h"
+#include "app/controller/login/RefuseInvocationCommand.h"
+#include "app/utils/InvocationUrl.h"
+#include "framework/CommandMap.h"
 #include "framework/View.h"
+#include "lib/events/LoginEvent.h"
 #include "platform/Invocation.h"
+#include "platform/InvocationOptions.h"
 #include "platform/LogSink.h"
 #include "platform/loader/AssetLocator.h"
+#include "platform/media/FfmpegLog.h"
+#include "platform/web/QtWebViewFactory.h"
 
 #include "framework/Application.h"
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
-#include <QtWebView>
+#include <cstdio>
+
+namespace {
+
+QStringList argumentList(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+void setIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("vexa-client"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Vexa"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vexa.app"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEXA_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vexa Classroom"));
+    // The installed desktop entry is com.vexa.client.desktop; the window's app id follows it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vexa.client"));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    using namespace vexa;
+    setIdentity();
+    const platform::InvocationOptions options = platform::InvocationOptions::parse(argumentList(argc, argv));
+    const QString program = QString::fromLocal8Bit(argc > 0 ? argv[0] : "vexa-client");
+    if (options.help) {
+        std::fputs(qPrintable(platform::InvocationOptions::helpText(program)), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\nTry \"%s --help\".\n", qPrintable(program), qPrintable(options.error),
+                     qPrintable(program));
+        return 2;
+    }
+
     // Qt 6.4's FFmpeg media backend loses HLS durations; the GStreamer one plays the shared files.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    // Qt's own messages take the client's line format and its redaction from the first line on.
-    vexa::platform::LogSink::installMessageHandler();
-    // The web view's engine must be set up before the application object exists.
-    QtWebView::initialize();
-    vexa::fw::Application app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    // "--assets DIR" points the client at another assets folder; what is left is the invocation.
-    if (int at = arguments.indexOf(QStringLiteral("--assets")); at >= 0 && at + 1 < arguments.size()) {
-        qputenv("VEXA_ASSETS", arguments.at(at + 1).toLocal8Bit());
-        arguments.remove(at, 2);
-    }
-    vexa::platform::LogSink::log(QStringLiteral("assets folder ") +
-                                 vexa::platform::AssetLocator::assetsDir());
+    // Qt's own messages and FFmpeg's take the client's line format and its redaction from the first
+    // line on.
+    platform::LogSink::installMessageHandler();
+    platform::media::installFfmpegLog();
+    if (!options.assetsDir.isEmpty()) qputenv("VEXA_ASSETS", options.assetsDir.toLocal8Bit());
+    // The web engine draws with contexts shared with the windows' own; asked for before the
+    // application object, it starts without a warning also when it is loaded later, at an exit.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Only a client that opens on the login page sets the web engine up now; a class link never
+    // loads it.
+    const bool loginPageFirst = options.link.isEmpty();
+    if (loginPageFirst) platform::QtWebViewFactory::prepareEngine();
+
+    fw::Application app(argc, argv);
+    platform::LogSink::log(QStringLiteral("assets folder ") + platform::AssetLocator::assetsDir());
 
     QQmlEngine engine;
-    vexa::fw::View::setQmlEngine(&engine);
+    fw::View::setQmlEngine(&engine);
 
-    // On a desktop the window opens at the stage size of a phone held upright, in the middle of the
-    // screen; the content follows the window when it is resized.
+    // On a desktop the window opens at the shape of a phone held upright, fitted inside the screen
+    // and centred on it; the content follows the window when it is resized.
     QQuickWindow window;
-    window.resize(540, 960);
     if (const QScreen* screen = window.screen()) {
-        QRect frame(QPoint(), window.size());
-        frame.moveCenter(screen->availableGeometry().center());
-        window.setPosition(frame.topLeft());
+        const QRect available = screen->availableGeometry();
+        QRect frame(QPoint(), app::Mobile::phoneStageSize(available.size()));
+        frame.moveCenter(available.center());
+        window.setGeometry(frame);
+    } else {
+        window.resize(app::Mobile::phoneStageSize({}));
     }
     window.setTitle(QStringLiteral("Vexa Classroom"));
 
-    vexa::app::Mobile root(&window);
+    app::Mobile root(&window);
     root.creationComplete();
     window.show();
+    bool refused = false;
     QTimer::singleShot(0, &root, [&] {
         root.applicationComplete();
+        app::TC4MBContext& context = *root.context();
+        // A link that cannot be used is refused before anything connects.
+        if (!loginPageFirst && !app::InvocationUrl::check(options.link).ok()) {
+            refused = true;
+            const lib::LoginEvent refusal(app::RefuseInvocationCommand::REFUSED,
+                                          {{QStringLiteral("link"), options.link}});
+            context.commandMap().execute<app::RefuseInvocationCommand>(&refusal);
+            return;
+        }
         // The invocation is held until the login check listens for it.
-        root.context()->injector().getInstance<vexa::platform::Invocation>()->invoke(arguments);
+        context.injector().getInstance<platform::Invocation>()->invoke(
+            loginPageFirst ? QStringList() : QStringList{options.link});
     });
-    return app.exec();
+    const int status = app.exec();
+    // A refused link ends as a failure however its window was closed.
+    return refused && status == 0 ? app::RefuseInvocationCommand::EXIT_STATUS : status;
 }

@@ -19,6 +19,8 @@ public:
     void setListener(Listener listener);
     void clearListener() { listener_ = nullptr; }
     bool hasListener() const { return bool(listener_); }
+    // Whether the client was started with an argument (a class link) rather than for the login page.
+    bool carriedArgument() const { return invoked_ && !argument_.isEmpty(); }
 
 private:
     void deliver();

@@ -5,6 +5,8 @@
 #include "app/view/FileViewMediator.h"
 #include "app/view/LoadingMediator.h"
 #include "app/view/LoadingView.h"
+#include "app/view/LoginPageMediator.h"
+#include "app/view/LoginPageView.h"
 #include "app/view/MainRoomMediator.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/MarqueeSpMediator.h"
@@ -35,6 +37,7 @@ namespace vexa::app {
 // View and mediator pairs, in table order.
 void BootstrapViewMediator::run(fw::MediatorMap& map) {
     map.mapView<LoadingView, LoadingMediator>();
+    map.mapView<LoginPageView, LoginPageMediator>();
     map.mapView<WaitingView, WaitingMediator>();
     map.mapView<TopView, TopViewMediator>();
     map.mapView<MainRoomView, MainRoomMediator>();

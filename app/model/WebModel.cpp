@@ -2,6 +2,7 @@
 #include "app/utils/AppSettings.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/utils/Logger.h"
+#include "platform/ITimerService.h"
 #include "platform/device/DeviceInfo.h"
 
 #include <QCoreApplication>
@@ -26,11 +27,13 @@ void WebModel::init(QQuickWindow* stage) {
     if (webView_) {
         // The old page may be the one whose notice is running now: let it go on the next turn.
         webView_->onPageLoaded = nullptr;
+        webView_->onLoadFailed = nullptr;
         std::shared_ptr<platform::IWebView> old(std::move(webView_));
         QTimer::singleShot(0, QCoreApplication::instance(), [old] {});
     }
     webView_ = inject<platform::IWebViewFactory>()->create(stage);
     webView_->onPageLoaded = [this] { pageLoaded(); };
+    webView_->onLoadFailed = [this](const QString& reason) { unreachable(reason); };
     if (stage && stage->screen()) {
         orientation_ = QObject::connect(stage->screen(), &QScreen::orientationChanged, stage,
                                         [this](Qt::ScreenOrientation o) { updateViewport(o); });
@@ -38,7 +41,26 @@ void WebModel::init(QQuickWindow* stage) {
 }
 
 void WebModel::load(const QString& url) {
-    if (webView_) webView_->load(QUrl(url));
+    if (!webView_) return;
+    stopWaiting();
+    waiting_ = inject<platform::ITimerService>()->setTimeout(UNREACHABLE_AFTER_MS, [this] {
+        waiting_ = 0;
+        unreachable(QStringLiteral("no answer within %1 s").arg(UNREACHABLE_AFTER_MS / 1000));
+    });
+    webView_->load(QUrl(url));
+}
+
+void WebModel::stopWaiting() {
+    if (waiting_) inject<platform::ITimerService>()->clear(waiting_);
+    waiting_ = 0;
+}
+
+void WebModel::unreachable(const QString& reason) {
+    stopWaiting();
+    // Only the page being waited for: a failed navigation after it showed itself is the page's own.
+    if (webView_ && webView_->onStage()) return;
+    Logger::error(QStringLiteral("WebModel"), QStringLiteral("the login page cannot be reached: ") + reason);
+    dispatch(LoginEvent(WEBPAGE_UNREACHABLE));
 }
 
 void WebModel::updateViewport(Qt::ScreenOrientation orientation) {
@@ -81,6 +103,11 @@ void WebModel::pageLoaded() {
         return;
     }
     const QString action = message.value(QStringLiteral("action")).toString();
+    // The service has answered: the page is reached, whatever it asks.
+    if (QStringList{QStringLiteral("init"), QStringLiteral("back"), QStringLiteral("update"),
+                    QStringLiteral("login")}
+            .contains(action))
+        stopWaiting();
     if (action == QLatin1String("init") || action == QLatin1String("back")) {
         webView_->setOnStage(true);
         if (stage_) webView_->setViewport(QRect(0, 0, stage_->width(), stage_->height()));

@@ -28,11 +28,14 @@ private:
     void pageLoaded();
     bool fromWebService(const QUrl& url) const;
     void stopFollowingOrientation();
+    void stopWaiting();
+    void unreachable(const QString& reason);
 
     std::unique_ptr<platform::IWebView> webView_;
     QPointer<QQuickWindow> stage_;
     QMetaObject::Connection orientation_;
     QUrl serviceBase_;
+    int waiting_ = 0; // the timer that gives the page up
 };
 
 } // namespace vexa::app

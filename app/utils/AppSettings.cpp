@@ -13,6 +13,10 @@ QString AppSettings::webServiceBase() {
     return setting("VEXA_WEB_BASE", "https://classroom.vexa.app");
 }
 
+bool AppSettings::webLoginConfigured() {
+    return !qEnvironmentVariable("VEXA_WEB_BASE").isEmpty();
+}
+
 QString AppSettings::probeUrl() {
     // No probe address by default: the platform's network information answers instead.
     return qEnvironmentVariable("VEXA_PROBE_URL");

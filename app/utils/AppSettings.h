@@ -9,6 +9,9 @@ namespace vexa::app {
 // be set from the environment, so a local classroom or a test points them at its own peers.
 struct AppSettings {
     static QString webServiceBase();
+    // Whether a web service is set for this client; a client started from a class link without one
+    // has no login page to go back to.
+    static bool webLoginConfigured();
     static QString probeUrl();
 };
 

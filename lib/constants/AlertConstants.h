@@ -11,6 +11,9 @@ public:
     static constexpr int OK_AGREE = 8;
     static constexpr int REFUSE = 16;
     static constexpr int NO_BUTTON = 32;
+    // The given-up link's two ways on: a new connection, or the exit.
+    static constexpr int BUTTON_REJOIN = 64;
+    static constexpr int BUTTON_LEAVE = 128;
 
     static constexpr int OPEN_SHIPING = 8;
     static constexpr int SIGN_OUT = 16;
@@ -33,6 +36,10 @@ public:
             return 11;
         case NO_BUTTON:
             return 23;
+        case BUTTON_REJOIN:
+            return 480106;
+        case BUTTON_LEAVE:
+            return 480107;
         default:
             return 0;
         }

@@ -27,6 +27,8 @@ public:
 
     // Called after every completed page load, the first and every later navigation.
     std::function<void()> onPageLoaded;
+    // Called when a load fails (no answer, refused, a network error), with the engine's reason.
+    std::function<void(const QString& reason)> onLoadFailed;
 };
 
 class IWebViewFactory {

@@ -13,6 +13,13 @@ public:
     explicit QtWebViewFactory(QQmlEngine* engine)
         : engine_(engine) {}
     std::unique_ptr<IWebView> create(QQuickWindow* stage) override;
+    // Why the web engine would refuse to start in this process, as one line that says what to do;
+    // empty when it can start. It refuses to run as root with its sandbox on.
+    static QString refusalReason();
+    // Loads Qt WebView's library ahead of the application object, where the web engine wants to be
+    // set up; without it the engine sets itself up when the page is first made, with a warning.
+    // Qt WebView is never linked into the client: its library starts the engine when it is loaded.
+    static bool prepareEngine();
 
 private:
     QQmlEngine* engine_;

@@ -24,6 +24,10 @@ public:
         if (onPageLoaded) onPageLoaded();
     }
 
+    void failLoad(const QString& reason) {
+        if (onLoadFailed) onLoadFailed(reason);
+    }
+
     QList<QUrl> loaded;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/controller/login/ExitCommand.h"
 #include "app/controller/login/OpenLoginPageCommand.h"
+#include "app/utils/AppSettings.h"
 #include "framework/CommandMap.h"
 #include "lib/events/LogoutEvent.h"
 #include "lib/events/VideoViewEvent.h"
@@ -14,6 +15,8 @@
 #include "lib/paint/PaintModel.h"
 #include "lib/service/socket/ISocketService.h"
 #include "lib/service/stream/IStreamService.h"
+#include "platform/ApplicationQuit.h"
+#include "platform/Invocation.h"
 
 namespace vexa::app {
 
@@ -50,6 +53,12 @@ void ExitCommand::execute() {
     users->setInstructor(nullptr);
     users->setUserself(nullptr);
 
+    // A client started from a class link goes back to where it came from: the login page when one
+    // is configured, else the process ends.
+    if (inject<platform::Invocation>()->carriedArgument() && !AppSettings::webLoginConfigured()) {
+        inject<platform::ApplicationQuit>()->quit();
+        return;
+    }
     commandMap().execute<OpenLoginPageCommand>();
 }
 

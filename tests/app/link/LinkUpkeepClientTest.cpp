@@ -76,7 +76,7 @@ TEST(LinkUpkeepClient, ThreeFailedAttemptsGiveUpWithTheServerDownAlertAboveEvery
     }
     ASSERT_TRUE(spinUntil([&] { return c->alerts() == 1; }));
     const auto* alert = c->lastAlert();
-    EXPECT_EQ(alert->vo->title, "掉线了:(");
+    EXPECT_EQ(alert->vo->title, "连接已断开") << "its own title, not the ticker's";
     EXPECT_EQ(alert->vo->depictStr, lib::LanguageUtil::getInstance().getText(111111));
     EXPECT_EQ(alert->vo->type, 32);
     EXPECT_EQ(lib::SoundManager::getInstance().getGlobalVolume(), 0) << "sound muted";

@@ -3,6 +3,7 @@
 #include "app/model/IWebModel.h"
 #include "app/utils/AppSettings.h"
 #include "app/view/LoadingView.h"
+#include "app/view/LoginPageView.h"
 #include "app/view/NoNetWorkAlert.h"
 #include "app/view/WaitingView.h"
 #include "lib/events/AlertEvent.h"
@@ -16,6 +17,7 @@
 #include "lib/model/SystemModel.h"
 #include "lib/paint/PaintModel.h"
 #include "lib/utils/LanguageUtil.h"
+#include "platform/ApplicationQuit.h"
 #include "platform/Invocation.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/loader/AssetLocator.h"
@@ -288,4 +290,80 @@ TEST_F(LoginRoad, TheBackKeyAsksAndTheExitGoesBackToTheLoginPage) {
 
     fakes.keys->keyDown(Qt::Key_Back);
     EXPECT_EQ(fakes.backDefaults, 1) << "on the login page the back key is the system's again";
+}
+
+// The login page's own screen over the room: how each way of not answering ends in Retry and Quit.
+TEST_F(LoginRoad, ALoginPageThatCannotBeReachedOffersRetryAndQuitOverTheRoom) {
+    struct Case {
+        const char* name;
+        std::function<void(LoginRoad&)> notAnswering;
+    };
+    const QList<Case> cases = {
+        {"the load fails", [](LoginRoad& t) { t.fakes.webViews->last->failLoad("Connection refused"); }},
+        {"no answer within 15 s", [](LoginRoad& t) { t.fakes.timers->advance(15000); }},
+        {"a page that loads but never asks to be shown",
+         [](LoginRoad& t) {
+             t.fakes.webViews->last->finishLoad(QUrl(base + "/app/home.do"), "Maintenance");
+             t.fakes.timers->advance(15000);
+         }},
+    };
+    for (const Case& c : cases) {
+        start({}, true);
+        auto* screen = client->findView<app::LoginPageView>();
+        ASSERT_NE(screen, nullptr) << c.name;
+        EXPECT_FALSE(screen->unreachable()) << c.name;
+        fakes.timers->advance(14999);
+        EXPECT_FALSE(screen->unreachable()) << c.name << ": not before 15 s";
+        c.notAnswering(*this);
+        ASSERT_TRUE(screen->unreachable()) << c.name;
+        EXPECT_EQ(screen->retryLabel(), lib::LanguageUtil::getInstance().getText(480110)) << c.name;
+
+        const QImage shot = client->grab();
+        EXPECT_FALSE(test::pixels::save(shot, QStringLiteral("login-page-unreachable.png")).isEmpty());
+        for (const char* button : {"btnRetry", "btnQuit"}) {
+            const QRect box = client->itemRect(QString::fromLatin1(button));
+            ASSERT_FALSE(box.isEmpty()) << c.name << " " << button;
+            EXPECT_TRUE(test::pixels::differsFromBackground(shot, box)) << c.name << " " << button;
+        }
+        EXPECT_TRUE(test::pixels::isMostly(shot, QRect(0, 0, 540, 120), QColor("#f4f6f8"), 0.95))
+            << c.name << ": the top bar and the room are covered";
+
+        // Retry: a new page, the screen back to its loading line; the next failure shows the buttons again.
+        const int pages = fakes.webViews->made;
+        client->tapAt(client->itemRect(QStringLiteral("btnRetry")).center());
+        EXPECT_EQ(fakes.webViews->made, pages + 1) << c.name;
+        EXPECT_FALSE(screen->unreachable()) << c.name;
+        EXPECT_EQ(fakes.webViews->last->loaded.size(), 1) << c.name;
+        fakes.webViews->last->failLoad("Connection refused");
+        ASSERT_TRUE(screen->unreachable()) << c.name;
+
+        auto quit = inject<platform::ApplicationQuit>();
+        const int quits = quit->requests();
+        client->tapAt(client->itemRect(QStringLiteral("btnQuit")).center());
+        EXPECT_EQ(quit->requests(), quits + 1) << c.name << ": Quit ends the process";
+        recorder.reset();
+        client.reset();
+    }
+}
+
+TEST_F(LoginRoad, AnAnsweringPageIsNotGivenUpAndItsLoginTakesItsScreenAway) {
+    start({}, true);
+    auto* page = fakes.webViews->last;
+    page->finishLoad(QUrl(base + "/app/home.do"), R"({"action":"init"})");
+    fakes.timers->advance(60000);
+    auto* screen = client->findView<app::LoginPageView>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->unreachable()) << "a shown page is not given up";
+    EXPECT_TRUE(client->itemRect(QStringLiteral("btnUpdate")).isEmpty());
+    page->finishLoad(QUrl(base + "/app/home.do"),
+                     R"({"action":"update","msg":"new","url":"https://example.org/get"})");
+    const QImage offered = client->grab(); // laid out, then measured
+    const QRect update = client->itemRect(QStringLiteral("btnUpdate"));
+    ASSERT_FALSE(update.isEmpty());
+    EXPECT_FALSE(test::pixels::save(offered, QStringLiteral("login-page-update-offer.png")).isEmpty());
+    EXPECT_TRUE(test::pixels::isMostly(offered, update, QColor("#2b7de9"), 0.6))
+        << "the start screen's update offer is not hidden under the login page's screen";
+    page->finishLoad(QUrl(base + "/app/home.do"), loginTitle());
+    test::drainEvents();
+    EXPECT_EQ(client->findView<app::LoginPageView>(), nullptr) << "the session's waiting screen takes over";
 }

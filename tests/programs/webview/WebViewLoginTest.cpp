@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QtWebView>
 #include <unistd.h>
 
 using namespace vexa;
@@ -65,7 +64,9 @@ int main(int argc, char** argv) {
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     vexa::test::keepOutsideAddressesOnLoopback();
-    QtWebView::initialize();
+    // As the client does when it opens on the login page.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::QtWebViewFactory::prepareEngine();
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();

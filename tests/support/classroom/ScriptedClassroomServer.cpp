@@ -28,7 +28,7 @@ bool ScriptedClassroomServer::listening() const {
 }
 
 quint16 ScriptedClassroomServer::port() const {
-    return server_->serverPort();
+    return server_->isListening() ? server_->serverPort() : port_;
 }
 
 bool ScriptedClassroomServer::clientConnected() const {
@@ -170,7 +170,12 @@ void ScriptedClassroomServer::closeClient() {
 }
 
 void ScriptedClassroomServer::stopListening() {
+    port_ = server_->serverPort();
     server_->close();
+}
+
+bool ScriptedClassroomServer::resumeListening() {
+    return server_->isListening() || server_->listen(QHostAddress::LocalHost, port_);
 }
 
 } // namespace vexa::test

@@ -49,6 +49,8 @@ public:
     void closeClient();
     // Refuses every further connection (the open ones stay).
     void stopListening();
+    // Takes connections again on the same port (false when the port was taken meanwhile).
+    bool resumeListening();
 
     // Answers the join road for this class from now on (see ClassroomSession).
     void serveClass(const ClassroomScenario& scenario = ClassroomScenario::standardClass());
@@ -85,6 +87,7 @@ private:
     QTcpServer* server_;
     QPointer<QTcpSocket> client_;
     int connections_ = 0;
+    quint16 port_ = 0; // kept while not listening
     QList<ReceivedFrame> frames_;
     QHash<int, std::shared_ptr<Connection>> open_;
     std::unique_ptr<ClassroomSession> session_;
