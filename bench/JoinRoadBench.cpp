@@ -11,6 +11,9 @@
 //   sees them;
 // - in a class of 10,000, the meeting's user list: from the server's reply to the client's next
 //   request (the room list), against the same list filed by the registry alone (the registry bench).
+// - a burst of 1,000 arrivals (join notices) into a class of 1,000 and of 10,000 in the real client:
+//   from the burst to the client's next request (the room data it asks for on its own join notice,
+//   sent right behind the burst); the ratio against log n's (1.33).
 // Each figure is the median of the runs.
 #include "lib/controller/session/ReUserGetRoomUsersCommand.h"
 #include "lib/events/packer/user/PackUserGetRoomUsersEvent.h"
@@ -43,10 +46,13 @@
 #include <QProcess>
 #include <QSet>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <unistd.h>
 
@@ -109,8 +115,9 @@ struct Start {
     int libraries = -1;
 };
 
+// `more`, when given, keeps the program running after the line until it holds (or 30 s).
 Start startAndWatch(const QString& program, const QStringList& arguments, const QString& line,
-                    const QString& probe = {}) {
+                    const QString& probe = {}, const std::function<bool()>& more = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
@@ -140,16 +147,17 @@ Start startAndWatch(const QString& program, const QStringList& arguments, const 
     clock.start();
     process.start(program, arguments);
     spinUntil([&] { return start.lineMs >= 0 && start.firstFrameMs >= 0; }, 60000);
+    if (more && start.lineMs >= 0) spinUntil(more, 30000);
     process.kill();
     process.waitForFinished(5000);
     return start;
 }
 
 // VEXA_BENCH_CLIENT names another build of the client, to compare builds against the same references.
-Start client(const QString& url, const QString& probe) {
+Start client(const QString& url, const QString& probe, const std::function<bool()>& more = {}) {
     const QString other = qEnvironmentVariable("VEXA_BENCH_CLIENT");
     return startAndWatch(other.isEmpty() ? QStringLiteral(VEXA_BUILD_DIR "/app/vexa-client") : other, {url},
-                         LOGGED_IN, probe);
+                         LOGGED_IN, probe, more);
 }
 
 Start bareWindow() {
@@ -329,8 +337,64 @@ void BigClassUserList(benchmark::State& state) {
     }
 }
 
+constexpr int BURST = 1000;
+
+ClassroomUser arrival(int userId) {
+    ClassroomUser u = ClassroomUser::member(userId, QStringLiteral("s%1").arg(userId),
+                                            QStringLiteral("学生%1").arg(userId), 0);
+    u.joinTime = quint64(QDateTime::currentMSecsSinceEpoch());
+    return u;
+}
+
+std::map<int, std::vector<double>> bursts;
+
+void ArrivalBurst(benchmark::State& state) {
+    const int classSize = int(state.range(0));
+    NginxRtmpServer nginx;
+    if (!mediaPeers(nginx, state)) return;
+    HttpTestServer probe;
+    probe.route(QStringLiteral("/ping"), HttpResponse::ok("ok", "text/plain"));
+    for (auto _ : state) {
+        ScriptedClassroomServer server;
+        server.serveClass(ClassroomScenario::standardClass(1, 0, classSize));
+        QByteArray burst;
+        for (int i = 0; i < BURST; ++i) {
+            const ClassroomUser u = arrival(900'000 + i);
+            burst += ClassroomFrameWriter::command(6, 4, u.userId, 1, ClassroomBodies::participant(u), 1);
+        }
+        QElapsedTimer clock;
+        double answered = -1;
+        bool sent = false;
+        server.onFrame = [&](const ReceivedFrame& f) {
+            if (f.appModule == 2 && f.commandType == 4 && !sent) {
+                sent = true;
+                // Once the client has taken the room list (logged in), the burst and then its own
+                // join notice, which it answers with a request for the room's data.
+                QTimer::singleShot(300, &server, [&] {
+                    const ClassroomUser* self = server.session()->scenario().user(OWN_ID);
+                    if (!self) return;
+                    clock.start();
+                    server.send(burst + ClassroomFrameWriter::command(
+                                            6, 4, OWN_ID, 1, ClassroomBodies::participant(*self), 1));
+                });
+            } else if (f.appModule == 2 && f.commandType == 3 && clock.isValid() && answered < 0) {
+                answered = double(clock.nsecsElapsed()) / 1e6;
+            }
+        };
+        client(invocation(nginx.uri(), server.port()), probe.url(QStringLiteral("/ping")),
+               [&] { return answered >= 0; });
+        if (answered < 0) {
+            state.SkipWithError("the client did not take the burst");
+            return;
+        }
+        state.SetIterationTime(answered / 1000.0);
+        bursts[classSize].push_back(answered);
+    }
+}
+
 BENCHMARK(JoinRoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BigClassUserList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ArrivalBurst)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -358,6 +422,11 @@ int main(int argc, char** argv) {
         const double list = median(f.userList), filing = median(f.filing);
         std::printf("user list of %d  client %7.1f ms  registry alone %6.1f ms         ratio %5.2f\n",
                     BIG_CLASS + 2, list, filing, list / filing);
+    }
+    if (bursts.count(1000) && bursts.count(10000)) {
+        const double small = median(bursts[1000]), large = median(bursts[10000]);
+        std::printf("burst of %d  into 1,000 %7.1f ms  into 10,000 %7.1f ms  ratio %5.2f (log n: %.2f)\n",
+                    BURST, small, large, large / small, std::log2(10000.0) / std::log2(1000.0));
     }
     benchmark::Shutdown();
     return 0;
