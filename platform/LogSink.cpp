@@ -34,12 +34,13 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 }
 
 // A burst of lines on the main thread (a class of thousands filed at once) is handed to the output in
-// one write when the event loop next turns, not one write a line. Other threads, failures and a
-// process without a running loop write at once. Called with the lock held.
+// one write when the event loop next turns, not one write a line. Other threads, failures and lines
+// written while no loop runs (start-up, shutdown) go out at once. Called with the lock held.
 std::atomic<bool> flushPosted{false};
 void flushSoon() {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread() || QCoreApplication::closingDown()) {
+    if (!app || QThread::currentThread() != app->thread() || app->thread()->loopLevel() == 0 ||
+        QCoreApplication::closingDown()) {
         std::fflush(stdout);
         return;
     }

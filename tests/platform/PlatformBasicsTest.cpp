@@ -8,12 +8,15 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vexa::platform;
@@ -157,14 +160,23 @@ TEST(LogSink, FailuresReachStandardErrorTooInTheSameRedactedLines) {
     EXPECT_EQ((QStringList{s.out[1], s.out[2], s.out[4]}), failures);
 }
 
-TEST(LogSink, ABurstOfLinesIsOutOnceTheEventLoopTurns) {
+TEST(LogSink, ABurstOnTheMainThreadIsWrittenOnceTheLoopTurns) {
+    qint64 writtenInside = -1;
     const Streams s = captureStreams(
-        [] {
-            for (int i = 0; i < 3; ++i)
-                LogSink::log(QStringLiteral("add user:%1").arg(i));
-            QCoreApplication::processEvents();
+        [&] {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                for (int i = 0; i < 3; ++i)
+                    LogSink::log(QStringLiteral("add user:%1").arg(i));
+                struct stat out {};
+                fstat(1, &out);
+                writtenInside = out.st_size;
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            });
+            loop.exec();
         },
         false);
-    ASSERT_EQ(s.out.size(), 3) << "written without an explicit flush";
+    EXPECT_EQ(writtenInside, 0) << "nothing is written while the burst runs";
+    ASSERT_EQ(s.out.size(), 3) << "every line is out once the loop has turned, without a flush of ours";
     EXPECT_TRUE(s.out[2].endsWith(QStringLiteral("add user:2")));
 }
