@@ -1,6 +1,7 @@
 // A class of thousands: the roads a big class runs through, for 1,000 and 10,000 participants, from
 // the server's frames through the codecs, the bound commands and the registry. Each road prints its
-// time for both sizes and the 10,000-to-1,000 ratio beside n log n's (13.3).
+// time for both sizes and the 10,000-to-1,000 ratio beside n log n's (13.3) for the lists and log n's
+// (1.33) for the burst of 1,000 arrivals.
 #include "app/controller/session/ReUserJoinRoom4Mob.h"
 #include "lib/controller/session/ReRoomGetRoomListCommand.h"
 #include "lib/controller/session/ReUserGetRoomUsersCommand.h"
@@ -154,14 +155,18 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RealTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // A list files n participants: n log n's ratio. A burst files the same 1,000 into a class of n,
+    // each at O(log n): log n's ratio.
     const double nlogn = (10000 * std::log2(10000.0)) / (1000 * std::log2(1000.0));
+    const double logn = std::log2(10000.0) / std::log2(1000.0);
     for (const char* road : {"UserList", "JoinBurst", "RoomList"}) {
         const std::string small = std::string(road) + "/1000/min_time:0.500/real_time";
         const std::string large = std::string(road) + "/10000/min_time:0.500/real_time";
         if (!reporter.times.count(small) || !reporter.times.count(large)) continue;
         const double a = reporter.times[small], b = reporter.times[large];
-        std::printf("%-9s 1,000: %8.2f ms  10,000: %8.2f ms  ratio %5.1f (n log n: %.1f)\n", road, a, b,
-                    b / a, nlogn);
+        const bool burst = std::string(road) == "JoinBurst";
+        std::printf("%-9s 1,000: %8.2f ms  10,000: %8.2f ms  ratio %5.2f (%s: %.2f)\n", road, a, b, b / a,
+                    burst ? "log n" : "n log n", burst ? logn : nlogn);
     }
     benchmark::Shutdown();
     return 0;

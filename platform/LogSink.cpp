@@ -1,9 +1,11 @@
 #include "platform/LogSink.h"
 #include "platform/LogCategories.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QThread>
 
 #include <atomic>
 #include <cstdio>
@@ -30,6 +32,28 @@ LogSink::Writer& writer() {
 void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     LogSink::handleQtMessage(type, context.category, message);
 }
+
+// A burst of lines on the main thread (a class of thousands filed at once) is handed to the output in
+// one write when the event loop next turns, not one write a line. Other threads, failures and lines
+// written while no loop runs (start-up, shutdown) go out at once. Called with the lock held.
+std::atomic<bool> flushPosted{false};
+void flushSoon() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread() || app->thread()->loopLevel() == 0 ||
+        QCoreApplication::closingDown()) {
+        std::fflush(stdout);
+        return;
+    }
+    if (flushPosted.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            QMutexLocker guard(&lock());
+            flushPosted = false;
+            std::fflush(stdout);
+        },
+        Qt::QueuedConnection);
+}
 } // namespace
 
 void LogSink::write(const QString& line) {
@@ -51,11 +75,14 @@ void LogSink::writeLine(const QString& line, bool failure) {
             QByteArray bytes = out.toUtf8();
             bytes.append('\n');
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-            std::fflush(stdout);
-            // A user at a terminal sees failures apart from the traffic, in the same line.
             if (failure) {
+                // Written out with every line before it; a user at a terminal sees failures apart
+                // from the traffic, in the same line.
+                std::fflush(stdout);
                 std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
                 std::fflush(stderr);
+            } else {
+                flushSoon();
             }
         }
     }

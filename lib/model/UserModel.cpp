@@ -111,6 +111,12 @@ IUserPtr UserModel::addUser(IUserPtr user) {
 
 void UserModel::addUsers(const QList<UserVOPtr>& records) {
     Logger::log(QStringLiteral("add user length:") + QString::number(records.size()));
+    // A class of thousands arrives in one list: grow the tables once, not by rehashing as they fill.
+    const qsizetype expected = _userMap.size() + records.size();
+    _userMap.reserve(expected);
+    arrPlace_.reserve(expected);
+    filings_.reserve(expected);
+    relays_.reserve(size_t(expected));
     for (const UserVOPtr& record : records) {
         if (!record) continue;
         Logger::log(QStringLiteral("add user:") + QString::number(record->userId));

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vexa::platform;
@@ -102,11 +106,12 @@ TEST(LogSink, TheStampIsTheLocalTimeWithItsZone) {
 
 namespace {
 
-// What the process writes to standard output and standard error while `body` runs.
+// What the process writes to standard output and standard error while `body` runs; the streams are
+// flushed afterwards unless `flush` is false.
 struct Streams {
     QStringList out, err;
 };
-Streams captureStreams(const std::function<void()>& body) {
+Streams captureStreams(const std::function<void()>& body, bool flush = true) {
     QTemporaryFile outFile, errFile;
     if (!outFile.open() || !errFile.open()) return {};
     std::fflush(stdout);
@@ -115,8 +120,10 @@ Streams captureStreams(const std::function<void()>& body) {
     dup2(outFile.handle(), 1);
     dup2(errFile.handle(), 2);
     body();
-    std::fflush(stdout);
-    std::fflush(stderr);
+    if (flush) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+    }
     dup2(savedOut, 1);
     dup2(savedErr, 2);
     close(savedOut);
@@ -151,4 +158,25 @@ TEST(LogSink, FailuresReachStandardErrorTooInTheSameRedactedLines) {
                                   QStringLiteral("error:lost")};
     EXPECT_EQ(s.err, failures) << "only warnings and errors, each once and as on standard output";
     EXPECT_EQ((QStringList{s.out[1], s.out[2], s.out[4]}), failures);
+}
+
+TEST(LogSink, ABurstOnTheMainThreadIsWrittenOnceTheLoopTurns) {
+    qint64 writtenInside = -1;
+    const Streams s = captureStreams(
+        [&] {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                for (int i = 0; i < 3; ++i)
+                    LogSink::log(QStringLiteral("add user:%1").arg(i));
+                struct stat out {};
+                fstat(1, &out);
+                writtenInside = out.st_size;
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            });
+            loop.exec();
+        },
+        false);
+    EXPECT_EQ(writtenInside, 0) << "nothing is written while the burst runs";
+    ASSERT_EQ(s.out.size(), 3) << "every line is out once the loop has turned, without a flush of ours";
+    EXPECT_TRUE(s.out[2].endsWith(QStringLiteral("add user:2")));
 }

@@ -393,3 +393,20 @@ TEST_F(UpdateUserListTest, GroupRoomPutsSelfFirstAndListsEmbedGuests) {
     EXPECT_EQ(group->roomId, 3);
     EXPECT_EQ(ids(group->userlist()), (QList<int>{1, 3, 2}));
 }
+
+TEST_F(UpdateUserListTest, TheListIsTheRoomAsAListenerFirstReadsItAndEveryCopyKeepsIt) {
+    IUserPtr self = add(record(1, 1, 3, 50));
+    model->setUserself(self);
+    add(record(2, 1, 3, 10));
+    QList<int> seenInside;
+    ctx.bus.addEventListener(UserListEvent::UPDATE_LIST, [&](const vexa::fw::Event& e) {
+        seenInside = ids(static_cast<const UserListEvent&>(e).userlist());
+    });
+    const UserListEvent* kept = run();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(seenInside, (QList<int>{1, 2}));
+
+    add(record(3, 1, 3, 20)); // arrives after the notice
+    EXPECT_EQ(ids(kept->userlist()), (QList<int>{1, 2})) << "a copy does not build the list again";
+    EXPECT_EQ(ids(run()->userlist()), (QList<int>{1, 2, 3}));
+}
