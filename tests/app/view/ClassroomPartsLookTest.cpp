@@ -22,6 +22,7 @@
 #include "support/media/FakeMediaConnection.h"
 #include "support/media/FakeMediaDevices.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ protected:
     // Frames of the ticker, one display frame at a time.
     void frames(int count) {
         for (int i = 0; i < count; ++i)
-            clock->advance(app::MarqueeSp::FRAME_MS);
+            clock->advance(1000 / app::MarqueeSp::FRAME_RATE + 1);
         test::drainEvents();
     }
 
@@ -184,8 +185,8 @@ TEST_F(ClassroomPartsLook, AVoteFromTheServerIsAnsweredThroughTheSceneAndItsResu
     EXPECT_GT(test::pixels::shareOf(shot, barC, QColor(0xFABE08), 20), 0.8);
     EXPECT_TRUE(rect(QStringLiteral("voteBarD")).isEmpty() || rect(QStringLiteral("voteBarD")).height() == 0);
 
-    const QVariantMap a = vote->results().value(0).toMap();
-    EXPECT_EQ(a.value(QStringLiteral("tip")).toString(), QStringLiteral("学生\nAnn"))
+    ASSERT_FALSE(vote->results().isEmpty());
+    EXPECT_EQ(vote->results().first().tip, QStringLiteral("学生\nAnn"))
         << "a registered voter by his nick name, an unknown one by the name that came";
 
     tap(QStringLiteral("voteFootGroup"));
@@ -239,21 +240,48 @@ TEST_F(ClassroomPartsLook, AJoiningParticipantScrollsThroughTheTickerWithHisName
     auto* marquee = room->marquee();
     const QString escaped = QStringLiteral("&lt;b&gt;Ann&lt;/b&gt;&amp;amp;");
     auto shows = [&] {
-        for (const QVariant& e : marquee->entries())
-            if (e.toMap().value(QStringLiteral("text")).toString().contains(escaped)) return true;
+        for (int i = 0; i < 3; ++i)
+            if (marquee->entries()->text(i).contains(escaped)) return true;
         return false;
     };
+    auto waits = [&] {
+        for (const lib::MessageVO& vo : marquee->ticker().queue())
+            if (vo.userId == guest.userId) return true;
+        return false;
+    };
+    ASSERT_TRUE(test::spinUntil([&] { return waits() || shows(); }));
     // The own arrival scrolls first; the guest's notice follows when there is room.
     for (int i = 0; i < 2000 && !shows(); ++i)
         frames(1);
     ASSERT_TRUE(shows());
-    for (const QVariant& e : marquee->entries())
-        EXPECT_FALSE(e.toMap().value(QStringLiteral("text")).toString().contains(QStringLiteral("<b>")));
-    frames(40);
-    QImage shot = grab(QStringLiteral("ticker-guest.png"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(marquee->entries()->text(i).contains(QStringLiteral("<b>")));
+    // The strip slides on its own animation, by the display's time: the name comes in from the right.
+    const QColor orange(0xfa, 0x9c, 0x07);
     const QRect strip = rect(QStringLiteral("marqueeContent"));
     ASSERT_FALSE(strip.isEmpty());
-    EXPECT_GT(test::pixels::shareOf(shot, strip, QColor(0xfa, 0x9c, 0x07), 40), 0.01) << "the orange name";
+    int row = 0;
+    while (row < 2 && !marquee->entries()->text(row).contains(escaped))
+        ++row;
+    const QString entry = QStringLiteral("marqueeEntry%1").arg(row);
+    QImage shot = grab(QStringLiteral("ticker-guest-start.png"));
+    const int startedAt = rect(entry).left();
+    EXPECT_GT(startedAt, strip.left() + strip.width() / 2) << "a new notice starts near the right edge";
+    // Where the guest's orange name begins (the lane moves on the render side, so by its pixels).
+    auto nameAt = [&](const QImage& image) {
+        for (int x = startedAt - 100; x <= strip.right(); ++x)
+            if (test::pixels::shareOf(image, QRect(x, strip.top(), 1, strip.height()), orange, 40) > 0)
+                return x;
+        return -1;
+    };
+    const int before = nameAt(shot);
+    EXPECT_NEAR(before, startedAt, 6);
+    QElapsedTimer wall;
+    wall.start();
+    test::spinUntil([&] { return wall.elapsed() > 800; }, 3000);
+    shot = grab(QStringLiteral("ticker-guest.png"));
+    EXPECT_GT(test::pixels::shareOf(shot, strip, orange, 40), 0.01) << "the orange names";
+    EXPECT_LT(nameAt(shot), before - 20) << "it has moved left by the display's time";
 
     // Once everything has scrolled through, the head count slides back into the band.
     for (int i = 0; i < 4000 && marquee->ticker().started(); ++i)
