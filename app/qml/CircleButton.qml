@@ -9,7 +9,9 @@ Item {
     property bool selected: false
     // How strongly the icon shows while released and not selected.
     property real idleIconOpacity: 0.8
-    property alias pressed: tap.pressed
+    // When true the tap is not consumed: what lies under the button sees it too.
+    property bool passesTaps: false
+    readonly property bool pressed: tap.pressed || passingTap.pressed
     default property alias icon: iconHolder.data
     signal tapped()
 
@@ -19,22 +21,27 @@ Item {
         objectName: "strokeColor"
         anchors.fill: parent
         radius: width / 2
-        color: (tap.pressed || button.selected) ? "#1CB0E7" : "#000000"
-        opacity: (tap.pressed || button.selected) ? 1 : 0.4
-        border.color: "#ffffff"
-        border.width: 1
+        color: (button.pressed || button.selected) ? "#1CB0E7" : "#000000"
+        opacity: (button.pressed || button.selected) ? 1 : 0.4
     }
     Item {
         id: iconHolder
         anchors.centerIn: parent
         width: 28
         height: 28
-        opacity: (tap.pressed || button.selected) ? 1 : button.idleIconOpacity
+        opacity: (button.pressed || button.selected) ? 1 : button.idleIconOpacity
     }
     MouseArea {
         id: tap
         anchors.fill: parent
-        enabled: button.enabled
+        enabled: button.enabled && !button.passesTaps
         onClicked: button.tapped()
+    }
+    // Watches the tap without taking it.
+    TapHandler {
+        id: passingTap
+        enabled: button.enabled && button.passesTaps
+        gesturePolicy: TapHandler.DragThreshold
+        onTapped: button.tapped()
     }
 }

@@ -126,6 +126,7 @@ void MenuMediator::applyRoleRule() {
 void MenuMediator::handleRoleTaps() {
     if (roleTapsHandled_) return;
     roleTapsHandled_ = true;
+    view().enableRoleButtons();
     addViewListener(IMenuView::AUDIO_TAP, [this](const fw::Event&) {
         MenuViewEvent click(MenuViewEvent::SOUNDBTN_CLICK);
         click.isOn = view().audioSelected();
