@@ -17,8 +17,8 @@ class ChatItem : public ChatRowView, public IChatItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the chat list, drawn by its look")
-    Q_PROPERTY(QString nickName READ nickName CONSTANT)
-    Q_PROPERTY(QColor nameColor READ nameColor CONSTANT)
+    Q_PROPERTY(QString nickName READ nickName CONSTANT FINAL)
+    Q_PROPERTY(QColor nameColor READ nameColor CONSTANT FINAL)
 public:
     static constexpr qreal CONTENT_X = 84;
     static constexpr qreal CONTENT_Y = 38;

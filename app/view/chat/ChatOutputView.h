@@ -17,9 +17,9 @@ class ChatOutputView : public fw::View, public IChatOutputView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the room screen, drawn by its look")
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
-    Q_PROPERTY(bool emptyVisible READ emptyVisible NOTIFY rowsChanged)
-    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY rowsChanged)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged FINAL)
+    Q_PROPERTY(bool emptyVisible READ emptyVisible NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY rowsChanged FINAL)
 public:
     explicit ChatOutputView(QQuickItem* parent = nullptr);
 

@@ -13,10 +13,10 @@ class ChatSystemItem : public ChatRowView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the chat list, drawn by its look")
-    Q_PROPERTY(qreal boxX READ boxX NOTIFY boxChanged)
-    Q_PROPERTY(qreal boxY READ boxY NOTIFY boxChanged)
-    Q_PROPERTY(qreal boxWidth READ boxWidth NOTIFY boxChanged)
-    Q_PROPERTY(qreal boxHeight READ boxHeight NOTIFY boxChanged)
+    Q_PROPERTY(qreal boxX READ boxX NOTIFY boxChanged FINAL)
+    Q_PROPERTY(qreal boxY READ boxY NOTIFY boxChanged FINAL)
+    Q_PROPERTY(qreal boxWidth READ boxWidth NOTIFY boxChanged FINAL)
+    Q_PROPERTY(qreal boxHeight READ boxHeight NOTIFY boxChanged FINAL)
 public:
     static constexpr qreal SIDE_ROOM = 166;
 

@@ -11,7 +11,7 @@ class ChatTimeItem : public ChatRowView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the chat list, drawn by its look")
-    Q_PROPERTY(QString time READ time CONSTANT)
+    Q_PROPERTY(QString time READ time CONSTANT FINAL)
 public:
     static constexpr qreal HEIGHT = 40;
 

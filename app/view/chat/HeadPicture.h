@@ -8,8 +8,8 @@ namespace vexa::app {
 // A round head picture; a plain disc while there is no picture.
 class HeadPicture : public QQuickPaintedItem {
     Q_OBJECT
-    Q_PROPERTY(QImage picture READ picture WRITE setPicture NOTIFY pictureChanged)
-    Q_PROPERTY(QColor fallback READ fallback WRITE setFallback NOTIFY pictureChanged)
+    Q_PROPERTY(QImage picture READ picture WRITE setPicture NOTIFY pictureChanged FINAL)
+    Q_PROPERTY(QColor fallback READ fallback WRITE setFallback NOTIFY pictureChanged FINAL)
 public:
     explicit HeadPicture(QQuickItem* parent = nullptr);
     QImage picture() const { return picture_; }
