@@ -30,6 +30,7 @@ class ChatInputView : public fw::View, public IChatInputView {
     Q_PROPERTY(QString labelSay READ labelSay NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString labelRose READ labelRose NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString labelFilter READ labelFilter NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString labelSend READ labelSend NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString iconPath READ iconPath NOTIFY stateChanged FINAL)
     Q_PROPERTY(qreal iconHeight READ iconHeight NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString sayPath READ sayPath CONSTANT FINAL)
@@ -71,6 +72,7 @@ public:
     QString labelSay() const { return labelSay_; }
     QString labelRose() const { return labelRose_; }
     QString labelFilter() const { return labelFilter_; }
+    QString labelSend() const { return labelSend_; }
     QString iconPath() const;
     qreal iconHeight() const { return showKeyBord_ ? 28 : 19; }
     QString sayPath() const;
@@ -120,7 +122,7 @@ private:
     bool showKeyBord_ = true;
     bool watchingDeactivation_ = false;
     int softKeybordHeight_ = 320;
-    QString labelSay_, labelRose_, labelFilter_;
+    QString labelSay_, labelRose_, labelFilter_, labelSend_;
 };
 
 } // namespace vexa::app

@@ -4,6 +4,8 @@
 #include "app/view/TheVote.h"
 #include "app/view/TopView.h"
 #include "app/view/WaitingView.h"
+#include "lib/constants/AlertConstants.h"
+#include "lib/events/AlertEvent.h"
 #include "platform/Invocation.h"
 #include "platform/ManualTimerService.h"
 #include "platform/media/IMediaDevices.h"
@@ -25,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vexa;
@@ -349,3 +352,111 @@ TEST_F(ClassroomPartsLook, TheTopBarsGroupChoiceLeavesTheOwnRoomAndJoinsTheChose
 }
 
 } // namespace
+
+namespace {
+
+QByteArray voteStart(int type, int size, const QString& question) {
+    return test::ClassroomFrameWriter().i8(type).i8(size).i32(30).utf(question).bytes();
+}
+
+} // namespace
+
+// The vote is a pop-up that came after the shared alert was put into the layer at start-up; an
+// alert opened while the vote is up must still lie above it and take its own taps.
+TEST_F(ClassroomPartsLook, AnAlertOpenedWhileAVoteIsUpIsDrawnAboveItAndTakesItsTap) {
+    joinClass();
+    server.send(systemNotice(4, voteStart(1, 2, QStringLiteral("Ready?"))));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteBox")).isEmpty(); }));
+    const QRect voteBox = rect(QStringLiteral("voteBox"));
+
+    int taps = 0;
+    auto vo = std::make_shared<lib::AlertVO>();
+    vo->title = QStringLiteral("Over the vote");
+    vo->depictStr = QStringLiteral("Alert text");
+    vo->typeArr = {lib::AlertBtnVO(lib::AlertConstants::BUTTON_CONFIRM, [&taps] { ++taps; })};
+    client->context().bus().dispatchEvent(lib::AlertEvent(lib::AlertEvent::OPEN, vo));
+    const QImage shot = grab(QStringLiteral("vote-under-alert.png"));
+    const QRect alertBox = rect(QStringLiteral("alertBox"));
+    ASSERT_FALSE(alertBox.isEmpty());
+    ASSERT_TRUE(alertBox.intersects(voteBox)) << "the two boxes overlap, so one must lie above";
+    // Where both boxes lie, the alert's veil does not darken the alert's own white box.
+    const QRect both = alertBox.intersected(voteBox).adjusted(6, 6, -6, -6);
+    EXPECT_GT(test::pixels::shareOf(shot, both, Qt::white, 12), 0.6) << "the alert's box is on top";
+
+    const QRect button = rect(QStringLiteral("btnGroup2"));
+    ASSERT_FALSE(button.isEmpty());
+    client->tapAt(button.center());
+    test::drainEvents();
+    EXPECT_EQ(taps, 1) << "the alert's button takes the tap";
+    EXPECT_TRUE(rect(QStringLiteral("alertBox")).isEmpty());
+    EXPECT_FALSE(rect(QStringLiteral("voteBox")).isEmpty()) << "the vote stays";
+}
+
+// After the answer the vote only waits: the room around its box stays usable (here the quit button,
+// whose alert then comes above the vote).
+TEST_F(ClassroomPartsLook, AVoteWaitingForItsResultsLeavesTheRoomAroundItsBoxUsable) {
+    joinClass();
+    server.send(systemNotice(4, voteStart(1, 2, QStringLiteral("Ready?"))));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteBox")).isEmpty(); }));
+    tap(QStringLiteral("voteOptionA"));
+    tap(QStringLiteral("voteFootGroup"));
+    ASSERT_TRUE(test::spinUntil([&] { return !server.framesOf(SYSTEM, 5).isEmpty(); }));
+    ASSERT_FALSE(rect(QStringLiteral("voteSubmitGroup")).isEmpty());
+    grab(QStringLiteral("vote-waiting.png"));
+
+    const QRect quit = rect(QStringLiteral("quitBtn"));
+    ASSERT_FALSE(quit.isEmpty());
+    ASSERT_FALSE(rect(QStringLiteral("voteBox")).contains(quit.center()));
+    tap(QStringLiteral("quitBtn"));
+    ASSERT_FALSE(rect(QStringLiteral("alertBox")).isEmpty()) << "the quit button heard its tap";
+    const QImage shot = grab(QStringLiteral("vote-waiting-quit.png"));
+    const QRect alertBox = rect(QStringLiteral("alertBox"));
+    const QRect both = alertBox.intersected(rect(QStringLiteral("voteBox"))).adjusted(6, 6, -6, -6);
+    if (!both.isEmpty()) EXPECT_GT(test::pixels::shareOf(shot, both, Qt::white, 12), 0.6);
+    tap(QStringLiteral("btnGroup1")); // cancel
+    EXPECT_TRUE(rect(QStringLiteral("alertBox")).isEmpty());
+    EXPECT_FALSE(rect(QStringLiteral("voteBox")).isEmpty());
+}
+
+// The submitted and result areas stand in the option area's place at its height; a press on a bar
+// shows its voters' names inside the box.
+TEST_F(ClassroomPartsLook, TheVotesLaterAreasTakeTheOptionAreasHeightAndTheTipStaysInTheBox) {
+    joinClass();
+    server.send(systemNotice(4, voteStart(2, 4, QStringLiteral("Pick"))));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteGroup")).isEmpty(); }));
+    const int optionHeight = rect(QStringLiteral("voteGroup")).height();
+    ASSERT_GT(optionHeight, 0);
+    tap(QStringLiteral("voteOptionA"));
+    tap(QStringLiteral("voteFootGroup"));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteSubmitGroup")).isEmpty(); }));
+    // (the area is a text: its box, not the text's own extent)
+    auto boxHeight = [&](const char* name) {
+        QQuickItem* item = findItem(client->root->popUpLayer(), QString::fromLatin1(name));
+        return item ? int(item->height()) : -1;
+    };
+    EXPECT_EQ(boxHeight("voteSubmitGroup"), optionHeight);
+
+    test::ClassroomFrameWriter results;
+    results.i8(4).i32(6);
+    for (int i = 0; i < 6; ++i)
+        results.i32(4001 + i).utf(QStringLiteral("Voter number %1").arg(i)).i8(1);
+    server.send(systemNotice(6, results.bytes()));
+    auto* vote = dynamic_cast<app::TheVote*>(findItem(client->root->popUpLayer(), QStringLiteral("theVote")));
+    ASSERT_NE(vote, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return vote->resultShown(); }));
+    grab(QStringLiteral("vote-results-six.png"));
+    EXPECT_EQ(boxHeight("voteResultGroup"), optionHeight);
+
+    // Press and hold on bar A, near its top: six names stand above the finger.
+    const QRect bar = rect(QStringLiteral("voteBarA"));
+    ASSERT_FALSE(bar.isEmpty());
+    const QPoint finger(bar.center().x(), bar.top() + 4);
+    QTest::mousePress(&client->window, Qt::LeftButton, Qt::NoModifier, finger);
+    test::drainEvents();
+    const QRect tip = rect(QStringLiteral("voteTipA"));
+    grab(QStringLiteral("vote-tip.png"));
+    QTest::mouseRelease(&client->window, Qt::LeftButton, Qt::NoModifier, finger);
+    ASSERT_FALSE(tip.isEmpty()) << "the press shows the tip";
+    EXPECT_TRUE(rect(QStringLiteral("voteBox")).contains(tip)) << "the tip lies inside the box";
+    EXPECT_TRUE(rect(QStringLiteral("voteResultGroup")).contains(tip));
+}
