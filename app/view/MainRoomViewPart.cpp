@@ -2,7 +2,8 @@
 
 namespace vexa::app {
 
-MainRoomViewPart::MainRoomViewPart(QQuickItem* parent) : QQuickItem(parent) {}
+MainRoomViewPart::MainRoomViewPart(QQuickItem* parent)
+    : QQuickItem(parent) {}
 
 void MainRoomViewPart::setPart(QQuickItem* part) {
     if (part == part_) return;
