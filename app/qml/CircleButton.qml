@@ -9,9 +9,7 @@ Item {
     property bool selected: false
     // How strongly the icon shows while released and not selected.
     property real idleIconOpacity: 0.8
-    // When true the tap is not consumed: what lies under the button sees it too.
-    property bool passesTaps: false
-    readonly property bool pressed: tap.pressed || passingTap.pressed
+    readonly property bool pressed: tap.pressed
     default property alias icon: iconHolder.data
     signal tapped()
 
@@ -34,14 +32,7 @@ Item {
     MouseArea {
         id: tap
         anchors.fill: parent
-        enabled: button.enabled && !button.passesTaps
+        enabled: button.enabled
         onClicked: button.tapped()
-    }
-    // Watches the tap without taking it.
-    TapHandler {
-        id: passingTap
-        enabled: button.enabled && button.passesTaps
-        gesturePolicy: TapHandler.DragThreshold
-        onTapped: button.tapped()
     }
 }

@@ -128,8 +128,8 @@ Item {
                 outline: "M 2 4 L 22 4 L 22 17 L 2 17 Z M 7 17 L 5 22 M 17 17 L 19 22"
                 onClicked: look.view.tapTab(2)
             }
-            // The landscape chat toggle: its tap is not consumed, so it also counts as a tap on the
-            // screen (the top bar shows or hides).
+            // The landscape chat toggle (its tap also counts as a tap on the screen: the mediator
+            // passes it on).
             CircleButton {
                 id: btnMenu
                 objectName: "btnMenu"
@@ -138,7 +138,6 @@ Item {
                 visible: look.view.btnMenuVisible
                 selected: look.view.btnMenuSelected
                 idleIconOpacity: 0.4
-                passesTaps: true
                 onTapped: look.view.tapChatToggle()
                 Rectangle { x: 2; y: 4; width: 24; height: 16; radius: 4; color: "white" }
                 Rectangle { x: 6; y: 18; width: 6; height: 6; rotation: 45; color: "white" }

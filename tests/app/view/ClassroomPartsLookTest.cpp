@@ -460,3 +460,25 @@ TEST_F(ClassroomPartsLook, TheVotesLaterAreasTakeTheOptionAreasHeightAndTheTipSt
     EXPECT_TRUE(rect(QStringLiteral("voteBox")).contains(tip)) << "the tip lies inside the box";
     EXPECT_TRUE(rect(QStringLiteral("voteResultGroup")).contains(tip));
 }
+
+// The seconds read black at 11 and red from 10 on, as drawn.
+TEST_F(ClassroomPartsLook, TheCountdownsSecondsAreDrawnRedFromExactlyTenSeconds) {
+    joinClass();
+    auto countdown = [&](int second) {
+        return systemNotice(3, test::ClassroomFrameWriter().i32(second).i32(60).i8(1).i8(1).bytes());
+    };
+    const QColor red(0xe0, 0x20, 0x20);
+    server.send(countdown(11));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return room->countingItem() && room->countingItem()->lastValue() == 11; }));
+    QImage shot = grab(QStringLiteral("countdown-eleven.png"));
+    const QRect seconds = rect(QStringLiteral("countSeconds"));
+    ASSERT_FALSE(seconds.isEmpty());
+    EXPECT_LT(test::pixels::shareOf(shot, seconds, red, 40), 0.01) << "11 in black";
+    clock->advance(1000);
+    server.send(countdown(10));
+    ASSERT_TRUE(test::spinUntil([&] { return room->countingItem()->lastValue() == 10; }));
+    shot = grab(QStringLiteral("countdown-ten.png"));
+    EXPECT_GT(test::pixels::shareOf(shot, rect(QStringLiteral("countSeconds")), red, 40), 0.05)
+        << "10 in red";
+}
