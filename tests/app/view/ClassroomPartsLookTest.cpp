@@ -313,9 +313,19 @@ TEST_F(ClassroomPartsLook, TheTopBarsGroupChoiceLeavesTheOwnRoomAndJoinsTheChose
     }
     const int joinsBefore = int(server.framesOf(USER, 1).size());
 
+    // The drop-down's skin: bottom corners rounded while closed, square while the list is open.
+    const QRect combo = rect(QStringLiteral("comboBoxGroupList"));
+    const QPoint bottomLeft = combo.bottomLeft();
+    const QColor border(0xcc, 0xcc, 0xcc);
+    auto isBorder = [&](const QImage& image) {
+        return test::pixels::shareOf(image, QRect(bottomLeft, QSize(1, 1)), border, 16) > 0;
+    };
+    EXPECT_FALSE(isBorder(shot)) << "the closed drop-down's corner is rounded off";
     tap(QStringLiteral("comboBoxGroupList"));
     ASSERT_TRUE(top->groupOpen());
-    grab(QStringLiteral("top-groups-open.png"));
+    shot = grab(QStringLiteral("top-groups-open.png"));
+    EXPECT_TRUE(isBorder(shot)) << "open, the corner is square";
+    EXPECT_FALSE(rect(QStringLiteral("openButton")).isEmpty());
     tap(QStringLiteral("groupRow2"));
     ASSERT_TRUE(test::spinUntil([&] { return int(server.framesOf(USER, 1).size()) > joinsBefore; }));
     const auto leaves = server.framesOf(USER, 2);
