@@ -1,3 +1,4 @@
+#include "app/view/BtnAutio.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/MenuView.h"
 #include "app/view/TopView.h"
@@ -381,6 +382,8 @@ TEST_F(RoomScreenLook, BeforeTheBackgroundUpdateTheMicrophoneAndHandTapsDoNothin
     room->menu()->setSpeakAuth(true);
     const QRect mic = screen->rect(QStringLiteral("btnAutio"));
     ASSERT_FALSE(mic.isEmpty());
+    EXPECT_NE(dynamic_cast<app::BtnAutio*>(screen->item(QStringLiteral("btnAutio"))), nullptr)
+        << "the menu's microphone is the microphone button itself";
     const QImage micBefore = screen->grab();
     screen->tap(mic.center());
     after = screen->grab();
