@@ -117,6 +117,12 @@ void Mobile::removePopUp(QQuickItem* popUp) {
     if (popUp->parentItem() == popUpLayer_) popUp->setParentItem(nullptr);
 }
 
+void Mobile::raisePopUp(QQuickItem* popUp) {
+    if (popUp->parentItem() != popUpLayer_) return;
+    const QList<QQuickItem*> popUps = popUpLayer_->childItems();
+    if (popUps.last() != popUp) popUp->stackAfter(popUps.last());
+}
+
 void Mobile::removeView(QQuickItem* view) {
     if (view->parentItem() == contentGroup()) view->setParentItem(nullptr);
 }

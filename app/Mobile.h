@@ -53,6 +53,8 @@ public:
     // as the shared alert); it stays until removed.
     void coverWithPopUp(QQuickItem* popUp);
     void removePopUp(QQuickItem* popUp);
+    // Puts a pop-up of the layer above all the others (the alert, each time it opens).
+    void raisePopUp(QQuickItem* popUp);
     QQuickItem* popUpLayer() const { return popUpLayer_; }
     // The taps that no control took (the top bar shows and hides itself on them).
     ScreenTaps* screenTaps() const { return screenTaps_; }

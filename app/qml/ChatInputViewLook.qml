@@ -88,25 +88,14 @@ Rectangle {
                 }
             }
 
-            Rectangle {
+            SkincToggleButton {
                 objectName: "btnFilter"
-                height: 40
-                width: filterLabel.width + 30
-                radius: 20
-                color: look.view.filterOn ? "#1CB0E7" : "#ffffff"
-                border.color: "#1CB0E7"
-                border.width: 1
-                Text {
-                    id: filterLabel
-                    anchors.centerIn: parent
-                    font.pixelSize: 18
-                    color: look.view.filterOn ? "#ffffff" : "#1CB0E7"
-                    text: look.view.labelFilter
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: look.view.filterTapped()
-                }
+                anchors.verticalCenter: parent.verticalCenter
+                // The bar decides the filter; the toggle shows it.
+                checkable: false
+                checked: look.view.filterOn
+                text: look.view.labelFilter
+                onClicked: look.view.filterTapped()
             }
         }
 
@@ -117,12 +106,12 @@ Rectangle {
             width: parent.width
             leftPadding: 10
             rightPadding: 10
-            topPadding: 10
             spacing: 10
 
             Rectangle {
                 objectName: "textinputBorder"
-                width: parent.width - 20 - 20 - 40 - 70
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 20 - 20 - 40 - 93
                 height: 40
                 radius: 20
                 border.color: "#cccccc"
@@ -137,6 +126,7 @@ Rectangle {
             }
             Item {
                 objectName: "inputIconGroup"
+                anchors.verticalCenter: parent.verticalCenter
                 width: 40
                 height: 40
                 PathIcon {
@@ -152,24 +142,11 @@ Rectangle {
                     onClicked: look.view.toggleTapped()
                 }
             }
-            Rectangle {
+            SkinSendButton {
                 objectName: "btnSend"
-                width: 70
-                height: 40
-                radius: 20
-                color: sendArea.pressed ? "#1593c1" : "#1CB0E7"
-                PathIcon {
-                    anchors.centerIn: parent
-                    width: 24
-                    height: 22
-                    color: "#ffffff"
-                    path: "M 0 0 L 24 11 L 0 22 L 3 13 L 15 11 L 3 9 Z"
-                }
-                MouseArea {
-                    id: sendArea
-                    anchors.fill: parent
-                    onClicked: look.view.sendTapped()
-                }
+                anchors.verticalCenter: parent.verticalCenter
+                text: look.view.labelSend
+                onClicked: look.view.sendTapped()
             }
         }
 

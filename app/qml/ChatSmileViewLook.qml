@@ -16,58 +16,57 @@ Rectangle {
         width: parent.width
         height: parent.height - 30
 
-        Row {
+        // The pages side by side, each a grid of cells: 15 px in at the left, right and top, 10 at
+        // the bottom; the strip slides to the page shown.
+        Item {
+            id: facePageGroup
             objectName: "facePageGroup"
             x: -look.view.currentPage * look.width
+            width: look.width * look.view.pageCount
+            height: faceGroup.height
             Behavior on x {
                 NumberAnimation {
                     duration: 200
                 }
             }
+            readonly property real cellWidth: (look.width - 30) / look.view.columns
+            readonly property real cellHeight: (faceGroup.height - 25) / look.view.rows
             Repeater {
-                model: look.view.pages
-                delegate: Grid {
-                    id: page
-                    required property var modelData
-                    width: look.width
-                    height: faceGroup.height
-                    columns: 7
-                    leftPadding: 15
-                    rightPadding: 15
-                    topPadding: 15
-                    bottomPadding: 10
-                    Repeater {
-                        model: page.modelData
-                        delegate: Item {
-                            id: cell
-                            required property var modelData
-                            objectName: cell.modelData.kind === "smile" ? cell.modelData.code
-                                        : (cell.modelData.kind === "del" ? "DelSmile" : "")
-                            width: (look.width - 30) / 7
-                            height: (faceGroup.height - 25) / 3
-                            Image {
-                                id: still
-                                anchors.centerIn: parent
-                                visible: cell.modelData.kind === "smile"
-                                source: cell.modelData.source
-                                width: still.implicitWidth * 1.5
-                                height: still.implicitHeight * 1.5
-                            }
-                            PathIcon {
-                                anchors.centerIn: parent
-                                visible: cell.modelData.kind === "del"
-                                width: 36
-                                height: 24
-                                color: "#888888"
-                                path: "M 10 0 L 36 0 L 36 24 L 10 24 L 0 12 Z M 17 6 L 19 4 L 24 9 L 29 4 L 31 6 L 26 11 L 31 16 L 29 18 L 24 13 L 19 18 L 17 16 L 22 11 Z"
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                enabled: cell.modelData.kind !== "empty"
-                                onClicked: cell.modelData.kind === "del" ? look.view.deleteTapped()
-                                                                         : look.view.cellTapped(cell.modelData.code)
-                            }
-                        }
+                model: look.view.cells
+                delegate: Item {
+                    id: cell
+                    required property int page
+                    required property int slot
+                    required property int kind
+                    required property string code
+                    required property url source
+                    objectName: cell.kind === ChatSmileViewCells.Smiley ? cell.code
+                                : (cell.kind === ChatSmileViewCells.Delete ? "DelSmile" : "")
+                    x: cell.page * look.width + 15 + (cell.slot % look.view.columns) * facePageGroup.cellWidth
+                    y: 15 + Math.floor(cell.slot / look.view.columns) * facePageGroup.cellHeight
+                    width: facePageGroup.cellWidth
+                    height: facePageGroup.cellHeight
+                    Image {
+                        id: still
+                        anchors.centerIn: parent
+                        visible: cell.kind === ChatSmileViewCells.Smiley
+                        source: cell.source
+                        width: still.implicitWidth * 1.5
+                        height: still.implicitHeight * 1.5
+                    }
+                    PathIcon {
+                        anchors.centerIn: parent
+                        visible: cell.kind === ChatSmileViewCells.Delete
+                        width: 36
+                        height: 24
+                        color: "#888888"
+                        path: "M 10 0 L 36 0 L 36 24 L 10 24 L 0 12 Z M 17 6 L 19 4 L 24 9 L 29 4 L 31 6 L 26 11 L 31 16 L 29 18 L 24 13 L 19 18 L 17 16 L 22 11 Z"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: cell.kind !== ChatSmileViewCells.Empty
+                        onClicked: cell.kind === ChatSmileViewCells.Delete ? look.view.deleteTapped()
+                                                                           : look.view.cellTapped(cell.code)
                     }
                 }
             }
@@ -87,23 +86,18 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         height: 30
-        spacing: 10
+        spacing: 4
         Repeater {
-            model: look.view.pages.length
-            delegate: Rectangle {
+            model: look.view.pageCount
+            delegate: SkinSmilePageRadioButton {
                 id: dot
                 required property int index
                 objectName: "pageDot" + dot.index
                 anchors.verticalCenter: parent.verticalCenter
-                width: 12
-                height: 12
-                radius: 6
-                color: look.view.currentPage === dot.index ? "#1CB0E7" : "#cccccc"
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -6
-                    onClicked: look.view.selectPage(dot.index)
-                }
+                // The picker decides the page; the dot only asks.
+                checkable: false
+                checked: look.view.currentPage === dot.index
+                onClicked: look.view.selectPage(dot.index)
             }
         }
     }

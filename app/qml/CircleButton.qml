@@ -9,7 +9,7 @@ Item {
     property bool selected: false
     // How strongly the icon shows while released and not selected.
     property real idleIconOpacity: 0.8
-    property alias pressed: tap.pressed
+    readonly property bool pressed: tap.pressed
     default property alias icon: iconHolder.data
     signal tapped()
 
@@ -19,17 +19,15 @@ Item {
         objectName: "strokeColor"
         anchors.fill: parent
         radius: width / 2
-        color: (tap.pressed || button.selected) ? "#1CB0E7" : "#000000"
-        opacity: (tap.pressed || button.selected) ? 1 : 0.4
-        border.color: "#ffffff"
-        border.width: 1
+        color: (button.pressed || button.selected) ? "#1CB0E7" : "#000000"
+        opacity: (button.pressed || button.selected) ? 1 : 0.4
     }
     Item {
         id: iconHolder
         anchors.centerIn: parent
         width: 28
         height: 28
-        opacity: (tap.pressed || button.selected) ? 1 : button.idleIconOpacity
+        opacity: (button.pressed || button.selected) ? 1 : button.idleIconOpacity
     }
     MouseArea {
         id: tap

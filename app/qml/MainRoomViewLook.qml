@@ -4,14 +4,19 @@ import QtQuick
 import Vexa.Looks
 
 // The room screen: the content area and the chat panel in the layout states "ver", "hor" and "hChat".
-// Parts that other screens fill later are plain placeholders of their place and size.
+// The parts the room view made (panels, video, chat, ticker, menu, countdown) are shown in their
+// places here.
 Rectangle {
     id: look
     required property MainRoomView view
 
     anchors.fill: parent
     color: "#e9edf0"
-    state: look.view.layoutState
+
+    // The layout state: "ver" stacks the content over the chat panel; in "hor" the 424 wide panel
+    // lies beyond the right edge, in "hChat" over the content at the right edge.
+    readonly property bool upright: look.view.layoutState === "ver"
+    readonly property bool chatOpen: look.view.layoutState === "hChat"
 
     Item {
         id: mainTopGroup
@@ -19,7 +24,7 @@ Rectangle {
         x: 0
         y: 0
         width: look.width
-        height: look.height * 0.4
+        height: look.upright ? look.height * 0.4 : look.height
 
         Rectangle {
             objectName: "colorBg"
@@ -35,26 +40,44 @@ Rectangle {
             visible: look.view.documentVisible && look.view.background !== ""
         }
         Rectangle {
-            objectName: "document"
-            anchors.fill: parent
-            anchors.bottomMargin: marquee.height
+            anchors.fill: documentSlot
             color: "#ffffff"
             border.color: "#dddddd"
             visible: look.view.documentVisible
         }
-        Rectangle {
-            objectName: "paintContent"
+        MainRoomViewPart {
+            id: documentSlot
+            objectName: "document"
             anchors.fill: parent
             anchors.bottomMargin: marquee.height
+            visible: look.view.documentVisible
+            part: look.view.documentPart
+        }
+        Rectangle {
+            anchors.fill: paintSlot
             color: "#fdfdf6"
             visible: look.view.paintVisible
         }
+        MainRoomViewPart {
+            id: paintSlot
+            objectName: "paintContent"
+            anchors.fill: parent
+            anchors.bottomMargin: marquee.height
+            visible: look.view.paintVisible
+            part: look.view.paintPart
+        }
         Rectangle {
+            anchors.fill: videoSlot
+            color: "#101418"
+            visible: look.view.videoVisible
+        }
+        MainRoomViewPart {
+            id: videoSlot
             objectName: "video"
             anchors.fill: parent
             anchors.bottomMargin: marquee.height
-            color: "#101418"
             visible: look.view.videoVisible
+            part: look.view.videoPart
         }
         Rectangle {
             objectName: "btnTeacherPage"
@@ -79,16 +102,14 @@ Rectangle {
                 onClicked: look.view.tapBackToTeacher()
             }
         }
-        Item {
-            id: countSlot
+        MainRoomViewPart {
             objectName: "countdown"
             visible: look.view.countIngShown
             anchors.centerIn: parent
             width: 180
             height: 170
             z: 5
-            property CountingView counting: look.view.countingItem
-            onCountingChanged: if (counting) counting.parent = countSlot
+            part: look.view.countingPart
         }
         Rectangle {
             id: marquee
@@ -100,14 +121,14 @@ Rectangle {
             color: "#f7f7f7"
             Rectangle { width: parent.width; height: 1; color: "#dddddd" }
             Rectangle { width: parent.width; height: 1; anchors.bottom: parent.bottom; color: "#dddddd" }
-            Component.onCompleted: {
-                look.view.marqueeItem.parent = marquee
-                look.view.marqueeItem.width = Qt.binding(() => marquee.width)
-                look.view.marqueeItem.height = Qt.binding(() => marquee.height)
+            MainRoomViewPart {
+                anchors.fill: parent
+                part: look.view.marqueePart
             }
         }
-        Item {
+        MainRoomViewPart {
             id: menuSlot
+            part: look.view.menuPart
             property real menuRight: look.view.menuItem.menuRight
             Behavior on menuRight {
                 SequentialAnimation {
@@ -120,24 +141,31 @@ Rectangle {
             width: 194
             height: 192
             z: 10
-            Component.onCompleted: look.view.menuItem.parent = menuSlot
         }
     }
 
     Item {
         id: chatGroup
         objectName: "chatGroup"
-        x: 0
-        y: look.height * 0.4
-        width: look.width
-        height: look.height * 0.6
+        x: look.upright ? 0 : (look.chatOpen ? look.width - 424 : look.width)
+        y: look.upright ? look.height * 0.4 : 0
+        width: look.upright ? look.width : 424
+        height: look.upright ? look.height * 0.6 : look.height
         z: 20
+        // Between "hor" and "hChat" the panel slides, starting a moment after the switch.
+        Behavior on x {
+            enabled: look.view.sliding
+            SequentialAnimation {
+                PauseAnimation { duration: look.view.moveStartDelay }
+                NumberAnimation { duration: look.view.moveDuration }
+            }
+        }
 
         // The drop shadow of the landscape panel.
         Rectangle {
             objectName: "chatShadow"
             // Drawn while any of the landscape panel is on the screen.
-            visible: look.state !== "ver" && chatGroup.x < look.width
+            visible: !look.upright && chatGroup.x < look.width
             x: -10
             width: 10
             height: parent.height
@@ -148,49 +176,29 @@ Rectangle {
             }
         }
         Rectangle {
+            anchors.fill: chatList
+            color: "#ffffff"
+        }
+        MainRoomViewPart {
+            id: chatList
             objectName: "chatList"
             anchors.top: parent.top
             anchors.bottom: chatBar.top
             width: parent.width
-            color: "#ffffff"
+            part: look.view.chatListPart
         }
         Rectangle {
+            anchors.fill: chatBar
+            color: "#f2f2f2"
+            Rectangle { width: parent.width; height: 1; color: "#dddddd" }
+        }
+        MainRoomViewPart {
             id: chatBar
             objectName: "chatBar"
             anchors.bottom: parent.bottom
             width: parent.width
             height: look.view.chatBarHeight
-            color: "#f2f2f2"
-            Rectangle { width: parent.width; height: 1; color: "#dddddd" }
+            part: look.view.chatBarPart
         }
     }
-
-    states: [
-        State {
-            name: "ver"
-            PropertyChanges { target: mainTopGroup; width: look.width; height: look.height * 0.4 }
-            PropertyChanges { target: chatGroup; x: 0; y: look.height * 0.4; width: look.width; height: look.height * 0.6 }
-        },
-        State {
-            name: "hor"
-            PropertyChanges { target: mainTopGroup; width: look.width; height: look.height }
-            PropertyChanges { target: chatGroup; x: look.width; y: 0; width: 424; height: look.height }
-        },
-        State {
-            name: "hChat"
-            PropertyChanges { target: mainTopGroup; width: look.width; height: look.height }
-            PropertyChanges { target: chatGroup; x: look.width - 424; y: 0; width: 424; height: look.height }
-        }
-    ]
-    transitions: [
-        Transition {
-            from: "hor"
-            to: "hChat"
-            reversible: true
-            SequentialAnimation {
-                PauseAnimation { duration: look.view.moveStartDelay }
-                NumberAnimation { target: chatGroup; property: "x"; duration: look.view.moveDuration }
-            }
-        }
-    ]
 }

@@ -53,24 +53,40 @@ Item {
         height: look.height
         clip: true
 
-        Repeater {
-            model: look.view.entries
-            delegate: Text {
-                required property var modelData
-                required property int index
-                objectName: "marqueeEntry" + index
-                x: modelData.x
-                height: content.height
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.RichText
-                font.pixelSize: look.view.textSize
-                text: modelData.text
-                visible: text !== ""
+        // The entries lie still on the lane; the lane slides, on the render thread where it can.
+        Item {
+            id: lane
+            objectName: "marqueeLane"
+            height: content.height
+            width: content.width
+            x: 0
+
+            Repeater {
+                model: look.view.entries
+                delegate: Text {
+                    required property real laneX
+                    required property string entryText
+                    required property int index
+                    objectName: "marqueeEntry" + index
+                    x: laneX
+                    height: content.height
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.RichText
+                    font.pixelSize: look.view.textSize
+                    text: entryText
+                    visible: entryText !== ""
+                }
             }
+        }
+        XAnimator {
+            id: slide
+            target: lane
+            duration: 3600 * 1000 // an hour's worth; every resync of the ticker starts it again
         }
         Text {
             objectName: "marqueeCount"
             y: look.view.labelTop
+            Behavior on y { YAnimator { duration: 500 } }
             width: look.view.labelWidth
             height: content.height
             verticalAlignment: Text.AlignVCenter
@@ -78,5 +94,18 @@ Item {
             color: "#333333"
             text: look.view.labelText
         }
+    }
+
+    // Each start, stop and resync of the ticker.
+    readonly property int laneRun: look.view.laneRun
+    onLaneRunChanged: look.restartLane()
+
+    function restartLane() {
+        slide.stop()
+        lane.x = -look.view.laneOffset
+        if (!look.view.running) return
+        slide.from = lane.x
+        slide.to = lane.x - look.view.pixelsPerSecond * 3600
+        slide.start()
     }
 }

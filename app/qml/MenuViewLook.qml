@@ -40,109 +40,118 @@ Item {
             objectName: "_btnGroup"
             anchors.fill: parent
 
-            CircleButton {
+            // The microphone: it flips itself on release; the view then says what holds (before
+            // the role rule nothing takes the tap, so the look goes back at once).
+            BtnAutio {
+                id: btnAutio
                 objectName: "btnAutio"
-                x: look.view.slotPlaces[0].x
-                y: look.view.slotPlaces[0].y
+                x: look.view.slot1X
+                y: look.view.slot1Y
                 visible: look.view.audioVisible
                 enabled: look.view.roleEnabled
                 selected: look.view.audioSelected
-                onTapped: look.view.tapAudio()
-                Rectangle { x: 9; y: 1; width: 10; height: 17; radius: 5; color: "white" }
-                Rectangle { x: 13; y: 18; width: 2; height: 6; color: "white" }
-                Rectangle { x: 8; y: 24; width: 12; height: 2; color: "white" }
+                onClicked: {
+                    look.view.tapAudio()
+                    btnAutio.selected = Qt.binding(() => look.view.audioSelected)
+                }
             }
-            CircleButton {
+            SkincCircleToggleButton {
+                id: btnHandUp
                 objectName: "btnHandUp"
-                x: look.view.slotPlaces[0].x
-                y: look.view.slotPlaces[0].y
+                x: look.view.slot1X
+                y: look.view.slot1Y
+                width: 50
+                height: 50
                 visible: !look.view.audioVisible && look.view.handUpVisible
                 enabled: look.view.roleEnabled
-                id: btnHandUp
-                selected: look.view.handUpSelected
-                onTapped: look.view.tapHandUp()
-                // Pressed or raised, the fingers stretch up.
-                readonly property bool raised: selected || pressed
-                Repeater {
-                    model: 4
-                    Rectangle {
-                        required property int index
-                        x: 6 + index * 5
-                        y: (btnHandUp.raised ? -2 : 2) + (index === 0 || index === 3 ? 3 : 0)
-                        width: 4
-                        height: btnHandUp.raised ? 18 : 14
-                        radius: 2
-                        color: "white"
-                    }
-                }
-                Rectangle { x: 6; y: 12; width: 19; height: 14; radius: 5; color: "white" }
+                checkable: false
+                checked: look.view.handUpSelected
+                // A hand; raised, its fingers stretch up.
+                outline: "M 7 21 L 7 11 L 9 11 L 9 16 L 9 6 L 11 6 L 11 15 L 11 4 L 13 4 L 13 15 L 13 5 L 15 5 L 15 16 L 15 9 L 17 9 L 17 21 Z"
+                secondOutline: outline
+                selectedOutline: "M 7 22 L 7 9 L 9 9 L 9 14 L 9 2 L 11 2 L 11 13 L 11 1 L 13 1 L 13 13 L 13 2 L 15 2 L 15 14 L 15 6 L 17 6 L 17 22 Z"
+                selectedSecondOutline: selectedOutline
+                onClicked: look.view.tapHandUp()
             }
-            CircleButton {
+            SkinCircleIconButton {
                 objectName: "btnMask"
-                x: look.view.slotPlaces[1].x
-                y: look.view.slotPlaces[1].y
+                x: look.view.slot2X
+                y: look.view.slot2Y
+                width: 50
+                height: 50
                 enabled: look.view.roleEnabled
-                onTapped: look.view.tapMark()
-                Rectangle { x: 6; y: 2; width: 2; height: 24; color: "white" }
-                Rectangle { x: 8; y: 3; width: 15; height: 11; color: "white" }
+                // A flag on its pole.
+                outline: "M 6 22 L 6 3 M 6 4 L 19 4 L 16 8.5 L 19 13 L 6 13"
+                onClicked: look.view.tapMark()
             }
-            CircleButton {
+            SkinCircleIconButton {
                 objectName: "btnTeacherVideo"
-                x: look.view.slotPlaces[2].x
-                y: look.view.slotPlaces[2].y
+                x: look.view.slot3X
+                y: look.view.slot3Y
+                width: 50
+                height: 50
                 visible: look.view.teacherVideoVisible
-                onTapped: look.view.tapTeacherVideo()
-                Rectangle { x: 1; y: 8; width: 18; height: 13; radius: 2; color: "white" }
-                Rectangle { x: 20; y: 10; width: 7; height: 9; color: "white" }
+                // A camera.
+                outline: "M 2 7 L 15 7 L 15 17 L 2 17 Z M 15 10 L 22 6 L 22 18 L 15 14"
+                onClicked: look.view.tapTeacherVideo()
             }
-            CircleButton {
+            SkinCircleIconButton {
                 objectName: "btnDocument"
-                x: look.view.slotPlaces[2].x
-                y: look.view.slotPlaces[2].y
+                x: look.view.slot3X
+                y: look.view.slot3Y
+                width: 50
+                height: 50
                 visible: look.view.documentVisible
-                onTapped: look.view.tapTab(0)
-                Rectangle { x: 6; y: 2; width: 16; height: 22; color: "white" }
-                Rectangle { x: 9; y: 8; width: 10; height: 2; color: "#1CB0E7" }
-                Rectangle { x: 9; y: 13; width: 10; height: 2; color: "#1CB0E7" }
+                // A page with lines.
+                outline: "M 5 2 L 19 2 L 19 22 L 5 22 Z M 8 7 L 16 7 M 8 11 L 16 11 M 8 15 L 13 15"
+                onClicked: look.view.tapTab(0)
             }
-            CircleButton {
+            SkinCircleIconButton {
                 objectName: "btnMovie"
-                x: look.view.slotPlaces[2].x
-                y: look.view.slotPlaces[2].y
+                x: look.view.slot3X
+                y: look.view.slot3Y
+                width: 50
+                height: 50
                 visible: look.view.movieVisible
-                onTapped: look.view.tapTab(1)
-                Text { anchors.centerIn: parent; text: "\u25B6"; color: "white"; font.pixelSize: 22 }
+                // A play sign.
+                outline: "M 7 4 L 20 12 L 7 20 Z"
+                onClicked: look.view.tapTab(1)
             }
-            CircleButton {
+            SkinCircleIconButton {
                 objectName: "btnBlackBord"
-                x: look.view.slotPlaces[2].x
-                y: look.view.slotPlaces[2].y
+                x: look.view.slot3X
+                y: look.view.slot3Y
+                width: 50
+                height: 50
                 visible: look.view.blackBordVisible
-                onTapped: look.view.tapTab(2)
-                Rectangle { x: 2; y: 4; width: 24; height: 17; color: "transparent"; border.color: "white"; border.width: 2 }
-                Rectangle { x: 8; y: 21; width: 2; height: 5; color: "white" }
-                Rectangle { x: 18; y: 21; width: 2; height: 5; color: "white" }
+                // A board on its legs.
+                outline: "M 2 4 L 22 4 L 22 17 L 2 17 Z M 7 17 L 5 22 M 17 17 L 19 22"
+                onClicked: look.view.tapTab(2)
             }
+            // The landscape chat toggle (its tap also counts as a tap on the screen: the mediator
+            // passes it on).
             CircleButton {
+                id: btnMenu
                 objectName: "btnMenu"
-                x: look.view.slotPlaces[3].x
-                y: look.view.slotPlaces[3].y
+                x: look.view.slot4X
+                y: look.view.slot4Y
                 visible: look.view.btnMenuVisible
                 selected: look.view.btnMenuSelected
                 idleIconOpacity: 0.4
                 onTapped: look.view.tapChatToggle()
                 Rectangle { x: 2; y: 4; width: 24; height: 16; radius: 4; color: "white" }
                 Rectangle { x: 6; y: 18; width: 6; height: 6; rotation: 45; color: "white" }
-                Rectangle {
-                    objectName: "redPoint"
-                    x: 24
-                    y: -6
-                    width: 12
-                    height: 12
-                    radius: 6
-                    color: "#ff3b30"
-                    visible: look.view.redPointVisible
-                }
+            }
+            // The unread dot on the chat toggle, at full strength whatever the icon's.
+            Rectangle {
+                objectName: "redPoint"
+                x: btnMenu.x + btnMenu.width - 14
+                y: btnMenu.y - 2
+                width: 12
+                height: 12
+                radius: 6
+                color: "#ff3b30"
+                visible: btnMenu.visible && look.view.redPointVisible
             }
         }
     }

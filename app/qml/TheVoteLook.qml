@@ -3,23 +3,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vexa.Looks
 
-// The vote pop-up: a light veil over the room (a tap on it goes no further) and the box with the
-// title, the question, the lettered options, the clock and the footer; after a submit the waiting
-// text, after the results one bar per option on a common baseline.
+// The vote pop-up: the box with the title, the question, the lettered options, the clock and the
+// footer; after a submit the waiting text, after the results one bar per option on a common
+// baseline. The pop-up is not modal: a tap on the box goes no further, the room around stays usable.
 Item {
     id: look
     required property TheVote view
 
     anchors.fill: parent
-
-    MouseArea {
-        anchors.fill: parent
-        objectName: "voteVeil"
-    }
-    Rectangle {
-        anchors.fill: parent
-        color: "#33000000"
-    }
 
     Rectangle {
         id: box
@@ -30,6 +21,13 @@ Item {
         radius: 6
         color: "#ffffff"
         border.color: "#dddddd"
+        clip: true
+
+        // Taps on the box, also between its controls, stay in the pop-up.
+        MouseArea {
+            objectName: "voteBoxTaps"
+            anchors.fill: parent
+        }
 
         Column {
             id: column
@@ -61,70 +59,42 @@ Item {
                 objectName: "voteGroup"
                 visible: look.view.voteGroupShown
                 width: parent.width
-                height: visible ? groupColumn.height : 0
-                Column {
-                    id: groupColumn
-                    width: parent.width
-                    spacing: 12
-                    Text {
-                        objectName: "voteContent"
-                        x: 16
-                        width: parent.width - 32
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 18
-                        color: "#333333"
-                        textFormat: Text.PlainText // the teacher's text, shown as written
-                        text: look.view.voteContent
-                    }
-                    Row {
-                        objectName: "voteSelectView"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: Math.max(4, Math.min(16, (voteGroup.width - 60 * look.view.options.length) / Math.max(1, look.view.options.length)))
-                        Repeater {
-                            model: look.view.options
-                            delegate: Item {
-                                id: option
-                                required property string modelData
-                                required property int index
-                                objectName: "voteOption" + modelData
-                                width: 60
-                                height: 60
-                                property bool chosen: look.view.selected[index] === true
-                                // The vote button's looks: a second, accent ellipse while pressed or
-                                // chosen, and a white letter when chosen.
-                                Rectangle {
-                                    anchors.fill: parent
-                                    color: "transparent"
-                                }
-                                Rectangle {
-                                    anchors.fill: parent
-                                    anchors.margins: 2
-                                    radius: width / 2
-                                    color: "#ffffff"
-                                    border.color: "#1CB0E7"
-                                    border.width: 2
-                                }
-                                Rectangle {
-                                    objectName: "voteOptionMark"
-                                    visible: option.chosen || optionTap.pressed
-                                    anchors.fill: parent
-                                    anchors.margins: 2
-                                    radius: width / 2
-                                    color: "#1CB0E7"
-                                }
-                                Text {
-                                    anchors.centerIn: parent
-                                    font.pixelSize: 24
-                                    font.bold: true
-                                    color: option.chosen ? "#ffffff" : "#333333"
-                                    text: option.modelData
-                                }
-                                MouseArea {
-                                    id: optionTap
-                                    anchors.fill: parent
-                                    onClicked: look.view.tapOption(option.index)
-                                }
-                            }
+                // The question and the options, at least as high as the result bars need; the
+                // submitted and result areas take this height.
+                implicitHeight: Math.max(170, voteContent.implicitHeight + 12 + 60)
+                height: visible ? implicitHeight : 0
+                Text {
+                    id: voteContent
+                    objectName: "voteContent"
+                    x: 16
+                    width: parent.width - 32
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 18
+                    color: "#333333"
+                    textFormat: Text.PlainText // the teacher's text, shown as written
+                    text: look.view.voteContent
+                }
+                Row {
+                    objectName: "voteSelectView"
+                    y: voteGroup.implicitHeight - 60
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Math.max(4, Math.min(16, (voteGroup.width - 60 * optionRepeater.count) / Math.max(1, optionRepeater.count)))
+                    Repeater {
+                        id: optionRepeater
+                        model: look.view.options
+                        delegate: SkinVoteButton {
+                            id: option
+                            required property string letter
+                            required property bool chosen
+                            required property int index
+                            objectName: "voteOption" + letter
+                            width: 60
+                            height: 60
+                            text: letter
+                            // The view decides the choice (one at a time in a single-choice vote).
+                            checkable: false
+                            checked: chosen
+                            onClicked: look.view.tapOption(option.index)
                         }
                     }
                 }
@@ -133,7 +103,7 @@ Item {
                 objectName: "voteSubmitGroup"
                 visible: look.view.submitShown
                 width: parent.width
-                height: visible ? 150 : 0
+                height: visible ? voteGroup.implicitHeight : 0
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap
@@ -146,8 +116,8 @@ Item {
                 objectName: "voteResultGroup"
                 visible: look.view.resultShown
                 width: parent.width
-                height: visible ? 160 : 0
-                property int count: look.view.results.length
+                height: visible ? voteGroup.implicitHeight : 0
+                property int count: look.view.results.count
                 // The bars stand 90 px apart (fewer when many must fit), centred on the row.
                 property int step: Math.min(90, Math.floor((width - 20) / Math.max(1, count)))
                 property int rowLeft: Math.floor((width - count * step + (step - 20)) * 0.5)
@@ -156,29 +126,34 @@ Item {
                     model: look.view.results
                     delegate: Item {
                         id: bar
-                        required property var modelData
+                        required property string letter
+                        required property int voters
+                        required property int percent
+                        required property real barHeight
+                        required property color colour
+                        required property string tip
                         required property int index
-                        objectName: "voteResult" + modelData.letter
+                        objectName: "voteResult" + letter
                         x: resultGroup.rowLeft + index * resultGroup.step
                         y: 130
                         width: 20
                         Rectangle {
                             id: fill
-                            objectName: "voteBar" + bar.modelData.letter
+                            objectName: "voteBar" + bar.letter
                             y: -height
                             width: 20
-                            height: bar.modelData.height
-                            color: bar.modelData.colour
+                            height: bar.barHeight
+                            color: bar.colour
                         }
                         Text {
-                            objectName: "voteCount" + bar.modelData.letter
+                            objectName: "voteCount" + bar.letter
                             x: -10
                             width: 40
                             y: -20 - fill.height
                             horizontalAlignment: Text.AlignHCenter
                             font.pixelSize: 16
                             color: "#666666"
-                            text: bar.modelData.count
+                            text: bar.voters
                         }
                         Text {
                             x: -10
@@ -187,7 +162,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             font.pixelSize: 16
                             color: "#666666"
-                            text: bar.modelData.letter
+                            text: bar.letter
                         }
                         Text {
                             x: -20
@@ -196,7 +171,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             font.pixelSize: 11
                             color: "#999999"
-                            text: bar.modelData.percent + "%"
+                            text: bar.percent + "%"
                         }
                         MouseArea {
                             id: press
@@ -205,11 +180,13 @@ Item {
                             width: 20
                             height: 100
                         }
+                        // Left of the bar with its bottom at the finger, kept inside the result area.
                         Rectangle {
-                            objectName: "voteTip" + bar.modelData.letter
-                            visible: press.pressed && bar.modelData.tip !== ""
-                            x: -width
-                            y: press.mouseY - 100 - height
+                            objectName: "voteTip" + bar.letter
+                            visible: press.pressed && bar.tip !== ""
+                            x: Math.max(-bar.x, Math.min(resultGroup.width - bar.x - width, -width))
+                            y: Math.max(-bar.y, Math.min(resultGroup.height - bar.y - height,
+                                                         press.mouseY - 100 - height))
                             width: 120
                             height: tipText.height + 12
                             radius: 4
@@ -225,7 +202,7 @@ Item {
                                 font.pixelSize: 13
                                 color: "#333333"
                                 textFormat: Text.PlainText
-                                text: bar.modelData.tip
+                                text: bar.tip
                             }
                         }
                     }

@@ -42,7 +42,9 @@ Item {
         }
     }
 
-    Rectangle {
+    // The room drop-down, in the drop-down skin's look: its border's bottom corners are rounded
+    // (3) while closed and square while the list is open; disabled, it fades to 0.5.
+    Item {
         id: combo
         objectName: "comboBoxGroupList"
         visible: look.view.groupShown
@@ -50,10 +52,35 @@ Item {
         width: 150
         height: 40
         anchors.verticalCenter: parent.verticalCenter
-        radius: 3
         opacity: look.view.groupEnabled ? 1 : 0.5
-        color: "#ffffff"
-        border.color: "#cccccc"
+        Rectangle {
+            objectName: "comboBorder"
+            anchors.fill: parent
+            antialiasing: false // a corner pixel is either in the rounding or not
+            radius: 3
+            color: "#ffffff"
+            border.color: "#cccccc"
+        }
+        // Qt's rectangle rounds all four corners alike: the square bottom is drawn over them.
+        Rectangle {
+            objectName: "comboSquareBottom"
+            visible: look.view.groupOpen
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 4
+            color: "#ffffff"
+            border.color: "#cccccc"
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 1
+                anchors.rightMargin: 1
+                anchors.top: parent.top
+                height: 2
+                color: "#ffffff"
+            }
+        }
         Text {
             objectName: "comboLabel"
             x: 10
@@ -65,18 +92,10 @@ Item {
             textFormat: Text.PlainText // room names come from the server
             text: look.view.selectedIndex >= 0 ? look.view.groupLabels[look.view.selectedIndex] : ""
         }
-        Rectangle {
+        SkinComboBoxButton {
             objectName: "openButton"
-            anchors.right: parent.right
-            width: 30
-            height: parent.height
-            color: "transparent"
-            Text {
-                anchors.centerIn: parent
-                font.pixelSize: 14
-                color: "#666666"
-                text: "▼"
-            }
+            x: combo.width - width - 6
+            anchors.verticalCenter: parent.verticalCenter
         }
         MouseArea {
             anchors.fill: parent
@@ -95,27 +114,16 @@ Item {
                 width: parent.width
                 Repeater {
                     model: look.view.groupLabels
-                    delegate: Rectangle {
+                    // A row takes its own taps; the press chooses it.
+                    delegate: SkinComboBoxItemRenderer {
                         id: row
                         required property string modelData
                         required property int index
                         objectName: "groupRow" + index
                         width: rows.width
-                        height: 50
-                        color: rowTap.pressed ? "#eef8fc" : "#ffffff"
-                        Text {
-                            x: 10
-                            anchors.verticalCenter: parent.verticalCenter
-                            font.pixelSize: 16
-                            color: row.index === look.view.selectedIndex ? "#1CB0E7" : "#333333"
-                            textFormat: Text.PlainText
-                            text: row.modelData
-                        }
-                        MouseArea {
-                            id: rowTap
-                            anchors.fill: parent
-                            onPressed: look.view.chooseGroup(row.index)
-                        }
+                        text: modelData
+                        highlighted: row.index === look.view.selectedIndex
+                        onPressed: look.view.chooseGroup(row.index)
                     }
                 }
             }

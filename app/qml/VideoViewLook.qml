@@ -196,7 +196,7 @@ Item {
                 anchors.fill: parent
                 visible: !look.view.playing
                 onPaint: {
-                    const g = getContext("2d");
+                    var g = getContext("2d");
                     g.reset();
                     g.fillStyle = "white";
                     g.beginPath();

@@ -15,14 +15,14 @@ class AlertView : public fw::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the room screen, drawn by its look")
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(QString title READ title NOTIFY dataChanged)
-    Q_PROPERTY(QString depict READ depict NOTIFY dataChanged)
-    Q_PROPERTY(QString btn1 READ btn1 NOTIFY buttonsChanged)
-    Q_PROPERTY(QString btn2 READ btn2 NOTIFY buttonsChanged)
-    Q_PROPERTY(double btnGroup1Share READ btnGroup1Share NOTIFY buttonsChanged)
-    Q_PROPERTY(double btnGroup2Share READ btnGroup2Share NOTIFY buttonsChanged)
-    Q_PROPERTY(bool dividerVisible READ dividerVisible NOTIFY buttonsChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY dataChanged FINAL)
+    Q_PROPERTY(QString depict READ depict NOTIFY dataChanged FINAL)
+    Q_PROPERTY(QString btn1 READ btn1 NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(QString btn2 READ btn2 NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(double btnGroup1Share READ btnGroup1Share NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(double btnGroup2Share READ btnGroup2Share NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool dividerVisible READ dividerVisible NOTIFY buttonsChanged FINAL)
 public:
     explicit AlertView(QQuickItem* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vexa::app {
 
@@ -9,7 +10,8 @@ namespace vexa::app {
 // place of the icon. A release over the button flips `selected` before the click is reported.
 class BtnAutio : public QQuickPaintedItem {
     Q_OBJECT
-    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    QML_ELEMENT
+    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged FINAL)
 public:
     static constexpr int bgDiameter = 50;
     static constexpr QRgb bgDownColor = 0x1CB0E7;

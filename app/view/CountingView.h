@@ -15,13 +15,13 @@ class CountingView : public fw::View, public ICountingView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the room screen, drawn by its look")
-    Q_PROPERTY(QString hoursText READ hoursText NOTIFY timeChanged)
-    Q_PROPERTY(QString minutesText READ minutesText NOTIFY timeChanged)
-    Q_PROPERTY(QString secondsText READ secondsText NOTIFY timeChanged)
-    Q_PROPERTY(bool secondsRed READ secondsRed NOTIFY timeChanged)
-    Q_PROPERTY(QString text READ text NOTIFY timeChanged)
-    Q_PROPERTY(bool bombPlaying READ bombPlaying NOTIFY bombChanged)
-    Q_PROPERTY(int bombRestarts READ bombRestarts NOTIFY bombChanged)
+    Q_PROPERTY(QString hoursText READ hoursText NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString minutesText READ minutesText NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString secondsText READ secondsText NOTIFY timeChanged FINAL)
+    Q_PROPERTY(bool secondsRed READ secondsRed NOTIFY timeChanged FINAL)
+    Q_PROPERTY(QString text READ text NOTIFY timeChanged FINAL)
+    Q_PROPERTY(bool bombPlaying READ bombPlaying NOTIFY bombChanged FINAL)
+    Q_PROPERTY(int bombRestarts READ bombRestarts NOTIFY bombChanged FINAL)
 public:
     explicit CountingView(QQuickItem* parent = nullptr);
 

@@ -17,7 +17,7 @@ class DocumentContainerView : public fw::View, public IDocumentContainerView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its panel, drawn by its look")
-    Q_PROPERTY(bool backgroundShown READ backgroundShown NOTIFY backgroundShownChanged)
+    Q_PROPERTY(bool backgroundShown READ backgroundShown NOTIFY backgroundShownChanged FINAL)
 public:
     explicit DocumentContainerView(QQuickItem* parent = nullptr);
 

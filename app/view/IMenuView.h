@@ -33,6 +33,8 @@ public:
 
     // The microphone, raise-hand and marking buttons of a role that may not use them.
     virtual void disableRoleButtons() = 0;
+    // The role allows the microphone, raise-hand and marking taps; until then they do nothing.
+    virtual void enableRoleButtons() = 0;
     // With the speak right the microphone takes the place of the raise-hand button.
     virtual void setSpeakAuth(bool on) = 0;
     virtual bool audioSelected() const = 0;

@@ -12,7 +12,7 @@ class LoadingView : public fw::View, public ILoadingView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its command, drawn by its look")
-    Q_PROPERTY(QString updateUrl READ updateUrl NOTIFY updateUrlChanged)
+    Q_PROPERTY(QString updateUrl READ updateUrl NOTIFY updateUrlChanged FINAL)
 public:
     explicit LoadingView(QQuickItem* parent = nullptr);
     void setUpdateUrl(const QString& url) override;

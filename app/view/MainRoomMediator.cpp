@@ -64,6 +64,8 @@ void MainRoomMediator::onRegister() {
         if (!open || !open->vo) return;
         view().alertView()->setData(open->vo);
         view().openAlert();
+        // Above every other pop-up, also one opened after it (the vote).
+        if (injector().hasMapping<Mobile>()) inject<Mobile>()->raisePopUp(view().alertView());
     });
     addContextListener(AlertEvent::CLOSE, [this](const fw::Event&) { view().closeAlert(); });
     addContextListener(LibCountDownIngEvent::OPEN_COUNT_ING, [this](const fw::Event& e) {

@@ -12,20 +12,6 @@
 
 namespace vexa::app {
 
-namespace {
-// The panel takes its host's whole size, now and on every change.
-void hostIn(QQuickItem* panel, QQuickItem* host) {
-    if (panel->parentItem()) QObject::disconnect(panel->parentItem(), nullptr, panel, nullptr);
-    panel->setParentItem(host);
-    panel->setPosition({0, 0});
-    panel->setSize(host->size());
-    QObject::connect(host, &QQuickItem::widthChanged, panel,
-                     [panel, host] { panel->setWidth(host->width()); });
-    QObject::connect(host, &QQuickItem::heightChanged, panel,
-                     [panel, host] { panel->setHeight(host->height()); });
-}
-} // namespace
-
 MainRoomView::MainRoomView(QQuickItem* parent)
     : View(QStringLiteral("qrc:/Vexa/Looks/MainRoomViewLook.qml"), parent)
     , state_(RoomLayout::VER)
@@ -47,8 +33,6 @@ MainRoomView::MainRoomView(QQuickItem* parent)
     alert_->setObjectName(QStringLiteral("alertView"));
     alert_->setParent(this); // owned here, drawn in the pop-up layer
     alert_->onClose = [this] { closeAlert(); };
-    hostIn(paintContent_, this);
-    hostIn(documentPanel_, this);
     makeMarquee();
 }
 
@@ -56,19 +40,29 @@ MainRoomView::~MainRoomView() {
     alert_->onClose = nullptr;
 }
 
-void MainRoomView::itemChange(ItemChange change, const ItemChangeData& value) {
-    View::itemChange(change, value);
-    if (change != ItemSceneChange || !look()) return;
-    auto* paintHost = look()->findChild<QQuickItem*>(QStringLiteral("paintContent"));
-    auto* documentHost = look()->findChild<QQuickItem*>(QStringLiteral("document"));
-    if (paintHost && paintContent_->parentItem() != paintHost) hostIn(paintContent_, paintHost);
-    if (documentHost && documentPanel_->parentItem() != documentHost) hostIn(documentPanel_, documentHost);
-    auto* videoHost = look()->findChild<QQuickItem*>(QStringLiteral("video"));
-    if (videoHost && videoArea_->parentItem() != videoHost) hostIn(videoArea_, videoHost);
-    auto* listHost = look()->findChild<QQuickItem*>(QStringLiteral("chatList"));
-    if (listHost && chatList_->parentItem() != listHost) hostIn(chatList_, listHost);
-    auto* barHost = look()->findChild<QQuickItem*>(QStringLiteral("chatBar"));
-    if (barHost && chatBar_->parentItem() != barHost) hostIn(chatBar_, barHost);
+QQuickItem* MainRoomView::countingPart() const {
+    return counting_;
+}
+QQuickItem* MainRoomView::marqueePart() const {
+    return marquee_;
+}
+QQuickItem* MainRoomView::menuPart() const {
+    return menu_;
+}
+QQuickItem* MainRoomView::documentPart() const {
+    return documentPanel_;
+}
+QQuickItem* MainRoomView::paintPart() const {
+    return paintContent_;
+}
+QQuickItem* MainRoomView::videoPart() const {
+    return videoArea_;
+}
+QQuickItem* MainRoomView::chatListPart() const {
+    return chatList_;
+}
+QQuickItem* MainRoomView::chatBarPart() const {
+    return chatBar_;
 }
 
 void MainRoomView::setBackground(const QString& url) {
@@ -141,6 +135,11 @@ void MainRoomView::fitAlert() {
 void MainRoomView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     View::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
+        // Without a look (tests of the mediators) the panels cover the room.
+        if (!look())
+            for (QQuickItem* panel :
+                 {static_cast<QQuickItem*>(paintContent_), static_cast<QQuickItem*>(documentPanel_)})
+                panel->setSize(newGeometry.size());
         sliding_ = false;
         emit layoutChanged();
         fitAlert();

@@ -26,23 +26,30 @@ class MainRoomView : public fw::View, public IMainRoomView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its command, drawn by its look")
-    Q_PROPERTY(QString background READ background NOTIFY backgroundChanged)
-    Q_PROPERTY(QString layoutState READ layoutState NOTIFY layoutChanged)
-    Q_PROPERTY(bool sliding READ sliding NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF contentRect READ contentRect NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF chatRect READ chatRect NOTIFY layoutChanged)
-    Q_PROPERTY(bool videoVisible READ videoVisible NOTIFY contentChanged)
-    Q_PROPERTY(bool documentVisible READ documentVisible NOTIFY contentChanged)
-    Q_PROPERTY(bool paintVisible READ paintVisible NOTIFY contentChanged)
-    Q_PROPERTY(bool backToTeacherVisible READ backToTeacherVisible NOTIFY backToTeacherChanged)
-    Q_PROPERTY(QString backToTeacherLabel READ backToTeacherLabel NOTIFY backToTeacherChanged)
-    Q_PROPERTY(bool countIngShown READ countIngShown NOTIFY countIngChanged)
-    Q_PROPERTY(qreal chatBarHeight READ chatBarHeight NOTIFY chatBarHeightChanged)
-    Q_PROPERTY(vexa::app::CountingView* countingItem READ countingItem NOTIFY countingItemChanged)
-    Q_PROPERTY(vexa::app::MarqueeView* marqueeItem READ marquee CONSTANT)
-    Q_PROPERTY(vexa::app::MenuView* menuItem READ menu CONSTANT)
-    Q_PROPERTY(int moveDuration READ moveDuration CONSTANT)
-    Q_PROPERTY(int moveStartDelay READ moveStartDelay CONSTANT)
+    Q_PROPERTY(QString background READ background NOTIFY backgroundChanged FINAL)
+    Q_PROPERTY(QString layoutState READ layoutState NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool sliding READ sliding NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF contentRect READ contentRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QRectF chatRect READ chatRect NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool videoVisible READ videoVisible NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool documentVisible READ documentVisible NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool paintVisible READ paintVisible NOTIFY contentChanged FINAL)
+    Q_PROPERTY(bool backToTeacherVisible READ backToTeacherVisible NOTIFY backToTeacherChanged FINAL)
+    Q_PROPERTY(QString backToTeacherLabel READ backToTeacherLabel NOTIFY backToTeacherChanged FINAL)
+    Q_PROPERTY(bool countIngShown READ countIngShown NOTIFY countIngChanged FINAL)
+    Q_PROPERTY(qreal chatBarHeight READ chatBarHeight NOTIFY chatBarHeightChanged FINAL)
+    // The parts the look places: made here, each shown in its place of the look.
+    Q_PROPERTY(QQuickItem* countingPart READ countingPart NOTIFY countingItemChanged FINAL)
+    Q_PROPERTY(QQuickItem* marqueePart READ marqueePart CONSTANT FINAL)
+    Q_PROPERTY(QQuickItem* menuPart READ menuPart CONSTANT FINAL)
+    Q_PROPERTY(vexa::app::MenuView* menuItem READ menu CONSTANT FINAL)
+    Q_PROPERTY(QQuickItem* documentPart READ documentPart CONSTANT FINAL)
+    Q_PROPERTY(QQuickItem* paintPart READ paintPart CONSTANT FINAL)
+    Q_PROPERTY(QQuickItem* videoPart READ videoPart CONSTANT FINAL)
+    Q_PROPERTY(QQuickItem* chatListPart READ chatListPart CONSTANT FINAL)
+    Q_PROPERTY(QQuickItem* chatBarPart READ chatBarPart CONSTANT FINAL)
+    Q_PROPERTY(int moveDuration READ moveDuration CONSTANT FINAL)
+    Q_PROPERTY(int moveStartDelay READ moveStartDelay CONSTANT FINAL)
 public:
     explicit MainRoomView(QQuickItem* parent = nullptr);
     ~MainRoomView() override;
@@ -92,22 +99,27 @@ public:
 
     Q_INVOKABLE void tapBackToTeacher();
 
-    // The document panel and the whiteboard panel, placed in the look's places ("document",
-    // "paintContent") once it is loaded, else over the whole room.
+    QQuickItem* countingPart() const;
+    QQuickItem* marqueePart() const;
+    QQuickItem* menuPart() const;
+    QQuickItem* documentPart() const;
+    QQuickItem* paintPart() const;
+    QQuickItem* videoPart() const;
+    QQuickItem* chatListPart() const;
+    QQuickItem* chatBarPart() const;
+
+    // The document panel and the whiteboard panel; until the look places them they cover the room.
     DocumentContainerView* document() const { return documentPanel_; }
     PaintContentView* paintContent() const { return paintContent_; }
 
-    // The chat list and the chat bar, placed in the look's "chatList" and "chatBar" places.
+    // The chat list and the chat bar.
     ChatOutputView* chatList() const { return chatList_; }
     ChatInputView* chatBar() const { return chatBar_; }
     // The bar's height follows the bar (its smiley picker makes it taller).
     qreal chatBarHeight() const;
 
-    // The video area, placed in the look's "video" place.
+    // The video area.
     VideoView* video() const { return videoArea_; }
-
-protected:
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 signals:
     void backgroundChanged();

@@ -1,8 +1,10 @@
 #include "app/view/MarqueeSpMediator.h"
 #include "lib/events/ChatInputPanelEvent.h"
+#include "lib/events/MainViewEvent.h"
 #include "lib/events/MessageEvent.h"
 #include "lib/events/UserListEvent.h"
 #include "lib/events/UserModelEvent.h"
+#include "lib/utils/LanguageUtil.h"
 #include "lib/utils/Logger.h"
 #include "platform/ITimerService.h"
 
@@ -26,6 +28,10 @@ void MarqueeSpMediator::onRegister() {
     addContextListener(UserModelEvent::BE_REMOVED, [this](const fw::Event& e) {
         if (auto* r = dynamic_cast<const UserModelEvent*>(&e)) view().updataUserNum(r->meetingUserNums);
     });
+    // The words before the head count come with the language file.
+    auto countText = [this] { view().setCountText(LanguageUtil::getInstance().getText(HEAD_COUNT_TEXT)); };
+    countText();
+    addContextListener(MainViewEvent::UPDATE_BG, [countText](const fw::Event&) { countText(); });
     addContextListener(ChatInputPanelEvent::INIT_SMILE_XML,
                        [this](const fw::Event&) { view().createBell(); });
 }

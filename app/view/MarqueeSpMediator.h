@@ -7,6 +7,9 @@ namespace vexa::app {
 
 class MarqueeSpMediator : public fw::MediatorOf<IMarqueeView> {
 public:
+    // The language text before the head count.
+    static constexpr int HEAD_COUNT_TEXT = 538;
+
     void onRegister() override;
 };
 

@@ -1,30 +1,35 @@
 #include "app/view/MarqueeView.h"
 
-#include <QVariantMap>
-
 namespace vexa::app {
 
 MarqueeView::MarqueeView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/Vexa/Looks/MarqueeViewLook.qml"), parent) {
+    : View(QStringLiteral("qrc:/Vexa/Looks/MarqueeViewLook.qml"), parent)
+    , entries_(new MarqueeEntries(this)) {
     setObjectName(QStringLiteral("marqueeView"));
-    ticker_.setOnChange([this] { emit tickerChanged(); });
+    ticker_.setOnChange([this] { tickerChanged(); });
     ticker_.setSize(0, 30);
     ticker_.initUI();
+}
+
+// Only what differs reaches the look: a notice that merely waits changes nothing on screen.
+void MarqueeView::tickerChanged() {
+    entries_->refresh(ticker_);
+    if (ticker_.laneRun() != shownRun_ || ticker_.started() != shownRunning_) {
+        shownRun_ = ticker_.laneRun();
+        shownRunning_ = ticker_.started();
+        emit runChanged();
+    }
+    if (labelText() != shownLabel_ || labelTop() != shownLabelTop_) {
+        shownLabel_ = labelText();
+        shownLabelTop_ = labelTop();
+        emit labelChanged();
+    }
 }
 
 void MarqueeView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     View::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         ticker_.setSize(qMax<qreal>(0, newGeometry.width() - BELL_WIDTH), 30);
-}
-
-QVariantList MarqueeView::entries() const {
-    QVariantList out;
-    for (const MarqueeItem& item : ticker_.entries())
-        out.append(QVariantMap{{QStringLiteral("x"), item.x},
-                               {QStringLiteral("width"), item.width},
-                               {QStringLiteral("text"), item.text()}});
-    return out;
 }
 
 void MarqueeView::createBell() {

@@ -1,4 +1,6 @@
 #include "app/view/MenuMediator.h"
+#include "app/Mobile.h"
+#include "app/skin/ScreenTaps.h"
 
 #include "lib/constants/ChatContentType.h"
 #include "lib/constants/UserRoleType.h"
@@ -108,6 +110,9 @@ void MenuMediator::onRegister() {
     }
     addViewListener(IMenuView::CHAT_TOGGLE_TAP, [this](const fw::Event&) {
         dispatch(TopStatusContainerEvent(TopStatusContainerEvent::SHOW_OR_HIDE_CHAT_CLICK));
+        // The chat toggle does not keep its tap: it also counts as a tap on the screen.
+        if (injector().hasMapping<Mobile>())
+            if (ScreenTaps* taps = inject<Mobile>()->screenTaps()) emit taps->tapped(QPointF());
     });
 }
 
@@ -126,6 +131,7 @@ void MenuMediator::applyRoleRule() {
 void MenuMediator::handleRoleTaps() {
     if (roleTapsHandled_) return;
     roleTapsHandled_ = true;
+    view().enableRoleButtons();
     addViewListener(IMenuView::AUDIO_TAP, [this](const fw::Event&) {
         MenuViewEvent click(MenuViewEvent::SOUNDBTN_CLICK);
         click.isOn = view().audioSelected();

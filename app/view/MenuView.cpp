@@ -21,10 +21,10 @@ int MenuView::moveStartDelay() const {
     return RoomLayout::moveStartDelay;
 }
 
-QVariantList MenuView::slotPlaces() const {
-    QVariantList places;
+QList<QPointF> MenuView::slotPlaces() const {
+    QList<QPointF> places;
     for (const QPoint& p : MenuFan::slotPlaces(landscapeSlots_))
-        places.append(QVariant::fromValue(QPointF(p)));
+        places.append(QPointF(p));
     return places;
 }
 
@@ -139,21 +139,21 @@ void MenuView::hideTabButton(int tab) {
 }
 
 void MenuView::tapAudio() {
-    if (!roleEnabled_) return;
+    if (!roleEnabled_ || !roleTaps_) return;
     audioSelected_ = !audioSelected_;
     emit buttonsChanged();
     viewEvents().dispatchEvent(fw::Event(AUDIO_TAP));
 }
 
 void MenuView::tapHandUp() {
-    if (!roleEnabled_) return;
+    if (!roleEnabled_ || !roleTaps_) return;
     handUpSelected_ = !handUpSelected_;
     emit buttonsChanged();
     viewEvents().dispatchEvent(fw::Event(HAND_UP_TAP));
 }
 
 void MenuView::tapMark() {
-    if (!roleEnabled_) return;
+    if (!roleEnabled_ || !roleTaps_) return;
     viewEvents().dispatchEvent(fw::Event(MARK_TAP));
 }
 

@@ -4,7 +4,8 @@
 #include "app/view/MenuFan.h"
 #include "framework/View.h"
 
-#include <QVariantList>
+#include <QList>
+#include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
 namespace vexa::app {
@@ -15,26 +16,34 @@ class MenuView : public fw::View, public IMenuView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the room screen, drawn by its look")
-    Q_PROPERTY(int angleMenu READ angleMenu NOTIFY fanChanged)
-    Q_PROPERTY(int angleBtn READ angleBtn NOTIFY fanChanged)
-    Q_PROPERTY(QVariantList slotPlaces READ slotPlaces NOTIFY fanChanged)
-    Q_PROPERTY(QString menuState READ menuState NOTIFY chatChanged)
+    Q_PROPERTY(int angleMenu READ angleMenu NOTIFY fanChanged FINAL)
+    Q_PROPERTY(int angleBtn READ angleBtn NOTIFY fanChanged FINAL)
+    // Where the fan's four slots lie in its button group.
+    Q_PROPERTY(qreal slot1X READ slot1X NOTIFY fanChanged FINAL)
+    Q_PROPERTY(qreal slot1Y READ slot1Y NOTIFY fanChanged FINAL)
+    Q_PROPERTY(qreal slot2X READ slot2X NOTIFY fanChanged FINAL)
+    Q_PROPERTY(qreal slot2Y READ slot2Y NOTIFY fanChanged FINAL)
+    Q_PROPERTY(qreal slot3X READ slot3X NOTIFY fanChanged FINAL)
+    Q_PROPERTY(qreal slot3Y READ slot3Y NOTIFY fanChanged FINAL)
+    Q_PROPERTY(qreal slot4X READ slot4X NOTIFY fanChanged FINAL)
+    Q_PROPERTY(qreal slot4Y READ slot4Y NOTIFY fanChanged FINAL)
+    Q_PROPERTY(QString menuState READ menuState NOTIFY chatChanged FINAL)
     // `right` would hide the item's anchor line of that name.
-    Q_PROPERTY(int menuRight READ right NOTIFY chatChanged)
-    Q_PROPERTY(bool btnMenuVisible READ btnMenuVisible NOTIFY chatChanged)
-    Q_PROPERTY(bool btnMenuSelected READ btnMenuSelected NOTIFY chatChanged)
-    Q_PROPERTY(bool redPointVisible READ redPointVisible NOTIFY chatChanged)
-    Q_PROPERTY(bool roleEnabled READ roleEnabled NOTIFY buttonsChanged)
-    Q_PROPERTY(bool audioVisible READ audioVisible NOTIFY buttonsChanged)
-    Q_PROPERTY(bool audioSelected READ audioSelected NOTIFY buttonsChanged)
-    Q_PROPERTY(bool handUpVisible READ handUpVisible NOTIFY buttonsChanged)
-    Q_PROPERTY(bool handUpSelected READ handUpSelected NOTIFY buttonsChanged)
-    Q_PROPERTY(bool teacherVideoVisible READ teacherVideoVisible NOTIFY buttonsChanged)
-    Q_PROPERTY(bool documentVisible READ documentVisible NOTIFY buttonsChanged)
-    Q_PROPERTY(bool movieVisible READ movieVisible NOTIFY buttonsChanged)
-    Q_PROPERTY(bool blackBordVisible READ blackBordVisible NOTIFY buttonsChanged)
-    Q_PROPERTY(int moveDuration READ moveDuration CONSTANT)
-    Q_PROPERTY(int moveStartDelay READ moveStartDelay CONSTANT)
+    Q_PROPERTY(int menuRight READ right NOTIFY chatChanged FINAL)
+    Q_PROPERTY(bool btnMenuVisible READ btnMenuVisible NOTIFY chatChanged FINAL)
+    Q_PROPERTY(bool btnMenuSelected READ btnMenuSelected NOTIFY chatChanged FINAL)
+    Q_PROPERTY(bool redPointVisible READ redPointVisible NOTIFY chatChanged FINAL)
+    Q_PROPERTY(bool roleEnabled READ roleEnabled NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool audioVisible READ audioVisible NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool audioSelected READ audioSelected NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool handUpVisible READ handUpVisible NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool handUpSelected READ handUpSelected NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool teacherVideoVisible READ teacherVideoVisible NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool documentVisible READ documentVisible NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool movieVisible READ movieVisible NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(bool blackBordVisible READ blackBordVisible NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(int moveDuration READ moveDuration CONSTANT FINAL)
+    Q_PROPERTY(int moveStartDelay READ moveStartDelay CONSTANT FINAL)
 public:
     static inline const QString HIDE_CHAT = QStringLiteral("hideChat");
     static inline const QString SHOW_CHAT = QStringLiteral("showChat");
@@ -52,6 +61,7 @@ public:
     void unreadCount(bool show = true) override;
     void setBtnMenuSelected(bool selected) override;
     void disableRoleButtons() override;
+    void enableRoleButtons() override { roleTaps_ = true; }
     void setSpeakAuth(bool on) override;
     bool audioSelected() const override { return audioSelected_; }
     void setAudioSelected(bool selected) override;
@@ -72,7 +82,15 @@ public:
 
     int angleMenu() const { return fan_.angleMenu; }
     int angleBtn() const { return fan_.angleBtn; }
-    QVariantList slotPlaces() const;
+    QList<QPointF> slotPlaces() const;
+    qreal slot1X() const { return slotPlaces().value(0).x(); }
+    qreal slot1Y() const { return slotPlaces().value(0).y(); }
+    qreal slot2X() const { return slotPlaces().value(1).x(); }
+    qreal slot2Y() const { return slotPlaces().value(1).y(); }
+    qreal slot3X() const { return slotPlaces().value(2).x(); }
+    qreal slot3Y() const { return slotPlaces().value(2).y(); }
+    qreal slot4X() const { return slotPlaces().value(3).x(); }
+    qreal slot4Y() const { return slotPlaces().value(3).y(); }
     QString menuState() const { return state_; }
     int right() const { return state_ == SHOW_CHAT ? 425 : 0; }
     bool roteToLeft() const { return roteToLeft_; }
@@ -107,6 +125,7 @@ private:
     bool btnMenuSelected_ = false;
     bool redPoint_ = false;
     bool roleEnabled_ = true;
+    bool roleTaps_ = false; // the role rule has let the three buttons work
     bool audioVisible_ = false;
     bool audioSelected_ = false;
     bool handUpVisible_ = true;

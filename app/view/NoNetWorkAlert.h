@@ -19,7 +19,7 @@ class NoNetWorkAlert : public fw::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its command, drawn by its look")
-    Q_PROPERTY(bool okVisible READ okVisible CONSTANT)
+    Q_PROPERTY(bool okVisible READ okVisible CONSTANT FINAL)
 public:
     explicit NoNetWorkAlert(std::shared_ptr<platform::IScreenOrientation> orientation = nullptr,
                             QQuickItem* parent = nullptr);

@@ -14,7 +14,7 @@ class PaintBackgroundView : public fw::View, public IPaintBackgroundView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its panel, drawn by its look")
-    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
+    Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged FINAL)
 public:
     explicit PaintBackgroundView(QQuickItem* parent = nullptr);
 

@@ -12,7 +12,9 @@ namespace vexa::app {
 using lib::LanguageUtil;
 
 TheVote::TheVote(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/Vexa/Looks/TheVoteLook.qml"), parent) {
+    : View(QStringLiteral("qrc:/Vexa/Looks/TheVoteLook.qml"), parent)
+    , options_(new TheVoteOptions(this))
+    , results_(new TheVoteResults(this)) {
     setObjectName(QStringLiteral("theVote"));
 }
 
@@ -31,19 +33,14 @@ void TheVote::setTimers(platform::ITimerService* timers) {
 void TheVote::showVote(const TheVoteVo& vo) {
     vo_ = vo;
     title_ = LanguageUtil::getInstance().getText(15);
-    options_.clear();
-    const int size = qBound(0, vo.size, MAX_OPTIONS);
-    for (int i = 0; i < size; ++i)
-        options_ << QString(QChar(65 + i));
-    selected_ = QList<bool>(size, false);
+    options_->reset(qBound(0, vo.size, MAX_OPTIONS));
     current_ = -1;
     foot_ = voteGroup_ = timer_ = true;
     submit_ = result_ = false;
-    results_.clear();
+    results_->set({});
     // A clock still running from an earlier vote goes on and counts this one.
     if (!clockId_ && timers_) clockId_ = timers_->setInterval(1000, [this] { tick(); });
     emit stateChanged();
-    emit selectionChanged();
 }
 
 void TheVote::tick() {
@@ -57,27 +54,28 @@ void TheVote::tick() {
     emit timerChanged();
 }
 
-QVariantList TheVote::selected() const {
-    QVariantList out;
-    for (bool s : selected_)
-        out << s;
+QStringList TheVote::options() const {
+    QStringList out;
+    for (const VoteOption& option : options_->rows())
+        out << option.letter;
     return out;
 }
 
 void TheVote::tapOption(int index) {
-    if (index < 0 || index >= selected_.size()) return;
-    selected_[index] = !selected_[index];
+    const QList<VoteOption>& rows = options_->rows();
+    if (index < 0 || index >= rows.size()) return;
+    options_->setChosen(index, !rows[index].chosen);
     if (vo_.voteType == lib::VoteConst::RADI0) {
-        if (current_ >= 0 && current_ != index) selected_[current_] = false;
+        if (current_ >= 0 && current_ != index) options_->setChosen(current_, false);
         current_ = index;
     }
-    emit selectionChanged();
 }
 
 int TheVote::answerMask() const {
     int mask = 0;
-    for (int i = 0; i < selected_.size(); ++i)
-        if (selected_[i]) mask |= 1 << i;
+    const QList<VoteOption>& rows = options_->rows();
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].chosen) mask |= 1 << i;
     return mask;
 }
 
@@ -108,20 +106,17 @@ void TheVote::showVoteResult(const QVariantList& objs, int size) {
             if (answer & (1 << j)) names[j] << voter.value(QStringLiteral("userName")).toString();
     }
     const int total = int(objs.size());
-    results_.clear();
+    QList<VoteResultBar> bars;
     for (int j = 0; j < shown; ++j) {
         const int count = int(names[j].size());
         // With no voters every bar is empty and reads 0 %.
         const double share = total > 0 ? double(count) / total : 0.0;
         QString tip = names[j].join(QLatin1Char(','));
         tip.replace(QLatin1Char(','), QLatin1Char('\n'));
-        results_ << QVariantMap{{QStringLiteral("letter"), QString(QChar(65 + j))},
-                                {QStringLiteral("count"), count},
-                                {QStringLiteral("percent"), qRound(share * 100)},
-                                {QStringLiteral("height"), share * BAR_HEIGHT},
-                                {QStringLiteral("colour"), resultColour(j)},
-                                {QStringLiteral("tip"), tip}};
+        bars.append(VoteResultBar{QString(QChar(65 + j)), count, qRound(share * 100), share * BAR_HEIGHT,
+                                  resultColour(j), tip});
     }
+    results_->set(std::move(bars));
     result_ = foot_ = true;
     timer_ = submit_ = false;
     title_ = LanguageUtil::getInstance().getText(16);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/ITheVote.h"
+#include "app/view/TheVoteModels.h"
 #include "framework/View.h"
 
 #include <QVariantList>
@@ -14,20 +15,18 @@ class TheVote : public fw::View, public ITheVote {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the room screen, drawn by its look")
-    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
-    Q_PROPERTY(QString voteContent READ voteContent NOTIFY stateChanged)
-    Q_PROPERTY(QString timerText READ timerText NOTIFY timerChanged)
-    Q_PROPERTY(QStringList options READ options NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList selected READ selected NOTIFY selectionChanged)
-    Q_PROPERTY(bool voteGroupShown READ voteGroupShown NOTIFY stateChanged)
-    Q_PROPERTY(bool footShown READ footShown NOTIFY stateChanged)
-    Q_PROPERTY(bool timerShown READ timerShown NOTIFY stateChanged)
-    Q_PROPERTY(bool submitShown READ submitShown NOTIFY stateChanged)
-    Q_PROPERTY(bool resultShown READ resultShown NOTIFY stateChanged)
-    Q_PROPERTY(QString footLabel READ footLabel NOTIFY stateChanged)
-    Q_PROPERTY(QString submitText READ submitText NOTIFY stateChanged)
-    // Each bar as {letter, count, percent, height, colour, tip}.
-    Q_PROPERTY(QVariantList results READ results NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString voteContent READ voteContent NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString timerText READ timerText NOTIFY timerChanged FINAL)
+    Q_PROPERTY(vexa::app::TheVoteOptions* options READ optionRows CONSTANT FINAL)
+    Q_PROPERTY(bool voteGroupShown READ voteGroupShown NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool footShown READ footShown NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool timerShown READ timerShown NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool submitShown READ submitShown NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool resultShown READ resultShown NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString footLabel READ footLabel NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString submitText READ submitText NOTIFY stateChanged FINAL)
+    Q_PROPERTY(vexa::app::TheVoteResults* results READ resultRows CONSTANT FINAL)
 public:
     // The answer is one byte: at most eight options.
     static constexpr int MAX_OPTIONS = 8;
@@ -50,8 +49,9 @@ public:
     QString title() const { return title_; }
     QString voteContent() const { return vo_.description; }
     QString timerText() const { return timerText_; }
-    QStringList options() const { return options_; }
-    QVariantList selected() const;
+    // The letters offered, in order.
+    QStringList options() const;
+    TheVoteOptions* optionRows() const { return options_; }
     bool voteGroupShown() const { return voteGroup_; }
     bool footShown() const { return foot_; }
     bool timerShown() const { return timer_; }
@@ -59,7 +59,8 @@ public:
     bool resultShown() const { return result_; }
     QString footLabel() const;
     QString submitText() const;
-    QVariantList results() const { return results_; }
+    const QList<VoteResultBar>& results() const { return results_->rows(); }
+    TheVoteResults* resultRows() const { return results_; }
     bool clockRunning() const { return clockId_ != 0; }
 
     Q_INVOKABLE void tapOption(int index);
@@ -68,7 +69,6 @@ public:
 signals:
     void stateChanged();
     void timerChanged();
-    void selectionChanged();
 
 private:
     void tick();
@@ -77,11 +77,10 @@ private:
     TheVoteVo vo_;
     QString title_;
     QString timerText_;
-    QStringList options_;
-    QList<bool> selected_;
+    TheVoteOptions* options_;
     int current_ = -1; // the chosen toggle of a single-choice vote
     bool voteGroup_ = false, foot_ = false, timer_ = false, submit_ = false, result_ = false;
-    QVariantList results_;
+    TheVoteResults* results_;
     int clockId_ = 0;
 };
 

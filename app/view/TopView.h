@@ -17,14 +17,14 @@ class TopView : public fw::View, public ITopView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its command, drawn by its look")
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
     // "", "start", "notbeginning" or "end": which phase picture shows (none before the first phase).
-    Q_PROPERTY(QString statusIcon READ statusIcon NOTIFY statusChanged)
-    Q_PROPERTY(bool groupShown READ groupShown NOTIFY statusChanged)
-    Q_PROPERTY(QStringList groupLabels READ groupLabels NOTIFY groupsChanged)
-    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY groupsChanged)
-    Q_PROPERTY(bool groupEnabled READ groupEnabled NOTIFY groupsChanged)
-    Q_PROPERTY(bool groupOpen READ groupOpen NOTIFY groupsChanged)
+    Q_PROPERTY(QString statusIcon READ statusIcon NOTIFY statusChanged FINAL)
+    Q_PROPERTY(bool groupShown READ groupShown NOTIFY statusChanged FINAL)
+    Q_PROPERTY(QStringList groupLabels READ groupLabels NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(bool groupEnabled READ groupEnabled NOTIFY groupsChanged FINAL)
+    Q_PROPERTY(bool groupOpen READ groupOpen NOTIFY groupsChanged FINAL)
 public:
     static constexpr int BAR_HEIGHT = 68;
     static constexpr int SLIDE_MS = 500;

@@ -15,15 +15,15 @@ class WaitingView : public fw::View, public IWaitingView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its command, drawn by its look")
-    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
-    Q_PROPERTY(QString ringColor READ ringColorName CONSTANT)
-    Q_PROPERTY(QString labelText READ labelText NOTIFY labelChanged)
-    Q_PROPERTY(QString labelColor READ labelColorName NOTIFY labelChanged)
-    Q_PROPERTY(int ringR READ ringR CONSTANT)
-    Q_PROPERTY(int dotR READ dotR CONSTANT)
-    Q_PROPERTY(int dotNum READ dotNum CONSTANT)
-    Q_PROPERTY(int speed READ speed CONSTANT)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged FINAL)
+    Q_PROPERTY(QString ringColor READ ringColorName CONSTANT FINAL)
+    Q_PROPERTY(QString labelText READ labelText NOTIFY labelChanged FINAL)
+    Q_PROPERTY(QString labelColor READ labelColorName NOTIFY labelChanged FINAL)
+    Q_PROPERTY(int ringR READ ringR CONSTANT FINAL)
+    Q_PROPERTY(int dotR READ dotR CONSTANT FINAL)
+    Q_PROPERTY(int dotNum READ dotNum CONSTANT FINAL)
+    Q_PROPERTY(int speed READ speed CONSTANT FINAL)
 public:
     static constexpr int RING_R = 30;
     static constexpr int DOT_R = 4;

@@ -13,7 +13,7 @@ Canvas {
     onStrokeColourChanged: outline.requestPaint()
     onFillColourChanged: outline.requestPaint()
     onPaint: {
-        const ctx = outline.getContext("2d");
+        var ctx = outline.getContext("2d");
         ctx.reset();
         if (outline.path === "")
             return;

@@ -164,6 +164,7 @@ void ChatInputView::intLanguage() {
     labelSay_ = texts.getText(20);
     labelRose_ = texts.getText(21);
     labelFilter_ = texts.getText(22);
+    labelSend_ = texts.getText(13);
     if (!inputVisible_) buttonsVisible_ = true;
     changed();
 }

@@ -19,22 +19,23 @@ class ChatInputView : public fw::View, public IChatInputView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the room screen, drawn by its look")
-    Q_PROPERTY(bool buttonsVisible READ buttonsVisible NOTIFY stateChanged)
-    Q_PROPERTY(bool inputVisible READ inputVisible NOTIFY stateChanged)
-    Q_PROPERTY(bool smileVisible READ smileVisible NOTIFY stateChanged)
-    Q_PROPERTY(bool sayEnabled READ sayEnabled NOTIFY stateChanged)
-    Q_PROPERTY(bool roseEnabled READ roseEnabled NOTIFY stateChanged)
-    Q_PROPERTY(bool filterOn READ filterOn NOTIFY stateChanged)
-    Q_PROPERTY(bool landscape READ landscape NOTIFY stateChanged)
-    Q_PROPERTY(bool showKeyBord READ showKeyBord NOTIFY stateChanged)
-    Q_PROPERTY(QString labelSay READ labelSay NOTIFY stateChanged)
-    Q_PROPERTY(QString labelRose READ labelRose NOTIFY stateChanged)
-    Q_PROPERTY(QString labelFilter READ labelFilter NOTIFY stateChanged)
-    Q_PROPERTY(QString iconPath READ iconPath NOTIFY stateChanged)
-    Q_PROPERTY(qreal iconHeight READ iconHeight NOTIFY stateChanged)
-    Q_PROPERTY(QString sayPath READ sayPath CONSTANT)
-    Q_PROPERTY(qreal pickerHeight READ pickerHeight NOTIFY stateChanged)
-    Q_PROPERTY(qreal shownHeight READ implicitHeight NOTIFY stateChanged)
+    Q_PROPERTY(bool buttonsVisible READ buttonsVisible NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool inputVisible READ inputVisible NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool smileVisible READ smileVisible NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool sayEnabled READ sayEnabled NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool roseEnabled READ roseEnabled NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool filterOn READ filterOn NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool landscape READ landscape NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool showKeyBord READ showKeyBord NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString labelSay READ labelSay NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString labelRose READ labelRose NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString labelFilter READ labelFilter NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString labelSend READ labelSend NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString iconPath READ iconPath NOTIFY stateChanged FINAL)
+    Q_PROPERTY(qreal iconHeight READ iconHeight NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString sayPath READ sayPath CONSTANT FINAL)
+    Q_PROPERTY(qreal pickerHeight READ pickerHeight NOTIFY stateChanged FINAL)
+    Q_PROPERTY(qreal shownHeight READ implicitHeight NOTIFY stateChanged FINAL)
 public:
     static constexpr int barHeight = 60;
     static constexpr int barRadius = 25;
@@ -71,6 +72,7 @@ public:
     QString labelSay() const { return labelSay_; }
     QString labelRose() const { return labelRose_; }
     QString labelFilter() const { return labelFilter_; }
+    QString labelSend() const { return labelSend_; }
     QString iconPath() const;
     qreal iconHeight() const { return showKeyBord_ ? 28 : 19; }
     QString sayPath() const;
@@ -120,7 +122,7 @@ private:
     bool showKeyBord_ = true;
     bool watchingDeactivation_ = false;
     int softKeybordHeight_ = 320;
-    QString labelSay_, labelRose_, labelFilter_;
+    QString labelSay_, labelRose_, labelFilter_, labelSend_;
 };
 
 } // namespace vexa::app

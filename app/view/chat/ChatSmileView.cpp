@@ -7,7 +7,8 @@
 namespace vexa::app {
 
 ChatSmileView::ChatSmileView(QQuickItem* parent)
-    : View(QStringLiteral("qrc:/Vexa/Looks/ChatSmileViewLook.qml"), parent) {
+    : View(QStringLiteral("qrc:/Vexa/Looks/ChatSmileViewLook.qml"), parent)
+    , cells_(new ChatSmileViewCells(this)) {
     setObjectName(QStringLiteral("chatSmileView"));
 }
 
@@ -35,27 +36,26 @@ void ChatSmileView::createPage(const Table& table) {
     if (built_ || !table) return;
     built_ = true;
     table_ = table;
-    pages_.clear();
-    for (const QList<Cell>& page : buildPages(*table)) {
-        QVariantList cells;
+    QList<ChatSmileViewCells::Cell> cells;
+    const QList<QList<Cell>> pages = buildPages(*table);
+    for (const QList<Cell>& page : pages) {
         for (const Cell& cell : page) {
-            QVariantMap c;
-            c[QStringLiteral("kind")] = cell.kind == CellKind::Smiley   ? QStringLiteral("smile")
-                                        : cell.kind == CellKind::Delete ? QStringLiteral("del")
-                                                                        : QStringLiteral("empty");
-            c[QStringLiteral("code")] = cell.code;
-            QUrl source;
+            ChatSmileViewCells::Cell c;
+            c.kind = cell.kind == CellKind::Smiley   ? ChatSmileViewCells::Smiley
+                     : cell.kind == CellKind::Delete ? ChatSmileViewCells::Delete
+                                                     : ChatSmileViewCells::Empty;
+            c.code = cell.code;
             if (cell.kind == CellKind::Smiley) {
                 const auto found = platform::AssetLocator::resolve(QStringLiteral("/assets/smile/") +
                                                                    cell.iconUrl + QStringLiteral(".png"));
                 if (found.kind == platform::AssetLocator::Kind::Local)
-                    source = QUrl::fromLocalFile(found.localPath);
+                    c.source = QUrl::fromLocalFile(found.localPath);
             }
-            c[QStringLiteral("source")] = source;
             cells.append(c);
         }
-        pages_.append(QVariant(cells));
     }
+    cells_->set(std::move(cells), COLUMNS * ROWS);
+    pageCount_ = int(pages.size());
     currentPage_ = 0;
     emit pagesChanged();
     emit currentPageChanged();

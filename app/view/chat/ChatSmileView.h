@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/view/chat/ChatSmileViewCells.h"
 #include "framework/View.h"
 #include "lib/chat/SmileyVO.h"
 
 #include <QList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -16,8 +16,11 @@ class ChatSmileView : public fw::View {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the chat bar, drawn by its look")
-    Q_PROPERTY(QVariantList pages READ pages NOTIFY pagesChanged)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(vexa::app::ChatSmileViewCells* cells READ cells CONSTANT FINAL)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(int columns READ columns CONSTANT FINAL)
+    Q_PROPERTY(int rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged FINAL)
 public:
     static constexpr int COLUMNS = 7;
     static constexpr int ROWS = 3;
@@ -41,8 +44,10 @@ public:
     void createPage(const Table& table);
     bool built() const { return built_; }
 
-    QVariantList pages() const { return pages_; }
-    int pageCount() const { return int(pages_.size()); }
+    ChatSmileViewCells* cells() const { return cells_; }
+    int pageCount() const { return pageCount_; }
+    int columns() const { return COLUMNS; }
+    int rows() const { return ROWS; }
     int currentPage() const { return currentPage_; }
 
     std::function<void(const QString&)> onSmileItemClick;
@@ -60,7 +65,8 @@ signals:
 
 private:
     Table table_;
-    QVariantList pages_;
+    ChatSmileViewCells* cells_;
+    int pageCount_ = 0;
     bool built_ = false;
     int currentPage_ = 0;
 };

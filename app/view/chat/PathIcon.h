@@ -10,8 +10,8 @@ namespace vexa::app {
 class PathIcon : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString path READ path WRITE setPath NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(QString path READ path WRITE setPath NOTIFY changed FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
 public:
     explicit PathIcon(QQuickItem* parent = nullptr);
     QString path() const { return path_; }

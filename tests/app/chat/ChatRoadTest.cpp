@@ -294,9 +294,9 @@ TEST_F(ChatRoad, TheOnlyTeacherToggleHidesTheStudentsLinesAndBringsThemBack) {
     EXPECT_EQ(senderOf(chatRows().first()), TEACHER_ID);
     const QImage shot = grab();
     pixels::save(shot, QStringLiteral("chat-only-teacher.png"));
-    EXPECT_TRUE(pixels::isMostly(shot, rectOf(QStringLiteral("btnFilter")).adjusted(4, 12, -4, -12),
+    EXPECT_TRUE(pixels::isMostly(shot, rectOf(QStringLiteral("toggleBox")).adjusted(3, 3, -3, -3),
                                  QColor(0x1CB0E7), 0.5, 30))
-        << "the toggle shows it is on";
+        << "the toggle's box shows it is on";
     tap(QStringLiteral("btnFilter"));
     ASSERT_TRUE(spinUntil([&] { return chatRows().size() == 3; }));
     QList<int> senders;

@@ -4,6 +4,8 @@
 #include "app/view/TheVote.h"
 #include "app/view/TopView.h"
 #include "app/view/WaitingView.h"
+#include "lib/constants/AlertConstants.h"
+#include "lib/events/AlertEvent.h"
 #include "platform/Invocation.h"
 #include "platform/ManualTimerService.h"
 #include "platform/media/IMediaDevices.h"
@@ -22,8 +24,10 @@
 #include "support/media/FakeMediaConnection.h"
 #include "support/media/FakeMediaDevices.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vexa;
@@ -111,7 +115,7 @@ protected:
     // Frames of the ticker, one display frame at a time.
     void frames(int count) {
         for (int i = 0; i < count; ++i)
-            clock->advance(app::MarqueeSp::FRAME_MS);
+            clock->advance(1000 / app::MarqueeSp::FRAME_RATE + 1);
         test::drainEvents();
     }
 
@@ -184,8 +188,8 @@ TEST_F(ClassroomPartsLook, AVoteFromTheServerIsAnsweredThroughTheSceneAndItsResu
     EXPECT_GT(test::pixels::shareOf(shot, barC, QColor(0xFABE08), 20), 0.8);
     EXPECT_TRUE(rect(QStringLiteral("voteBarD")).isEmpty() || rect(QStringLiteral("voteBarD")).height() == 0);
 
-    const QVariantMap a = vote->results().value(0).toMap();
-    EXPECT_EQ(a.value(QStringLiteral("tip")).toString(), QStringLiteral("学生\nAnn"))
+    ASSERT_FALSE(vote->results().isEmpty());
+    EXPECT_EQ(vote->results().first().tip, QStringLiteral("学生\nAnn"))
         << "a registered voter by his nick name, an unknown one by the name that came";
 
     tap(QStringLiteral("voteFootGroup"));
@@ -239,21 +243,48 @@ TEST_F(ClassroomPartsLook, AJoiningParticipantScrollsThroughTheTickerWithHisName
     auto* marquee = room->marquee();
     const QString escaped = QStringLiteral("&lt;b&gt;Ann&lt;/b&gt;&amp;amp;");
     auto shows = [&] {
-        for (const QVariant& e : marquee->entries())
-            if (e.toMap().value(QStringLiteral("text")).toString().contains(escaped)) return true;
+        for (int i = 0; i < 3; ++i)
+            if (marquee->entries()->text(i).contains(escaped)) return true;
         return false;
     };
+    auto waits = [&] {
+        for (const lib::MessageVO& vo : marquee->ticker().queue())
+            if (vo.userId == guest.userId) return true;
+        return false;
+    };
+    ASSERT_TRUE(test::spinUntil([&] { return waits() || shows(); }));
     // The own arrival scrolls first; the guest's notice follows when there is room.
     for (int i = 0; i < 2000 && !shows(); ++i)
         frames(1);
     ASSERT_TRUE(shows());
-    for (const QVariant& e : marquee->entries())
-        EXPECT_FALSE(e.toMap().value(QStringLiteral("text")).toString().contains(QStringLiteral("<b>")));
-    frames(40);
-    QImage shot = grab(QStringLiteral("ticker-guest.png"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(marquee->entries()->text(i).contains(QStringLiteral("<b>")));
+    // The strip slides on its own animation, by the display's time: the name comes in from the right.
+    const QColor orange(0xfa, 0x9c, 0x07);
     const QRect strip = rect(QStringLiteral("marqueeContent"));
     ASSERT_FALSE(strip.isEmpty());
-    EXPECT_GT(test::pixels::shareOf(shot, strip, QColor(0xfa, 0x9c, 0x07), 40), 0.01) << "the orange name";
+    int row = 0;
+    while (row < 2 && !marquee->entries()->text(row).contains(escaped))
+        ++row;
+    const QString entry = QStringLiteral("marqueeEntry%1").arg(row);
+    QImage shot = grab(QStringLiteral("ticker-guest-start.png"));
+    const int startedAt = rect(entry).left();
+    EXPECT_GT(startedAt, strip.left() + strip.width() / 2) << "a new notice starts near the right edge";
+    // Where the guest's orange name begins (the lane moves on the render side, so by its pixels).
+    auto nameAt = [&](const QImage& image) {
+        for (int x = startedAt - 100; x <= strip.right(); ++x)
+            if (test::pixels::shareOf(image, QRect(x, strip.top(), 1, strip.height()), orange, 40) > 0)
+                return x;
+        return -1;
+    };
+    const int before = nameAt(shot);
+    EXPECT_NEAR(before, startedAt, 6);
+    QElapsedTimer wall;
+    wall.start();
+    test::spinUntil([&] { return wall.elapsed() > 800; }, 3000);
+    shot = grab(QStringLiteral("ticker-guest.png"));
+    EXPECT_GT(test::pixels::shareOf(shot, strip, orange, 40), 0.01) << "the orange names";
+    EXPECT_LT(nameAt(shot), before - 20) << "it has moved left by the display's time";
 
     // Once everything has scrolled through, the head count slides back into the band.
     for (int i = 0; i < 4000 && marquee->ticker().started(); ++i)
@@ -282,9 +313,19 @@ TEST_F(ClassroomPartsLook, TheTopBarsGroupChoiceLeavesTheOwnRoomAndJoinsTheChose
     }
     const int joinsBefore = int(server.framesOf(USER, 1).size());
 
+    // The drop-down's skin: bottom corners rounded while closed, square while the list is open.
+    const QRect combo = rect(QStringLiteral("comboBoxGroupList"));
+    const QPoint bottomLeft = combo.bottomLeft();
+    const QColor border(0xcc, 0xcc, 0xcc);
+    auto isBorder = [&](const QImage& image) {
+        return test::pixels::shareOf(image, QRect(bottomLeft, QSize(1, 1)), border, 16) > 0;
+    };
+    EXPECT_FALSE(isBorder(shot)) << "the closed drop-down's corner is rounded off";
     tap(QStringLiteral("comboBoxGroupList"));
     ASSERT_TRUE(top->groupOpen());
-    grab(QStringLiteral("top-groups-open.png"));
+    shot = grab(QStringLiteral("top-groups-open.png"));
+    EXPECT_TRUE(isBorder(shot)) << "open, the corner is square";
+    EXPECT_FALSE(rect(QStringLiteral("openButton")).isEmpty());
     tap(QStringLiteral("groupRow2"));
     ASSERT_TRUE(test::spinUntil([&] { return int(server.framesOf(USER, 1).size()) > joinsBefore; }));
     const auto leaves = server.framesOf(USER, 2);
@@ -321,3 +362,133 @@ TEST_F(ClassroomPartsLook, TheTopBarsGroupChoiceLeavesTheOwnRoomAndJoinsTheChose
 }
 
 } // namespace
+
+namespace {
+
+QByteArray voteStart(int type, int size, const QString& question) {
+    return test::ClassroomFrameWriter().i8(type).i8(size).i32(30).utf(question).bytes();
+}
+
+} // namespace
+
+// The vote is a pop-up that came after the shared alert was put into the layer at start-up; an
+// alert opened while the vote is up must still lie above it and take its own taps.
+TEST_F(ClassroomPartsLook, AnAlertOpenedWhileAVoteIsUpIsDrawnAboveItAndTakesItsTap) {
+    joinClass();
+    server.send(systemNotice(4, voteStart(1, 2, QStringLiteral("Ready?"))));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteBox")).isEmpty(); }));
+    const QRect voteBox = rect(QStringLiteral("voteBox"));
+
+    int taps = 0;
+    auto vo = std::make_shared<lib::AlertVO>();
+    vo->title = QStringLiteral("Over the vote");
+    vo->depictStr = QStringLiteral("Alert text");
+    vo->typeArr = {lib::AlertBtnVO(lib::AlertConstants::BUTTON_CONFIRM, [&taps] { ++taps; })};
+    client->context().bus().dispatchEvent(lib::AlertEvent(lib::AlertEvent::OPEN, vo));
+    const QImage shot = grab(QStringLiteral("vote-under-alert.png"));
+    const QRect alertBox = rect(QStringLiteral("alertBox"));
+    ASSERT_FALSE(alertBox.isEmpty());
+    ASSERT_TRUE(alertBox.intersects(voteBox)) << "the two boxes overlap, so one must lie above";
+    // Where both boxes lie, the alert's veil does not darken the alert's own white box.
+    const QRect both = alertBox.intersected(voteBox).adjusted(6, 6, -6, -6);
+    EXPECT_GT(test::pixels::shareOf(shot, both, Qt::white, 12), 0.6) << "the alert's box is on top";
+
+    const QRect button = rect(QStringLiteral("btnGroup2"));
+    ASSERT_FALSE(button.isEmpty());
+    client->tapAt(button.center());
+    test::drainEvents();
+    EXPECT_EQ(taps, 1) << "the alert's button takes the tap";
+    EXPECT_TRUE(rect(QStringLiteral("alertBox")).isEmpty());
+    EXPECT_FALSE(rect(QStringLiteral("voteBox")).isEmpty()) << "the vote stays";
+}
+
+// After the answer the vote only waits: the room around its box stays usable (here the quit button,
+// whose alert then comes above the vote).
+TEST_F(ClassroomPartsLook, AVoteWaitingForItsResultsLeavesTheRoomAroundItsBoxUsable) {
+    joinClass();
+    server.send(systemNotice(4, voteStart(1, 2, QStringLiteral("Ready?"))));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteBox")).isEmpty(); }));
+    tap(QStringLiteral("voteOptionA"));
+    tap(QStringLiteral("voteFootGroup"));
+    ASSERT_TRUE(test::spinUntil([&] { return !server.framesOf(SYSTEM, 5).isEmpty(); }));
+    ASSERT_FALSE(rect(QStringLiteral("voteSubmitGroup")).isEmpty());
+    grab(QStringLiteral("vote-waiting.png"));
+
+    const QRect quit = rect(QStringLiteral("quitBtn"));
+    ASSERT_FALSE(quit.isEmpty());
+    ASSERT_FALSE(rect(QStringLiteral("voteBox")).contains(quit.center()));
+    tap(QStringLiteral("quitBtn"));
+    ASSERT_FALSE(rect(QStringLiteral("alertBox")).isEmpty()) << "the quit button heard its tap";
+    const QImage shot = grab(QStringLiteral("vote-waiting-quit.png"));
+    const QRect alertBox = rect(QStringLiteral("alertBox"));
+    const QRect both = alertBox.intersected(rect(QStringLiteral("voteBox"))).adjusted(6, 6, -6, -6);
+    if (!both.isEmpty()) EXPECT_GT(test::pixels::shareOf(shot, both, Qt::white, 12), 0.6);
+    tap(QStringLiteral("btnGroup1")); // cancel
+    EXPECT_TRUE(rect(QStringLiteral("alertBox")).isEmpty());
+    EXPECT_FALSE(rect(QStringLiteral("voteBox")).isEmpty());
+}
+
+// The submitted and result areas stand in the option area's place at its height; a press on a bar
+// shows its voters' names inside the box.
+TEST_F(ClassroomPartsLook, TheVotesLaterAreasTakeTheOptionAreasHeightAndTheTipStaysInTheBox) {
+    joinClass();
+    server.send(systemNotice(4, voteStart(2, 4, QStringLiteral("Pick"))));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteGroup")).isEmpty(); }));
+    const int optionHeight = rect(QStringLiteral("voteGroup")).height();
+    ASSERT_GT(optionHeight, 0);
+    tap(QStringLiteral("voteOptionA"));
+    tap(QStringLiteral("voteFootGroup"));
+    ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteSubmitGroup")).isEmpty(); }));
+    // (the area is a text: its box, not the text's own extent)
+    auto boxHeight = [&](const char* name) {
+        QQuickItem* item = findItem(client->root->popUpLayer(), QString::fromLatin1(name));
+        return item ? int(item->height()) : -1;
+    };
+    EXPECT_EQ(boxHeight("voteSubmitGroup"), optionHeight);
+
+    test::ClassroomFrameWriter results;
+    results.i8(4).i32(6);
+    for (int i = 0; i < 6; ++i)
+        results.i32(4001 + i).utf(QStringLiteral("Voter number %1").arg(i)).i8(1);
+    server.send(systemNotice(6, results.bytes()));
+    auto* vote = dynamic_cast<app::TheVote*>(findItem(client->root->popUpLayer(), QStringLiteral("theVote")));
+    ASSERT_NE(vote, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return vote->resultShown(); }));
+    grab(QStringLiteral("vote-results-six.png"));
+    EXPECT_EQ(boxHeight("voteResultGroup"), optionHeight);
+
+    // Press and hold on bar A, near its top: six names stand above the finger.
+    const QRect bar = rect(QStringLiteral("voteBarA"));
+    ASSERT_FALSE(bar.isEmpty());
+    const QPoint finger(bar.center().x(), bar.top() + 4);
+    QTest::mousePress(&client->window, Qt::LeftButton, Qt::NoModifier, finger);
+    test::drainEvents();
+    const QRect tip = rect(QStringLiteral("voteTipA"));
+    grab(QStringLiteral("vote-tip.png"));
+    QTest::mouseRelease(&client->window, Qt::LeftButton, Qt::NoModifier, finger);
+    ASSERT_FALSE(tip.isEmpty()) << "the press shows the tip";
+    EXPECT_TRUE(rect(QStringLiteral("voteBox")).contains(tip)) << "the tip lies inside the box";
+    EXPECT_TRUE(rect(QStringLiteral("voteResultGroup")).contains(tip));
+}
+
+// The seconds read black at 11 and red from 10 on, as drawn.
+TEST_F(ClassroomPartsLook, TheCountdownsSecondsAreDrawnRedFromExactlyTenSeconds) {
+    joinClass();
+    auto countdown = [&](int second) {
+        return systemNotice(3, test::ClassroomFrameWriter().i32(second).i32(60).i8(1).i8(1).bytes());
+    };
+    const QColor red(0xe0, 0x20, 0x20);
+    server.send(countdown(11));
+    ASSERT_TRUE(
+        test::spinUntil([&] { return room->countingItem() && room->countingItem()->lastValue() == 11; }));
+    QImage shot = grab(QStringLiteral("countdown-eleven.png"));
+    const QRect seconds = rect(QStringLiteral("countSeconds"));
+    ASSERT_FALSE(seconds.isEmpty());
+    EXPECT_LT(test::pixels::shareOf(shot, seconds, red, 40), 0.01) << "11 in black";
+    clock->advance(1000);
+    server.send(countdown(10));
+    ASSERT_TRUE(test::spinUntil([&] { return room->countingItem()->lastValue() == 10; }));
+    shot = grab(QStringLiteral("countdown-ten.png"));
+    EXPECT_GT(test::pixels::shareOf(shot, rect(QStringLiteral("countSeconds")), red, 40), 0.05)
+        << "10 in red";
+}

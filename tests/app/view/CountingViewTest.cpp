@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CountCase{"the seconds turn red at 10 and the bomb plays on", {12, 11, 10, 9}, "00:09", true, true},
         CountCase{"above 10 in black, the bomb resting", {12, 11}, "00:11", false, false},
+        CountCase{"red at exactly 10, when the bomb starts", {12, 11, 10}, "00:10", true, true},
+        CountCase{"a minute and ten seconds: the seconds field is 10, red", {70}, "01:10", true, false},
         CountCase{"a repeated value stops the bomb", {9, 9}, "00:09", true, false},
         CountCase{"2:05 shows red seconds without the bomb", {125}, "02:05", true, false},
         CountCase{"minutes below ten get a leading zero", {660, 540}, "09:00", true, false},

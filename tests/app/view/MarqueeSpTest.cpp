@@ -1,6 +1,7 @@
 #include "app/view/MarqueeSp.h"
 #include "app/view/MarqueeItem.h"
 #include "platform/ManualTimerService.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,14 @@ protected:
         sp.setMeasure([](const QString& text) { return qreal(text.size() * 10); });
         sp.setSize(700, 30);
         sp.initUI();
+        sp.setCountText(QStringLiteral("当前的人数:"));
     }
+    // Moves the clock to the time of the n-th next display frame and brings the ticker there.
     void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            clock.advance(app::MarqueeSp::FRAME_MS);
+        shown += n;
+        const qint64 due = (shown * 1000 + app::MarqueeSp::FRAME_RATE - 1) / app::MarqueeSp::FRAME_RATE;
+        clock.advance(due - clock.getTimer());
+        sp.sync();
     }
     const app::MarqueeItem* entryWith(const QString& part) const {
         for (const app::MarqueeItem& e : sp.entries())
@@ -37,6 +42,7 @@ protected:
 
     platform::ManualTimerService clock;
     app::MarqueeSp sp;
+    qint64 shown = 0;
 };
 
 TEST_F(Ticker, TheFirstNoticeStartsFiftyPixelsInsideTheRightEdgeAndMovesAPixelAFrame) {
@@ -91,12 +97,8 @@ TEST_F(Ticker, WhenTheLastNoticeHasGoneTheHeadCountSlidesIntoTheBandAndTheTickSt
         frames(1);
     ASSERT_FALSE(sp.started());
     EXPECT_EQ(sp.labelText(), QStringLiteral("当前的人数:23"));
-    clock.advance(250);
-    EXPECT_GT(sp.labelY(), app::MarqueeSp::LABEL_IN);
-    EXPECT_LT(sp.labelY(), app::MarqueeSp::LABEL_OUT) << "half way";
-    clock.advance(250 + app::MarqueeSp::FRAME_MS);
     EXPECT_EQ(sp.labelY(), app::MarqueeSp::LABEL_IN);
-    EXPECT_EQ(clock.pendingCount(), 0) << "no frame tick while nothing scrolls";
+    EXPECT_EQ(clock.pendingCount(), 0) << "nothing wakes while nothing scrolls";
 }
 
 TEST_F(Ticker, AfterTheStripWidensNewNoticesStartInsideTheNewRightEdge) {
@@ -104,6 +106,49 @@ TEST_F(Ticker, AfterTheStripWidensNewNoticesStartInsideTheNewRightEdge) {
     sp.setData(notice(7, QStringLiteral("Ann"), QStringLiteral("hi")));
     frames(1);
     EXPECT_EQ(entryWith(QStringLiteral("Ann"))->x, 1150);
+}
+
+TEST_F(Ticker, AWaveOfArrivalsKeepsTheNewestTwentyWaitingAndSaysOnceHowManyWentUnshown) {
+    test::LogCapture log;
+    for (int user = 1; user <= 1000; ++user)
+        sp.setData(notice(user, QStringLiteral("u%1").arg(user), QStringLiteral("hi")));
+    ASSERT_EQ(sp.queue().size(), app::MarqueeSp::BACKLOG);
+    EXPECT_EQ(sp.queue().first().userId, 981);
+    EXPECT_EQ(sp.queue().last().userId, 1000);
+    frames(1);
+    EXPECT_NE(entryWith(QStringLiteral(">u981<")), nullptr) << "the oldest kept notice scrolls first";
+    int said = 0;
+    for (const QString& line : log.lines)
+        said += line.contains(QStringLiteral("dropped 980"));
+    EXPECT_EQ(said, 1);
+    // Every kept notice scrolls through, in a few minutes rather than an hour.
+    int guard = 0;
+    while (sp.started() && guard++ < 60 * 60 * 5)
+        frames(1);
+    EXPECT_FALSE(sp.started());
+    EXPECT_LT(shown, 60 * 60 * 3);
+}
+
+// The lane slides; the ticker itself only wakes when an entry may take a notice or retire, and an
+// entry keeps its place on the lane in between.
+TEST_F(Ticker, BetweenItsWakesAnEntryKeepsItsPlaceOnTheLaneAndTheTickerSleeps) {
+    int changes = 0;
+    sp.setOnChange([&] { ++changes; });
+    sp.setData(notice(7, QStringLiteral("Ann"), QStringLiteral("hi")));
+    frames(1);
+    const app::MarqueeItem* ann = entryWith(QStringLiteral("Ann"));
+    ASSERT_NE(ann, nullptr);
+    const int row = int(ann - sp.entries().data());
+    const qreal onLane = sp.laneX(row);
+    changes = 0;
+    for (int i = 0; i < 300; ++i) {
+        frames(1);
+        ASSERT_EQ(sp.laneX(row), onLane) << "frame " << i;
+        ASSERT_EQ(ann->x + sp.laneOffset(), onLane);
+    }
+    EXPECT_EQ(ann->x, 650 - 300);
+    EXPECT_LE(changes, 3) << "the look hears of the few re-placings, not of every frame";
+    EXPECT_EQ(clock.pendingCount(), 1) << "one wake-up set, no frame tick";
 }
 
 TEST(MarqueeItem, NamesAndTextsGoIntoTheMarkupAsPlainText) {

@@ -279,8 +279,8 @@ TEST_F(MenuMediatorTest, TheTopBarsAutoHideAndEachRotationFoldTheFan) {
     view.tapShowMenu();
     rotate(true);
     EXPECT_EQ(view.angleMenu(), -180);
-    EXPECT_EQ(view.slotPlaces().at(3).toPointF(), QPointF(11, 133));
-    EXPECT_EQ(view.slotPlaces().at(2).toPointF(), QPointF(22, 68));
+    EXPECT_EQ(view.slotPlaces().at(3), QPointF(11, 133));
+    EXPECT_EQ(view.slotPlaces().at(2), QPointF(22, 68));
 }
 
 } // namespace

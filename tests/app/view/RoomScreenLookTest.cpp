@@ -1,9 +1,12 @@
+#include "app/view/BtnAutio.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/MenuView.h"
+#include "app/view/TopView.h"
 #include "app/view/WaitingView.h"
 #include "app/view/chat/ChatSmileView.h"
 #include "lib/constants/AlertConstants.h"
 #include "lib/events/AlertEvent.h"
+#include "lib/events/ChatOutPanelEvent.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MainViewEvent.h"
 #include "lib/events/packer/user/PackUserToServerEvent.h"
@@ -306,3 +309,97 @@ TEST_F(RoomScreenLook, AnEnglishClassSpeaksEnglish) {
 }
 
 } // namespace
+
+namespace {
+
+// Unfolds the fan and waits for it to stand still.
+void unfoldFan(Screen& screen) {
+    QQuickItem* fan = screen.item(QStringLiteral("menuGroup"));
+    ASSERT_NE(fan, nullptr);
+    screen.tap(screen.rect(QStringLiteral("showMenu")).center());
+    ASSERT_TRUE(test::spinUntil([&] { return qFuzzyIsNull(fan->rotation()); }));
+}
+
+} // namespace
+
+// The unread dot: a message in portrait changes nothing (also not after turning to landscape); one
+// in landscape with the chat closed shows the dot in its own full red, not through the icon's fade.
+TEST_F(RoomScreenLook, TheUnreadDotIsFullRedInLandscapeAndAPortraitMessageLeavesItAlone) {
+    test::ScriptedClassroomServer server;
+    app::MainRoomView* room = joinWithChatAndSpeakRights(server);
+    ASSERT_NE(room, nullptr);
+    raise(lib::ChatOutPanelEvent(lib::ChatOutPanelEvent::RECEIVE));
+    client->window.resize(960, 540);
+    ASSERT_TRUE(test::spinUntil([&] { return room->layoutState() == QStringLiteral("hor"); }));
+    unfoldFan(*screen);
+    ASSERT_FALSE(screen->rect(QStringLiteral("btnMenu")).isEmpty());
+    EXPECT_FALSE(room->menu()->redPointVisible()) << "the portrait message left no dot";
+    EXPECT_TRUE(screen->rect(QStringLiteral("redPoint")).isEmpty());
+
+    raise(lib::ChatOutPanelEvent(lib::ChatOutPanelEvent::RECEIVE));
+    const QImage shot = screen->grab(QStringLiteral("room-unread-dot.png"));
+    const QRect dot = screen->rect(QStringLiteral("redPoint"));
+    ASSERT_FALSE(dot.isEmpty());
+    EXPECT_GT(
+        Screen::share(shot, QRect(dot.center() - QPoint(2, 2), QSize(5, 5)), QColor(0xff, 0x3b, 0x30), 10),
+        0.9)
+        << "the dot's own red";
+}
+
+// The chat toggle's tap is not taken: it opens the chat panel and also counts as a tap on the
+// screen, so the top bar (shown since the start) hides.
+TEST_F(RoomScreenLook, TheChatToggleOpensTheChatAndItsTapAlsoTogglesTheTopBar) {
+    test::ScriptedClassroomServer server;
+    app::MainRoomView* room = joinWithChatAndSpeakRights(server);
+    ASSERT_NE(room, nullptr);
+    client->window.resize(960, 540);
+    ASSERT_TRUE(test::spinUntil([&] { return room->layoutState() == QStringLiteral("hor"); }));
+    auto* top = client->findView<app::TopView>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->isShowing());
+    unfoldFan(*screen);
+    ASSERT_TRUE(top->isShowing()) << "the fan's toggle takes its own tap";
+    screen->tap(screen->rect(QStringLiteral("btnMenu")).center());
+    EXPECT_EQ(room->layoutState(), QStringLiteral("hChat"));
+    EXPECT_TRUE(test::spinUntil([&] { return !top->isShowing(); })) << "the same tap hid the top bar";
+}
+
+// Before the background update the role rule has not run: the microphone and the raise-hand button
+// take no action and keep their look.
+TEST_F(RoomScreenLook, BeforeTheBackgroundUpdateTheMicrophoneAndHandTapsDoNothing) {
+    raise(lib::LoginEvent(lib::LoginEvent::LOGIN_WEB_COMPLETE)); // the start cover goes
+    auto* room = client->findView<app::MainRoomView>();
+    ASSERT_NE(room, nullptr);
+    unfoldFan(*screen);
+    const QRect hand = screen->rect(QStringLiteral("btnHandUp"));
+    ASSERT_FALSE(hand.isEmpty());
+    const QImage before = screen->grab();
+    screen->tap(hand.center());
+    QImage after = screen->grab(QStringLiteral("room-hand-before-bg.png"));
+    EXPECT_FALSE(room->menu()->handUpSelected());
+    EXPECT_EQ(after.copy(hand), before.copy(hand)) << "the raise-hand button keeps its look";
+
+    room->menu()->setSpeakAuth(true);
+    const QRect mic = screen->rect(QStringLiteral("btnAutio"));
+    ASSERT_FALSE(mic.isEmpty());
+    EXPECT_NE(dynamic_cast<app::BtnAutio*>(screen->item(QStringLiteral("btnAutio"))), nullptr)
+        << "the menu's microphone is the microphone button itself";
+    const QImage micBefore = screen->grab();
+    screen->tap(mic.center());
+    after = screen->grab();
+    EXPECT_FALSE(room->menu()->audioSelected());
+    EXPECT_EQ(after.copy(mic), micBefore.copy(mic)) << "the microphone keeps its look";
+    EXPECT_EQ(log.indexOf(QStringLiteral("MenuSoundBtnClick")), -1);
+}
+
+// The chat bar's send button is the send skin's fixed 93 x 50 whatever its label.
+TEST_F(RoomScreenLook, TheSendButtonIsNinetyThreeByFifty) {
+    test::ScriptedClassroomServer server;
+    ASSERT_NE(joinWithChatAndSpeakRights(server), nullptr);
+    screen->tap(screen->rect(QStringLiteral("btnSay")).center());
+    ASSERT_TRUE(test::spinUntil([&] { return !screen->rect(QStringLiteral("btnSend")).isEmpty(); }));
+    const QImage shot = screen->grab(QStringLiteral("chat-send-button.png"));
+    const QRect send = screen->rect(QStringLiteral("btnSend"));
+    EXPECT_EQ(send.size(), QSize(93, 50));
+    EXPECT_GT(Screen::share(shot, send.adjusted(4, 4, -4, -4), QColor(0x1C, 0xB0, 0xE7), 20), 0.5);
+}

@@ -101,17 +101,17 @@ TEST_P(VoteResults, EachOfferedOptionGetsABarScaledByItsVoters) {
     app::TheVote vote;
     vote.showVote(voteOf(2, c.size));
     vote.showVoteResult(c.voters, c.size);
-    const QVariantList bars = vote.results();
+    const QList<app::VoteResultBar>& bars = vote.results();
     ASSERT_EQ(bars.size(), qsizetype(c.heights.size())) << c.name;
     QList<QRgb> colours;
     for (qsizetype j = 0; j < bars.size(); ++j) {
-        const QVariantMap bar = bars[j].toMap();
-        EXPECT_EQ(bar.value("letter").toString(), QString(QChar(int('A' + j)))) << c.name;
-        EXPECT_NEAR(bar.value("height").toDouble(), c.heights[j], 0.05) << c.name << " " << j;
-        EXPECT_EQ(bar.value("count").toInt(), c.counts[j]) << c.name << " " << j;
-        EXPECT_EQ(bar.value("percent").toInt(), c.percents[j]) << c.name << " " << j;
-        EXPECT_EQ(bar.value("tip").toString(), c.tips[j]) << c.name << " " << j;
-        colours << bar.value("colour").value<QColor>().rgb();
+        const app::VoteResultBar& bar = bars[j];
+        EXPECT_EQ(bar.letter, QString(QChar(int('A' + j)))) << c.name;
+        EXPECT_NEAR(bar.barHeight, c.heights[j], 0.05) << c.name << " " << j;
+        EXPECT_EQ(bar.count, c.counts[j]) << c.name << " " << j;
+        EXPECT_EQ(bar.percent, c.percents[j]) << c.name << " " << j;
+        EXPECT_EQ(bar.tip, c.tips[j]) << c.name << " " << j;
+        colours << bar.colour.rgb();
     }
     for (qsizetype j = 1; j < colours.size(); ++j)
         EXPECT_FALSE(colours.mid(0, j).contains(colours[j])) << c.name << ": a colour of its own for " << j;
