@@ -35,7 +35,7 @@ QByteArray chat(double stamp, const QString& nick = QStringLiteral("Li")) {
     lib::PackChatCmdIn_1 r;
     r.appModule = 5;
     r.commandType = 1;
-    r.userId = 1003;
+    r.userId = 1001; // the teacher: a sender in the class
     r.roomId = 1;
     r.magic = 8;
     r.protocolType = 1;
@@ -54,7 +54,7 @@ QByteArray arrow(double x1, double y1, double x2, double y2, int operation) {
     r.magic = 8;
     r.protocolType = 1;
     r.fileId = 9999999;
-    r.pageId = 1;
+    r.pageId = 0; // the whiteboard page shown
     r.operation = operation;
     lib::PackPaintVO element;
     element.paintObjectType = 8;
