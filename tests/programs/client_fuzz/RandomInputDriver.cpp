@@ -3,6 +3,8 @@
 // drawing, votes) with the values that once broke the client, and result codes, each mutated
 // (bytes changed, integers replaced by extreme ones, frames given other module and command numbers,
 // cut short or repeated).
+// The frames of a class with groups (its layout, a deleted group, a screen share, a newcomer with a
+// 64 KB name) are there too.
 //   client_fuzz_loop [iterations] [seed]
 //   client_fuzz_loop --write-seeds DIR    (the unmutated inputs, as a libFuzzer corpus)
 #include "ClientFuzzTarget.h"
@@ -10,7 +12,9 @@
 #include "lib/service/parse/chat/PackChatCmdIn_1.h"
 #include "lib/service/parse/paint/PackPaintCmdIn_1.h"
 #include "lib/service/parse/system/PackSystemCmd_4.h"
+#include "support/classroom/ClassroomBodies.h"
 #include "support/classroom/ClassroomFrameWriter.h"
+#include "support/classroom/ClassroomScenario.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +101,16 @@ QList<QByteArray> seeds() {
     for (int module : {1, 2, 4, 5, 6, 7, 9})
         frames << test::ClassroomFrameWriter::response(module, 1, intMin, {}, 1002);
     frames << test::ClassroomFrameWriter::response(1, 1, 7, {}, 1002);
+    // Notices of a class with groups: the layout, a deleted group, a screen share, a newcomer.
+    const auto groups = test::ClassroomScenario::standardClass(2, 2, 4);
+    using W = test::ClassroomFrameWriter;
+    frames << W::command(2, 10, 1001, 1, test::ClassroomBodies::groupLayout(groups, 2))
+           << W::command(2, 15, 1001, 1, test::ClassroomBodies::roomDeleted(groups, 3, 1))
+           << W::command(7, 11, 1001, 1,
+                         test::ClassroomBodies::screenShare(QStringLiteral("s1"), true, 10000, 10000))
+           << W::command(6, 4, 2099, 1,
+                         test::ClassroomBodies::participant(test::ClassroomUser::member(
+                             2099, QString(21845, QChar(u'名')), QString(21845, QChar(u'名')), 4)));
     QList<QByteArray> inputs;
     for (const QByteArray& f : frames)
         inputs << QByteArray(1, char(0x3f)) + f;        // whole pieces, one second
