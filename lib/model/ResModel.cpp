@@ -4,6 +4,7 @@
 #include "lib/events/LoadEvent.h"
 #include "lib/service/parse/IResParser.h"
 #include "lib/tmcs/ParserFactory.h"
+#include "lib/utils/ClientConfig.h"
 #include "lib/utils/Logger.h"
 
 namespace vexa::lib {
@@ -180,6 +181,12 @@ void ResModel::load() {
     if (queue_.isEmpty()) return;
     busy_ = true;
     const Batch& head = queue_.first();
+    platform::ResourceLoader::Limits limits;
+    limits.pictureBytes = ClientConfig::pictureBytes;
+    limits.packageBytes = ClientConfig::packageBytes;
+    limits.textBytes = ClientConfig::textBytes;
+    limits.stallMs = ClientConfig::stallTime;
+    loader_->setLimits(limits);
     for (int i = 0; i < head.urls.size(); ++i) {
         platform::ResourceLoader::Options options;
         if (i < head.ids.size()) options.id = head.ids.at(i);

@@ -1,6 +1,7 @@
 #include "lib/utils/ClientConfig.h"
 #include "lib/utils/Logger.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexa::lib {
@@ -29,6 +30,12 @@ int toInt32(double value) {
     double m = std::fmod(std::trunc(value), span);
     if (m < 0) m += span;
     return int(quint32(m));
+}
+
+// A positive number of the file, or the fallback when the key is missing or holds no such number.
+qint64 positiveOr(const QDomElement& root, const QString& path, qint64 fallback, qint64 most) {
+    const double value = ClientConfig::toNumber(text(root, path));
+    return value >= 1 ? qint64(std::min(value, double(most))) : fallback;
 }
 
 ClientConfig::EntryList entries(const QDomElement& root, const QString& parentPath, const QString& name) {
@@ -117,6 +124,20 @@ bool ClientConfig::initData(QDomDocument& document) {
     chatIsShowMarquee = toFlag(text(root, QStringLiteral("session/chatIsShowMarquee")));
     chatSystemMessage = toFlag(text(root, QStringLiteral("session/chatSystemMessage")));
     menulines = toInt(text(root, QStringLiteral("session/menulines")));
+    constexpr qint64 mostMs = 24 * 3600 * 1000;
+    constexpr qint64 mostBytes = qint64(1) << 40;
+    loginTimeout =
+        int(positiveOr(root, QStringLiteral("session/loginTimeout"), DEFAULT_LOGIN_TIMEOUT, mostMs));
+    stableTime = int(positiveOr(root, QStringLiteral("session/stableTime"), DEFAULT_STABLE_TIME, mostMs));
+    pictureBytes =
+        positiveOr(root, QStringLiteral("downloads/pictureBytes"), DEFAULT_PICTURE_BYTES, mostBytes);
+    packageBytes =
+        positiveOr(root, QStringLiteral("downloads/packageBytes"), DEFAULT_PACKAGE_BYTES, mostBytes);
+    textBytes = positiveOr(root, QStringLiteral("downloads/textBytes"), DEFAULT_TEXT_BYTES, mostBytes);
+    profileBytes =
+        positiveOr(root, QStringLiteral("downloads/profileBytes"), DEFAULT_PROFILE_BYTES, mostBytes);
+    photoBytes = positiveOr(root, QStringLiteral("downloads/photoBytes"), DEFAULT_PHOTO_BYTES, mostBytes);
+    stallTime = int(positiveOr(root, QStringLiteral("downloads/stallTime"), DEFAULT_STALL_TIME, mostMs));
 
     ncnum = toInt(text(root, QStringLiteral("stream/ncnum")));
     bufferTime = toNumber(text(root, QStringLiteral("stream/bufferTime")));

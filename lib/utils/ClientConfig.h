@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace vexa::lib {
 
@@ -17,6 +18,15 @@ public:
         QString text;
     };
     using EntryList = QList<Entry>;
+
+    static constexpr int DEFAULT_LOGIN_TIMEOUT = 15000;
+    static constexpr int DEFAULT_STABLE_TIME = 30000;
+    static constexpr qint64 DEFAULT_PICTURE_BYTES = 32 * 1024 * 1024;  // a document page or slide picture
+    static constexpr qint64 DEFAULT_PACKAGE_BYTES = 128 * 1024 * 1024; // a clip, slide or office package
+    static constexpr qint64 DEFAULT_TEXT_BYTES = 8 * 1024 * 1024;      // an XML file
+    static constexpr qint64 DEFAULT_PROFILE_BYTES = 256 * 1024;
+    static constexpr qint64 DEFAULT_PHOTO_BYTES = 2 * 1024 * 1024;
+    static constexpr int DEFAULT_STALL_TIME = 30000;
 
     static ClientConfig& getInstance();
 
@@ -38,6 +48,17 @@ public:
     static inline bool chatIsShowMarquee = false;
     static inline bool chatSystemMessage = false;
     static inline int menulines = 0;
+    // How long the meeting login may go unanswered, and how long a session must stand before its
+    // reconnect attempts are forgiven, in ms.
+    static inline int loginTimeout = DEFAULT_LOGIN_TIMEOUT;
+    static inline int stableTime = DEFAULT_STABLE_TIME;
+    // downloads: the most bytes each kind may bring, and how long a download may bring none (ms)
+    static inline qint64 pictureBytes = DEFAULT_PICTURE_BYTES;
+    static inline qint64 packageBytes = DEFAULT_PACKAGE_BYTES;
+    static inline qint64 textBytes = DEFAULT_TEXT_BYTES;
+    static inline qint64 profileBytes = DEFAULT_PROFILE_BYTES;
+    static inline qint64 photoBytes = DEFAULT_PHOTO_BYTES;
+    static inline int stallTime = DEFAULT_STALL_TIME;
     // stream
     static inline int ncnum = 0;
     static inline double bufferTime = 0;

@@ -19,6 +19,7 @@ ResourceLoader::~ResourceLoader() {
 
 // An abandoned request is silenced before it is aborted, so its abort is not taken for a failure.
 void ResourceLoader::dropReply(Item& item) {
+    item.body = QByteArray();
     if (!item.reply) return;
     QNetworkReply* reply = item.reply;
     item.reply = nullptr;
@@ -34,6 +35,26 @@ ResourceLoader::Kind ResourceLoader::kindOf(const QString& address) {
         if (path.endsWith(QLatin1String(ext))) return Kind::Image;
     if (path.endsWith(QLatin1String(".swf")) || path.endsWith(QLatin1String(".clip"))) return Kind::Clip;
     return Kind::Bytes;
+}
+
+qint64 ResourceLoader::capOf(Kind kind) const {
+    switch (kind) {
+    case Kind::Xml:
+        return limits_.textBytes;
+    case Kind::Image:
+        return limits_.pictureBytes;
+    case Kind::Clip:
+    case Kind::Bytes:
+        break;
+    }
+    return limits_.packageBytes;
+}
+
+qint64 ResourceLoader::bufferedBytes() const {
+    qint64 n = 0;
+    for (const Item& item : items_)
+        n += item.body.size();
+    return n;
 }
 
 void ResourceLoader::add(const QString& address, const Options& options) {
@@ -86,8 +107,16 @@ void ResourceLoader::fetch(Item& item) {
         QNetworkRequest request(where.url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
+        // No byte for this long ends the download (the clock restarts with every byte).
+        request.setTransferTimeout(qMax(1, limits_.stallMs));
         QNetworkReply* reply = network_.get(request);
+        // Taken as it arrives, so the network layer never holds more than this unread.
+        reply->setReadBufferSize(64 * 1024);
         item.reply = reply;
+        item.body = QByteArray();
+        connect(reply, &QNetworkReply::readyRead, this, [this, gen, address, reply] {
+            if (gen == generation_) onData(address, reply);
+        });
         connect(reply, &QNetworkReply::finished, this, [this, gen, address, reply] {
             reply->deleteLater();
             if (gen != generation_) return;
@@ -98,11 +127,25 @@ void ResourceLoader::fetch(Item& item) {
                              (status ? QStringLiteral(" (HTTP %1)").arg(status) : QString()));
                 return;
             }
-            finished(address, reply->readAll(), {});
+            onData(address, reply);
+            Item* done = find(address);
+            if (!done || done->reply != reply) return; // over its cap: already failed
+            finished(address, std::exchange(done->body, QByteArray()), {});
         });
         return;
     }
     }
+}
+
+void ResourceLoader::onData(const QString& address, QNetworkReply* reply) {
+    Item* item = find(address);
+    if (!item || item->reply != reply) return;
+    const qint64 cap = capOf(item->kind);
+    const qint64 room = cap - item->body.size() + 1; // one byte past the cap is enough to know
+    item->body += reply->read(qMax<qint64>(1, qMin(room, reply->bytesAvailable())));
+    if (item->body.size() <= cap) return;
+    dropReply(*item);
+    finished(address, {}, address + QStringLiteral(": more than %1 bytes").arg(cap));
 }
 
 void ResourceLoader::loadLocal(const QString& address, const QString& path) {
@@ -125,6 +168,10 @@ void ResourceLoader::loadLocal(const QString& address, const QString& path) {
         finished(address, {}, address + QStringLiteral(": no such file"));
         return;
     }
+    if (info.size() > capOf(item->kind)) {
+        finished(address, {}, address + QStringLiteral(": more than %1 bytes").arg(capOf(item->kind)));
+        return;
+    }
     finished(address, file.readAll(), {});
 }
 
@@ -132,6 +179,7 @@ void ResourceLoader::finished(const QString& address, const QByteArray& bytes, c
     Item* item = find(address);
     if (!item || item->status != Status::Loading) return;
     item->reply = nullptr;
+    item->body = QByteArray();
     const QString problem = error.isEmpty() ? decode(*item, bytes) : error;
     if (!problem.isEmpty()) {
         item->status = Status::Failed;

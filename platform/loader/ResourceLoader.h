@@ -21,7 +21,9 @@ namespace vexa::platform {
 // everything not yet loaded and reports once: completion when every item added so far has loaded,
 // or one error at the first failure (the rest of that run is abandoned and counts as failed).
 // Results are always reported from the event loop, never inside start().
-// Items stay, readable by address or id, until removed. Compiled movies and asset libraries are
+// Items stay, readable by address or id, until removed. A download is counted as it arrives: one
+// that passes the cap of its kind, or brings no byte for the stall time, is aborted at once, drops
+// what it had read and fails its item. Compiled movies and asset libraries are
 // read as data, never code: a movie as a clip package (a folder or a zip), an asset library of the
 // assets folder as an asset pack folder.
 class ResourceLoader : public QObject {
@@ -32,6 +34,12 @@ public:
     struct Options {
         QString id;
         bool rawBytes = false; // keep the bytes as they came instead of decoding them
+    };
+    struct Limits {
+        qint64 pictureBytes = 32 * 1024 * 1024;
+        qint64 packageBytes = 128 * 1024 * 1024; // movies, and items kept as raw bytes
+        qint64 textBytes = 8 * 1024 * 1024;
+        int stallMs = 30000;
     };
 
     explicit ResourceLoader(QObject* parent = nullptr);
@@ -45,6 +53,12 @@ public:
     void add(const QString& address) { add(address, Options()); }
     void start();
     bool isRunning() const { return running_; }
+    // Applies to downloads started from now on.
+    void setLimits(const Limits& limits) { limits_ = limits; }
+    const Limits& limits() const { return limits_; }
+    qint64 capOf(Kind kind) const;
+    // Body bytes held by downloads in flight.
+    qint64 bufferedBytes() const;
 
     void setOnComplete(std::function<void()> callback) { onComplete_ = std::move(callback); }
     void setOnError(std::function<void(const QString&)> callback) { onError_ = std::move(callback); }
@@ -77,12 +91,14 @@ private:
         ClipPackagePtr clip;
         std::shared_ptr<const AssetPack> pack;
         QPointer<QNetworkReply> reply;
+        QByteArray body; // what a download has brought so far
     };
 
     const Item* find(const QString& key) const;
     Item* find(const QString& key);
     void fetch(Item& item);
     void dropReply(Item& item);
+    void onData(const QString& address, QNetworkReply* reply);
     void loadLocal(const QString& address, const QString& path);
     void finished(const QString& address, const QByteArray& bytes, const QString& error);
     QString decode(Item& item, const QByteArray& bytes);
@@ -90,6 +106,7 @@ private:
     void failRun(const QString& text);
 
     QNetworkAccessManager network_;
+    Limits limits_;
     QHash<QString, Item> items_;
     QStringList order_;
     bool running_ = false;

@@ -7,6 +7,7 @@
 #include "lib/model/IMeetingModel.h"
 #include "lib/model/IUserModel.h"
 #include "lib/service/socket/ISocketService.h"
+#include "lib/utils/ClientConfig.h"
 #include "lib/utils/FlashCookie.h"
 #include "lib/utils/Logger.h"
 
@@ -23,8 +24,9 @@ void ReMeetingConnectedCommand::execute() {
         return;
     }
     const PackMeetingObj& obj = *reply.obj;
-    // The login on this connection is answered: the link stands again.
-    inject<ISocketService>()->setConect_times(0);
+    // The login is answered; the attempts are forgiven only once the session has stood a while, so
+    // a server that answers and then cuts ends in the server-down alert.
+    inject<ISocketService>()->loginAnswered(ClientConfig::stableTime);
     Logger::log(QStringLiteral("[lib] ReMeetingConnectedCommand obj=") +
                 RecordJson::text(RecordJson::meetingReply(obj)));
 

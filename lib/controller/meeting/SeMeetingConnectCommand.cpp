@@ -6,6 +6,7 @@
 #include "lib/service/parse/meeting/PackMeetingCmd_1.h"
 #include "lib/service/parse/meeting/PackMeetingType.h"
 #include "lib/service/socket/ISocketService.h"
+#include "lib/utils/ClientConfig.h"
 #include "lib/utils/Logger.h"
 
 namespace vexa::lib {
@@ -46,6 +47,8 @@ void SeMeetingConnectCommand::execute() {
                           {QStringLiteral("meetingVo"), RecordJson::meeting(packet.meetingVo.get())}};
     Logger::log(QStringLiteral("[登录][lib] SeMeetingConnectCommand 请求登录会议:") + RecordJson::text(obj));
 
+    // A server that takes the connection and never answers must not leave the spinner for ever.
+    socket->awaitLogin(ClientConfig::loginTimeout);
     const QByteArray frame = socket->encode(packet);
     if (frame.isEmpty()) return; // refused by the codec, which has logged why
     socket->callRemote(frame);

@@ -1,4 +1,5 @@
 #include "lib/service/http/HttpService.h"
+#include "lib/utils/ClientConfig.h"
 #include "lib/utils/Logger.h"
 #include "platform/ITimerService.h"
 
@@ -91,8 +92,35 @@ QString HttpService::requestLog(const HttpVO& vo, const QNetworkRequest& request
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+qint64 HttpService::bufferedBytes() const {
+    qint64 n = 0;
+    for (const Loader& loader : loaders_)
+        n += loader.body.size();
+    return n;
+}
+
 void HttpService::load(HttpVOPtr request) {
-    if (request) start(request, false, request->url);
+    if (!request) return;
+    if (running_ < MAX_RUNNING) {
+        start(request, false, request->url);
+        return;
+    }
+    waiting_.push_back(std::move(request));
+    if (int(waiting_.size()) <= MAX_WAITING) return;
+    // The newest requests are the ones a screen shows now; the oldest waiting one gives way.
+    HttpVOPtr dropped = std::move(waiting_.front());
+    waiting_.pop_front();
+    Logger::error(QStringLiteral("error"), QStringLiteral("HttpService too many loads, dropped: ") +
+                                               addressWithoutSecrets(QUrl(dropped->url)));
+    failLater(dropped);
+}
+
+void HttpService::startWaiting() {
+    while (running_ < MAX_RUNNING && !waiting_.empty()) {
+        HttpVOPtr next = std::move(waiting_.front());
+        waiting_.pop_front();
+        start(next, false, next->url);
+    }
 }
 
 void HttpService::load2(HttpVOPtr request) {
@@ -108,28 +136,51 @@ void HttpService::start(const HttpVOPtr& vo, bool polling, const QString& addres
         failLater(vo);
         return;
     }
-    QNetworkReply* reply = manager()->get(request);
-    loaders_.insert(reply, Loader{vo, polling, false});
-    const qint64 cap = vo->byteCap();
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply, cap](qint64 received, qint64 total) {
+    QNetworkRequest timed = request;
+    // No byte for this long ends the load (the clock restarts with every byte).
+    timed.setTransferTimeout(qMax(1, ClientConfig::stallTime));
+    QNetworkReply* reply = manager()->get(timed);
+    // The body is taken as it arrives, so the network layer never holds more than this unread.
+    reply->setReadBufferSize(64 * 1024);
+    loaders_.insert(reply, Loader{vo, polling, false, {}});
+    if (!polling) ++running_;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         auto it = loaders_.find(reply);
-        if (it == loaders_.end() || it->tooLarge) return;
-        if (received > cap || total > cap) {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (it != loaders_.end() && declared.isValid() && declared.toLongLong() > it->vo->byteCap()) {
             it->tooLarge = true;
             reply->abort();
         }
     });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onData(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+}
+
+void HttpService::onData(QNetworkReply* reply) {
+    auto it = loaders_.find(reply);
+    if (it == loaders_.end() || it->tooLarge) return;
+    const qint64 cap = it->vo->byteCap();
+    const qint64 room = cap - it->body.size() + 1; // one byte past the cap is enough to know
+    it->body += reply->read(qMax<qint64>(1, qMin(room, reply->bytesAvailable())));
+    if (it->body.size() > cap) {
+        it->tooLarge = true;
+        it->body = QByteArray(); // dropped now, not when the abort has been handled
+        reply->abort();
+    }
 }
 
 void HttpService::onFinished(QNetworkReply* reply) {
     reply->deleteLater();
     const auto it = loaders_.find(reply);
     if (it == loaders_.end()) return;
-    const Loader loader = *it;
+    if (!it->tooLarge && reply->error() == QNetworkReply::NoError) onData(reply);
+    Loader loader = std::move(*it);
     loaders_.erase(it);
+    if (!loader.polling) --running_;
+    // Whatever ends here, the next waiting load starts once this one has been told.
+    if (!waiting_.empty()) QTimer::singleShot(0, this, [this] { startWaiting(); });
     const qint64 cap = loader.vo->byteCap();
-    if (loader.tooLarge || reply->bytesAvailable() > cap) {
+    if (loader.tooLarge) {
         Logger::error(QStringLiteral("error"), QStringLiteral("HttpService body over %1 bytes: ").arg(cap) +
                                                    addressWithoutSecrets(reply->url()));
         fail(loader.vo);
@@ -145,7 +196,7 @@ void HttpService::onFinished(QNetworkReply* reply) {
         fail(loader.vo);
         return;
     }
-    const QByteArray data = reply->readAll();
+    const QByteArray data = std::exchange(loader.body, QByteArray());
     if (loader.polling) {
         onComplete2(loader.vo, data);
         return;

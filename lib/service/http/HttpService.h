@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <deque>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -15,8 +16,12 @@ namespace vexa::lib {
 // HTTP loads over QNetworkAccessManager, on the main thread: every completion is handled in the
 // reply's finished notice and raised on the bus from there.
 //
-// Only http and https addresses are loaded; a body over the request's cap (256 KiB as text, 2 MiB
-// as bytes) aborts the load; either fails the request like a network error. Every request is logged
+// Only http and https addresses are loaded. The body is counted as it arrives: one over the
+// request's cap (the configured profile and photo caps) or one that brings no byte for the
+// configured stall time aborts the load at once and drops what it had read; each fails the request
+// like a network error. At most MAX_RUNNING simple loads run at once and MAX_WAITING wait; when
+// more arrive the oldest waiting one fails, so a flood of arrivals cannot pile up requests.
+// Every request is logged
 // as JSON with its secrets (token, cookie, password, session values; cookie and authorisation
 // headers; user info) left out, and the line still passes the log's redaction.
 class HttpService final : public QObject, public fw::Actor, public IHttpService {
@@ -30,6 +35,12 @@ public:
     // The wait budget of the status polls, in milliseconds; shared by every poll of this service.
     int delay() const { return _delay; }
     int runningLoads() const { return int(loaders_.size()); }
+    int waitingLoads() const { return int(waiting_.size()); }
+    // Body bytes held by running loads.
+    qint64 bufferedBytes() const;
+
+    static constexpr int MAX_RUNNING = 4;
+    static constexpr int MAX_WAITING = 32;
 
     // The JSON line logged for a request, secrets left out.
     static QString requestLog(const HttpVO& vo, const QNetworkRequest& request);
@@ -39,9 +50,12 @@ private:
         HttpVOPtr vo;
         bool polling = false;
         bool tooLarge = false;
+        QByteArray body;
     };
 
     void start(const HttpVOPtr& vo, bool polling, const QString& address);
+    void startWaiting();
+    void onData(QNetworkReply* reply);
     void onFinished(QNetworkReply* reply);
     void complete(const HttpVO& vo, const QVariant& content);
     void onComplete2(const HttpVOPtr& vo, const QByteArray& data);
@@ -53,6 +67,8 @@ private:
 
     QNetworkAccessManager* manager_ = nullptr;
     QHash<QNetworkReply*, Loader> loaders_;
+    std::deque<HttpVOPtr> waiting_;
+    int running_ = 0; // simple loads among loaders_
     int _delay = 30000;
     int recheckId_ = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/events/http/HttpEvent.h"
+#include "lib/utils/ClientConfig.h"
 
 #include <QNetworkRequest>
 #include <QString>
@@ -14,9 +15,6 @@ namespace vexa::lib {
 // One HTTP load: what to fetch, in which form, and the event to fill and raise when it is done.
 class HttpVO {
 public:
-    static constexpr qint64 MAX_TEXT_BYTES = 256 * 1024;        // a profile
-    static constexpr qint64 MAX_BINARY_BYTES = 2 * 1024 * 1024; // a photo
-
     QString url;
     std::optional<QUrlQuery> urlVariables;       // the GET request's query data
     QString dataFormat = QStringLiteral("text"); // "text" or "binary"
@@ -25,12 +23,13 @@ public:
     HttpEventPtr progressEvent;             // never raised
     std::optional<QNetworkRequest> request; // loaded unchanged when given
     QVariant sendData;
-    // A body larger than this fails the load; 0 takes the cap of the data format.
+    // A body larger than this fails the load; 0 takes the configured cap of the data format (text
+    // is a profile, bytes are a photo).
     qint64 maxBytes = 0;
 
     bool binary() const { return dataFormat == QStringLiteral("binary"); }
     qint64 byteCap() const {
-        return maxBytes > 0 ? maxBytes : (binary() ? MAX_BINARY_BYTES : MAX_TEXT_BYTES);
+        return maxBytes > 0 ? maxBytes : (binary() ? ClientConfig::photoBytes : ClientConfig::profileBytes);
     }
 
     // The address with one more query item: after "?" when it has no query yet, else after "&".

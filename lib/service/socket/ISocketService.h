@@ -21,8 +21,9 @@ public:
     virtual void callRemote(const QByteArray& frame) = 0;
     virtual QByteArray encode(const PackCmdInVO& packet) = 0;
 
-    // Reconnect attempts since the last answered meeting login (a server that accepts and closes at
-    // once must not be retried for ever, so a bare connect does not reset it).
+    // Reconnect attempts since the session last stood (a server that accepts and closes at once, or
+    // answers the login and then cuts, must not be retried for ever: neither a bare connect nor an
+    // answered login resets it, only a session that has stayed up for a while).
     virtual int conect_times() const = 0;
     virtual void setConect_times(int value) = 0;
     virtual int conect_max_times() const = 0;
@@ -32,6 +33,14 @@ public:
     // clearing the queue drops a waiting attempt.
     virtual void scheduleAttempt(int delayMs, std::function<void()> attempt) = 0;
     virtual bool attemptPending() const = 0;
+
+    // The meeting login just sent must be answered within timeoutMs: otherwise the connection is
+    // dropped and counts as a failed attempt (an error notice). Any answer of the server's, an
+    // error code included, ends the wait.
+    virtual void awaitLogin(int timeoutMs) {}
+    // The login was answered: the wait ends, and once this connection has stood for stableMs the
+    // attempt count goes back to 0.
+    virtual void loginAnswered(int stableMs) {}
 
     // Forgets every queued frame and a waiting attempt; the exit road calls it so that a finished
     // session's requests never reach the next one.

@@ -1,8 +1,10 @@
 #include "lib/service/socket/SocketService.h"
+#include "framework/EventDispatcher.h"
 #include "lib/service/parse/PackModuleType.h"
 #include "lib/service/parse/PackProtocolType.h"
 #include "lib/service/parse/SCPacker.h"
 #include "lib/service/parse/meeting/PackMeetingType.h"
+#include "lib/service/socket/PackErrorMessageEvent.h"
 #include "lib/service/socket/SocketEvent.h"
 #include "lib/utils/Logger.h"
 #include "platform/ITimerService.h"
@@ -31,6 +33,8 @@ bool isHeartbeatRequest(const QByteArray& frame) {
 
 SocketService::~SocketService() {
     cancelAttempt();
+    cancelLinkTimers();
+    if (errorListener_ && hasContext()) bus().removeEventListener(errorListener_);
     if (!socket_) return;
     QObject::disconnect(socket_, nullptr, nullptr, nullptr);
     socket_->abort();
@@ -41,6 +45,7 @@ void SocketService::connect(const QString& host, int port) {
     Logger::log(QStringLiteral("[SocketService] connect ") + host + QStringLiteral(" : ") +
                 QString::number(port));
     releaseSocket();
+    cancelLinkTimers();
     inject<SCPacker>()->resetBuffer();
     endRaised_ = false;
     auto* s = new QTcpSocket();
@@ -56,6 +61,7 @@ void SocketService::connect(const QString& host, int port) {
 void SocketService::disConnect() {
     Logger::log(QStringLiteral("[SocketService] disConnect "));
     cancelAttempt();
+    cancelLinkTimers();
     releaseSocket();
 }
 
@@ -106,9 +112,51 @@ void SocketService::scheduleAttempt(int delayMs, std::function<void()> attempt) 
 }
 
 void SocketService::cancelAttempt() {
-    if (!attemptTimer_) return;
-    if (auto timers = timers_.lock()) timers->clear(attemptTimer_);
-    attemptTimer_ = 0;
+    cancelTimer(attemptTimer_);
+}
+
+void SocketService::cancelTimer(int& id) {
+    if (!id) return;
+    if (auto timers = timers_.lock()) timers->clear(id);
+    id = 0;
+}
+
+void SocketService::cancelLinkTimers() {
+    cancelTimer(loginTimer_);
+    cancelTimer(stableTimer_);
+}
+
+void SocketService::awaitLogin(int timeoutMs) {
+    if (!errorListener_) {
+        // A refused login is an answer too: its alert, not a reconnect, follows.
+        errorListener_ = bus().addEventListener(PackErrorMessageEvent::PACK_ERROR_MESSAGE,
+                                                [this](const fw::Event&) { cancelTimer(loginTimer_); });
+    }
+    cancelTimer(loginTimer_);
+    auto timers = inject<platform::ITimerService>();
+    timers_ = timers;
+    loginTimer_ = timers->setTimeout(qMax(0, timeoutMs), [this] {
+        loginTimer_ = 0;
+        onLoginTimeout();
+    });
+}
+
+void SocketService::loginAnswered(int stableMs) {
+    cancelTimer(loginTimer_);
+    cancelTimer(stableTimer_);
+    auto timers = inject<platform::ITimerService>();
+    timers_ = timers;
+    stableTimer_ = timers->setTimeout(qMax(0, stableMs), [this] {
+        stableTimer_ = 0;
+        if (connected()) conect_times_ = 0;
+    });
+}
+
+void SocketService::onLoginTimeout() {
+    if (endRaised_) return; // the connection already ended and took the reconnect road
+    Logger::log(QStringLiteral("[SocketService] the meeting login was not answered in time"));
+    releaseSocket();
+    raiseEnd(SocketEvent::ERROR);
 }
 
 QByteArray SocketService::encode(const PackCmdInVO& record) {
@@ -118,6 +166,7 @@ QByteArray SocketService::encode(const PackCmdInVO& record) {
 void SocketService::clear() {
     _request_queue.clear();
     cancelAttempt();
+    cancelLinkTimers();
 }
 
 void SocketService::write(const QByteArray& frame) {
@@ -154,12 +203,14 @@ void SocketService::onData() {
         Logger::error(QStringLiteral("SocketService"),
                       QStringLiteral("[SocketService] corrupt frame header, closed"));
         releaseSocket();
+        cancelLinkTimers();
         raiseEnd(SocketEvent::ERROR);
     }
 }
 
 void SocketService::onClosed() {
     Logger::log(QStringLiteral("[SocketService] onClose"));
+    cancelLinkTimers();
     raiseEnd(SocketEvent::CLOSE);
 }
 
@@ -167,6 +218,7 @@ void SocketService::onError(QAbstractSocket::SocketError error) {
     // The server closing the connection is a close, reported by the disconnected notice.
     if (error == QAbstractSocket::RemoteHostClosedError) return;
     Logger::log(QStringLiteral("[SocketService] onIOError"));
+    cancelLinkTimers();
     raiseEnd(SocketEvent::ERROR);
 }
 

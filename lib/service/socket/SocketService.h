@@ -46,6 +46,9 @@ public:
 
     void scheduleAttempt(int delayMs, std::function<void()> attempt) override;
     bool attemptPending() const override { return attemptTimer_ != 0; }
+    void awaitLogin(int timeoutMs) override;
+    void loginAnswered(int stableMs) override;
+    bool awaitingLogin() const { return loginTimer_ != 0; }
 
     void clear() override;
     int queuedCount() const { return int(_request_queue.size()); }
@@ -63,6 +66,9 @@ private:
     void write(const QByteArray& frame);
     void raiseEnd(const QString& type);
     void cancelAttempt();
+    void cancelTimer(int& id);
+    void cancelLinkTimers();
+    void onLoginTimeout();
 
     QTcpSocket* socket_ = nullptr;
     std::deque<QByteArray> _request_queue;
@@ -72,6 +78,9 @@ private:
     // raised, so the reconnection road runs once.
     bool endRaised_ = false;
     int attemptTimer_ = 0;
+    int loginTimer_ = 0;
+    int stableTimer_ = 0;
+    quint64 errorListener_ = 0;
     std::weak_ptr<platform::ITimerService> timers_;
 };
 

@@ -7,12 +7,15 @@
 #include "support/LogCapture.h"
 #include "support/Pixels.h"
 #include "support/QtPrinters.h"
+#include "support/classroom/ClassroomFrameWriter.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace vexa;
 using test::LinkClient;
@@ -54,7 +57,11 @@ TEST(LinkUpkeepClient, AClosedConnectionShowsTheOverlayAndAReconnectLogsInFirstA
     EXPECT_EQ(again.first(), "1/1") << "the meeting login is the new connection's first frame";
     EXPECT_TRUE(again.contains("6/1") && again.contains("2/3") && again.contains("2/4"))
         << again.join(' ').toStdString();
-    EXPECT_EQ(c.inject<lib::ISocketService>()->conect_times(), 0) << "the answered login cleared the count";
+    EXPECT_EQ(c.inject<lib::ISocketService>()->conect_times(), 1)
+        << "an answered login alone forgives nothing";
+    waitOut(c, lib::ClientConfig::stableTime);
+    EXPECT_EQ(c.inject<lib::ISocketService>()->conect_times(), 0)
+        << "the session stood: the count is cleared";
     EXPECT_EQ(c.alerts(), 0);
 }
 
@@ -155,6 +162,7 @@ TEST(LinkUpkeepClient, TheHeartbeatGoesOutEveryPeriodAndStopsWhenTheLinkIsGivenU
     const test::ReceivedFrame beat = c.server.framesOf(20, 0).last();
     EXPECT_EQ(beat.header.userId, 56);
 
+    waitOut(c, lib::ClientConfig::stableTime); // the session stood: its attempts are forgiven
     // Down for good: no beat while given up.
     c.server.stopListening();
     c.server.closeClient();
@@ -167,4 +175,76 @@ TEST(LinkUpkeepClient, TheHeartbeatGoesOutEveryPeriodAndStopsWhenTheLinkIsGivenU
     waitOut(c, 3 * period);
     EXPECT_EQ(ticks.events.size(), 0u) << "the heartbeat stopped with the link";
     lib::ClientConfig::heartBeat = keptBeat;
+}
+
+// A server on the class's port that takes every connection and never answers the login, or answers
+// it with a code and no body.
+struct SilentCase {
+    const char* name;
+    QByteArray answer; // written after the login arrives; empty: nothing
+};
+
+class SilentLogin : public testing::TestWithParam<SilentCase> {};
+
+TEST_P(SilentLogin, TimesOutAsFailedAttemptsAndEndsInTheServerDownAlert) {
+    const SilentCase& sc = GetParam();
+    LinkClient c;
+    const quint16 port = c.server.port();
+    c.server.stopListening();
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, port));
+    int accepted = 0;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = silent.nextPendingConnection()) {
+            ++accepted;
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, &sc] {
+                s->readAll();
+                if (!sc.answer.isEmpty()) s->write(sc.answer);
+            });
+        }
+    });
+    c.invoke(QStringLiteral("&remote_port=%1").arg(port)); // the last value of a key wins
+    ASSERT_TRUE(spinUntil([&] { return accepted == 1; })) << sc.name;
+    ASSERT_TRUE(c.waiting()->shown());
+    auto socket = c.inject<lib::ISocketService>();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        waitOut(c, lib::ClientConfig::loginTimeout);
+        ASSERT_TRUE(spinUntil([&] { return socket->conect_times() == attempt; })) << sc.name << attempt;
+        EXPECT_EQ(c.alerts(), 0);
+        waitOut(c, 1000 << (attempt - 1));
+        ASSERT_TRUE(spinUntil([&] { return accepted == attempt + 1; })) << sc.name << attempt;
+    }
+    waitOut(c, lib::ClientConfig::loginTimeout);
+    ASSERT_TRUE(spinUntil([&] { return c.alerts() == 1; })) << sc.name;
+    EXPECT_EQ(c.lastAlert()->vo->type, 32) << "the server-down alert";
+    waitOut(c, 120000);
+    test::drainEvents();
+    EXPECT_EQ(accepted, 4) << "no attempt after giving up";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SilentLogin,
+                         testing::Values(SilentCase{"never answers", {}},
+                                         SilentCase{"answers code 7 with no body",
+                                                    test::ClassroomFrameWriter::response(
+                                                        1, 1, 7, {}, 0, {}, 1'700'000'000'000ull)}));
+
+TEST(LinkUpkeepClient, AServerThatAnswersTheLoginAndThenCutsEndsInTheServerDownAlert) {
+    LinkClient c;
+    ASSERT_TRUE(c.enterClass());
+    auto socket = c.inject<lib::ISocketService>();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        c.server.closeClient();
+        ASSERT_TRUE(spinUntil([&] { return socket->conect_times() == attempt; })) << attempt;
+        waitOut(c, 1000 << (attempt - 1));
+        ASSERT_TRUE(spinUntil([&] { return c.server.connectionCount() == attempt + 1 && c.loggedIn(); }))
+            << attempt;
+        waitOut(c, 5000); // answered and up for a while, but not long enough to be forgiven
+    }
+    EXPECT_EQ(c.alerts(), 0);
+    c.server.closeClient();
+    ASSERT_TRUE(spinUntil([&] { return c.alerts() == 1; }));
+    EXPECT_EQ(c.lastAlert()->vo->type, 32);
+    waitOut(c, 120000);
+    test::drainEvents();
+    EXPECT_EQ(c.server.connectionCount(), 4) << "no attempt after giving up";
 }

@@ -205,3 +205,64 @@ TEST(MovieLoader, ReportsFromTheEventLoopAndRefusesBytesThatAreNoMovie) {
     EXPECT_EQ(trace.last(), "error");
     EXPECT_FALSE(loader.content());
 }
+
+namespace {
+
+// Downloads that never end, end far beyond their cap, or stop coming, for each kind of item.
+struct HostileDownloadCase {
+    const char* name;
+    const char* path;
+    bool raw;
+    test::HttpStream body;
+    bool stalls;
+};
+
+test::HttpStream streamed(test::HttpStream::Framing framing, qint64 declared = 0, qint64 stallAfter = -1) {
+    test::HttpStream s;
+    s.framing = framing;
+    s.declaredLength = declared;
+    s.stallAfter = stallAfter;
+    return s;
+}
+
+class HostileDownload : public ResourceLoaderRun, public testing::WithParamInterface<HostileDownloadCase> {};
+
+TEST_P(HostileDownload, StopsAtItsCapOrItsStallFailsTheRunAndFreesWhatItRead) {
+    const HostileDownloadCase& c = GetParam();
+    constexpr qint64 cap = 1024 * 1024;
+    ResourceLoader::Limits limits;
+    limits.pictureBytes = limits.packageBytes = limits.textBytes = cap;
+    limits.stallMs = 300;
+    loader.setLimits(limits);
+    test::HttpTestServer server;
+    server.stream(c.path, c.body);
+    loader.add(server.url(c.path), {QString(), c.raw});
+    loader.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.isEmpty(); }, 20000)) << c.name;
+    ASSERT_EQ(reports.size(), 1) << c.name;
+    EXPECT_TRUE(reports.first().startsWith("error")) << c.name;
+    EXPECT_FALSE(loader.isLoaded(server.url(c.path))) << c.name;
+    EXPECT_EQ(loader.bufferedBytes(), 0) << c.name;
+    if (c.stalls)
+        EXPECT_EQ(server.streamed(c.path), c.body.stallAfter) << c.name;
+    else
+        EXPECT_LT(server.streamed(c.path), cap + 24 * 1024 * 1024) << c.name;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.streamClosedByPeer(c.path); })) << c.name;
+}
+
+using Framing = test::HttpStream::Framing;
+
+INSTANTIATE_TEST_SUITE_P(
+    All, HostileDownload,
+    testing::Values(HostileDownloadCase{"a document picture without end", "/doc/p1.png", false,
+                                        streamed(Framing::Close), false},
+                    HostileDownloadCase{"a slide show package in endless chunks", "/doc/slides.swf", true,
+                                        streamed(Framing::Chunked), false},
+                    HostileDownloadCase{"a clip package declaring 1 GiB", "/doc/lesson.swf", false,
+                                        streamed(Framing::Length, qint64(1) << 30), false},
+                    HostileDownloadCase{"an XML file without end", "/doc/pages.xml", false,
+                                        streamed(Framing::Close), false},
+                    HostileDownloadCase{"a picture that stops coming", "/doc/p2.png", false,
+                                        streamed(Framing::Chunked, 0, 1000), true}));
+
+} // namespace

@@ -136,7 +136,54 @@ bool HttpTestServer::tryParse(QByteArray& buffer, HttpRequest& request) const {
     return true;
 }
 
+void HttpTestServer::stream(const QString& path, HttpStream body) {
+    streams_.insert(path, body);
+}
+
+void HttpTestServer::startStream(QTcpSocket* socket, const QString& path, const HttpStream& body) {
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+    if (body.framing == HttpStream::Framing::Length)
+        head += "Content-Length: " + QByteArray::number(body.declaredLength) + "\r\n";
+    if (body.framing == HttpStream::Framing::Chunked) head += "Transfer-Encoding: chunked\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+    const QPointer<QTcpSocket> peer(socket);
+    connect(socket, &QTcpSocket::disconnected, this, [this, path, peer] {
+        if (peer && peer->property("streamDone").toBool()) return;
+        closedByPeer_[path] = true;
+    });
+    auto feed = [this, path, peer, body] {
+        if (!peer || peer->state() != QAbstractSocket::ConnectedState) return;
+        static const QByteArray piece(64 * 1024, 'x');
+        while (peer->bytesToWrite() < 256 * 1024) {
+            qint64& sent = streamed_[path];
+            const qint64 limit =
+                body.stallAfter >= 0 ? qMin(body.stallAfter, body.sendAtMost) : body.sendAtMost;
+            if (sent >= limit) {
+                if (body.stallAfter >= 0 && body.stallAfter < body.sendAtMost) return; // stalled, kept open
+                peer->setProperty("streamDone", true);
+                if (body.framing == HttpStream::Framing::Chunked) peer->write("0\r\n\r\n");
+                peer->disconnectFromHost();
+                return;
+            }
+            const QByteArray part = piece.left(int(qMin<qint64>(piece.size(), limit - sent)));
+            if (body.framing == HttpStream::Framing::Chunked)
+                peer->write(QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n");
+            else
+                peer->write(part);
+            sent += part.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, feed);
+    feed();
+}
+
 void HttpTestServer::answer(QTcpSocket* socket, const HttpRequest& request) {
+    if (streams_.contains(request.path)) {
+        startStream(socket, request.path, streams_.value(request.path));
+        emit requestServed(request.path);
+        return;
+    }
     const Handler handler = routes_.value(request.path, fallback_);
     const HttpResponse response = handler(request);
     QByteArray out =

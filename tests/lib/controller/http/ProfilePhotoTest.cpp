@@ -9,6 +9,7 @@
 #include "lib/events/http/HttpUserGetProfileEvent.h"
 #include "lib/events/http/HttpUserRetPhotoEvent.h"
 #include "lib/events/http/HttpUserRetProfileEvent.h"
+#include "lib/service/http/HttpService.h"
 #include "lib/utils/ClientConfig.h"
 #include "support/JoinRoadContext.h"
 #include "support/LogCapture.h"
@@ -215,3 +216,19 @@ TEST_F(ProfilePhoto, AProfileIsStoredOnTheParticipantItNamesWhosePhotoIsThenAske
 }
 
 } // namespace
+
+TEST_F(ProfilePhoto, FiftyThousandArrivalsMakeABoundedNumberOfProfileRequests) {
+    site.setFallback([](const test::HttpRequest&) { return HttpResponse::withStatus(404); });
+    constexpr int arrivals = 50000;
+    for (int id = 1000; id < 1000 + arrivals; ++id)
+        ctx.addUser(id, 1, 1); // each registered participant asks for his photo, so for his profile
+    auto http = std::static_pointer_cast<HttpService>(ctx.injector.getInstance<IHttpService>());
+    EXPECT_LE(http->runningLoads(), HttpService::MAX_RUNNING);
+    EXPECT_LE(http->waitingLoads(), HttpService::MAX_WAITING);
+    ASSERT_TRUE(test::spinUntil([&] { return http->runningLoads() == 0 && http->waitingLoads() == 0; }));
+    test::drainEvents();
+    EXPECT_LE(site.requests().size(), HttpService::MAX_RUNNING + HttpService::MAX_WAITING);
+    EXPECT_GE(site.requests().size(), HttpService::MAX_RUNNING);
+    EXPECT_FALSE(cache()->profileLoading(1000)) << "a dropped request may be asked again";
+    EXPECT_FALSE(cache()->profileLoading(1000 + arrivals - 1));
+}

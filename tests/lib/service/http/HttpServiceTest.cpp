@@ -2,6 +2,7 @@
 #include "framework/EventDispatcher.h"
 #include "lib/events/http/HttpUserRetPhotoEvent.h"
 #include "lib/events/http/HttpUserRetProfileEvent.h"
+#include "lib/utils/ClientConfig.h"
 #include "lib/utils/Logger.h"
 #include "platform/ManualTimerService.h"
 #include "support/LogCapture.h"
@@ -9,6 +10,8 @@
 #include "support/http/HttpTestServer.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <memory>
 #include <vector>
@@ -141,6 +144,105 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"profile one byte over 256 KiB", QStringLiteral("/profile/9/"),
                     HttpResponse::ok(QByteArray(256 * 1024 + 1, ' '), "application/json"), false},
         FailureCase{"server error", QStringLiteral("/boom"), HttpResponse::withStatus(500), false}));
+
+// Bodies that never end, or end far beyond the cap, or stop coming: each load stops at its cap or
+// its stall time, tells its failure, and keeps nothing of what it had read.
+struct HostileBodyCase {
+    const char* name;
+    test::HttpStream body;
+    bool stalls;
+};
+
+class HostileBody : public HttpServiceTest, public testing::WithParamInterface<HostileBodyCase> {};
+
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+TEST_P(HostileBody, StopsAtTheCapOrTheStallAndFreesWhatItRead) {
+    const HostileBodyCase& c = GetParam();
+    const int keptStall = ClientConfig::stallTime;
+    ClientConfig::stallTime = 300;
+    constexpr qint64 cap = 1024 * 1024;
+    server.stream(QStringLiteral("/photo.png"), c.body);
+    auto vo = photoLoad(QStringLiteral("/photo.png"), 7);
+    vo->maxBytes = cap;
+    const qint64 before = residentBytes();
+    service()->load(vo);
+    ASSERT_TRUE(test::spinUntil([&] { return !events.empty(); }, 20000)) << c.name;
+    const qint64 grown = residentBytes() - before;
+    EXPECT_EQ(events[0]->type(), HttpEvent::ERROR) << c.name;
+    EXPECT_EQ(service()->runningLoads(), 0) << c.name;
+    EXPECT_EQ(service()->bufferedBytes(), 0) << c.name;
+    if (c.stalls) {
+        EXPECT_EQ(server.streamed(QStringLiteral("/photo.png")), c.body.stallAfter) << c.name;
+    } else {
+        // What sockets on the way may hold besides the cap, far below what the server would send.
+        EXPECT_LT(server.streamed(QStringLiteral("/photo.png")), cap + 24 * 1024 * 1024) << c.name;
+    }
+    ASSERT_TRUE(test::spinUntil([&] { return server.streamClosedByPeer(QStringLiteral("/photo.png")); }))
+        << c.name << ": the client closed the connection";
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(grown, 64 * 1024 * 1024) << c.name;
+#else
+    (void)grown;
+#endif
+    ClientConfig::stallTime = keptStall;
+}
+
+test::HttpStream endless(test::HttpStream::Framing framing, qint64 declared = 0) {
+    test::HttpStream s;
+    s.framing = framing;
+    s.declaredLength = declared;
+    return s;
+}
+
+test::HttpStream stalledAfter(qint64 bytes) {
+    test::HttpStream s;
+    s.framing = test::HttpStream::Framing::Chunked;
+    s.stallAfter = bytes;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, HostileBody,
+    testing::Values(HostileBodyCase{"an endless body", endless(test::HttpStream::Framing::Close), false},
+                    HostileBodyCase{"an endless chunked body", endless(test::HttpStream::Framing::Chunked),
+                                    false},
+                    HostileBodyCase{"a declared length of 1 GiB",
+                                    endless(test::HttpStream::Framing::Length, qint64(1) << 30), false},
+                    HostileBodyCase{"a body that stops coming", stalledAfter(1000), true}));
+
+TEST_F(HttpServiceTest, AFloodOfLoadsRunsAFewAtATimeAndDropsTheOldestWaiting) {
+    server.hold(QStringLiteral("/p.png"));
+    constexpr int flood = 50000;
+    std::vector<HttpVOPtr> loads;
+    for (int i = 0; i < flood; ++i) {
+        loads.push_back(photoLoad(QStringLiteral("/p.png"), i));
+        service()->load(loads.back());
+    }
+    EXPECT_EQ(service()->runningLoads(), HttpService::MAX_RUNNING);
+    EXPECT_EQ(service()->waitingLoads(), HttpService::MAX_WAITING);
+    const size_t dropped = flood - HttpService::MAX_RUNNING - HttpService::MAX_WAITING;
+    ASSERT_TRUE(waitFor(dropped));
+    ASSERT_TRUE(test::spinUntil(
+        [&] { return server.heldCount(QStringLiteral("/p.png")) == HttpService::MAX_RUNNING; }));
+    EXPECT_EQ(events[0]->type(), HttpEvent::ERROR);
+    EXPECT_EQ(event(0).sendData.value<HttpVOPtr>(), loads[HttpService::MAX_RUNNING]) << "the oldest waiting";
+    server.route(QStringLiteral("/p.png"), HttpResponse::ok("x", "image/png"));
+    server.release(QStringLiteral("/p.png"));
+    ASSERT_TRUE(waitFor(flood));
+    test::drainEvents();
+    EXPECT_EQ(server.hits(QStringLiteral("/p.png")), HttpService::MAX_RUNNING + HttpService::MAX_WAITING);
+    QList<int> loaded;
+    for (size_t i = 0; i < events.size(); ++i)
+        if (events[i]->type() == HttpUserRetPhotoEvent::RET_PHOTO) loaded << event(i).sendData.toInt();
+    EXPECT_EQ(loaded.size(), HttpService::MAX_RUNNING + HttpService::MAX_WAITING);
+    EXPECT_TRUE(loaded.contains(0) && loaded.contains(flood - 1))
+        << "the first running and the newest waiting";
+}
 
 TEST_F(HttpServiceTest, BodiesAtTheCapStillLoad) {
     server.route(QStringLiteral("/edge.png"),

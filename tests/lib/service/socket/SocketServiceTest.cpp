@@ -3,6 +3,7 @@
 #include "lib/events/packer/meeting/PackMeetingEvent.h"
 #include "lib/service/parse/ParseUtils.h"
 #include "lib/service/parse/meeting/PackMeetingCmd_1.h"
+#include "lib/service/socket/PackErrorMessageEvent.h"
 #include "lib/service/socket/SocketEvent.h"
 #include "platform/ManualTimerService.h"
 #include "support/Hex.h"
@@ -274,4 +275,73 @@ TEST_F(SocketServiceLoopback, AWaitingAttemptRunsOnceAndClosingOrClearingDropsIt
         timers->advance(5000);
     }
     EXPECT_EQ(runs, 10);
+}
+
+// The server below takes the connection and the login and never answers.
+TEST_F(SocketServiceLoopback, ALoginLeftUnansweredDropsTheConnectionAsOneError) {
+    auto s = socket();
+    connectToServer();
+    s->awaitLogin(15000);
+    ASSERT_TRUE(spinUntil([&] { return server.clientConnected(); }));
+    h.timers->advance(14999);
+    test::drainEvents();
+    EXPECT_TRUE(s->connected());
+    EXPECT_EQ(h.types().count(SocketEvent::ERROR), 0);
+    h.timers->advance(1);
+    EXPECT_FALSE(s->connected());
+    EXPECT_EQ(h.types().count(SocketEvent::ERROR), 1);
+    ASSERT_TRUE(spinUntil([&] { return !server.clientConnected(); })) << "the server sees the close";
+    test::drainEvents();
+    EXPECT_EQ(h.types().count(SocketEvent::ERROR), 1) << "one notice for the connection";
+    EXPECT_EQ(h.types().count(SocketEvent::CLOSE), 0);
+}
+
+TEST_F(SocketServiceLoopback, AnAnswerOrAnErrorCodeEndsTheLoginWaitAndALostLinkDropsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(SocketService&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"answered", [](SocketService& s) { s.loginAnswered(30000); }},
+        {"refused with a code",
+         [this](SocketService&) {
+             h.bus.dispatchEvent(PackErrorMessageEvent(PackErrorMessageEvent::PACK_ERROR_MESSAGE, -100005));
+         }},
+        {"disconnected", [](SocketService& s) { s.disConnect(); }},
+    };
+    for (const Case& c : cases) {
+        auto s = socket();
+        connectToServer();
+        s->awaitLogin(15000);
+        ASSERT_TRUE(spinUntil([&] { return server.clientConnected(); })) << c.name;
+        h.events.clear();
+        c.meanwhile(*s);
+        EXPECT_FALSE(s->awaitingLogin()) << c.name;
+        h.timers->advance(15000);
+        test::drainEvents();
+        EXPECT_EQ(h.types().count(SocketEvent::ERROR), 0) << c.name;
+        s->disConnect();
+    }
+}
+
+TEST_F(SocketServiceLoopback, TheAttemptsAreForgivenOnlyOnceTheAnsweredSessionHasStood) {
+    auto s = socket();
+    s->setConect_times(2);
+    connectToServer();
+    ASSERT_TRUE(spinUntil([&] { return server.clientConnected(); }));
+    s->loginAnswered(30000);
+    h.timers->advance(29999);
+    EXPECT_EQ(s->conect_times(), 2) << "an answered login alone forgives nothing";
+    h.timers->advance(1);
+    EXPECT_EQ(s->conect_times(), 0);
+
+    // Answered, then cut before it stood: the count stays for the reconnect road.
+    s->setConect_times(1);
+    connectToServer();
+    ASSERT_TRUE(spinUntil([&] { return server.connectionCount() == 2 && server.clientConnected(); }));
+    s->loginAnswered(30000);
+    server.closeClient();
+    ASSERT_TRUE(spinUntil([&] { return h.types().contains(SocketEvent::CLOSE); }));
+    h.timers->advance(30000);
+    EXPECT_EQ(s->conect_times(), 1);
 }
