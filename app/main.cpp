@@ -3,6 +3,7 @@
 #include "framework/View.h"
 #include "platform/Invocation.h"
 #include "platform/LogSink.h"
+#include "platform/display/SceneBackend.h"
 #include "platform/loader/AssetLocator.h"
 
 #include "framework/Application.h"
@@ -28,6 +29,9 @@ int main(int argc, char* argv[]) {
     }
     vexa::platform::LogSink::log(QStringLiteral("assets folder ") +
                                  vexa::platform::AssetLocator::assetsDir());
+
+    if (vexa::platform::SceneBackend::chooseForMachine())
+        vexa::platform::LogSink::log(QStringLiteral("no graphics processor: software scene graph"));
 
     QQmlEngine engine;
     vexa::fw::View::setQmlEngine(&engine);

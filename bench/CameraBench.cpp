@@ -1,10 +1,11 @@
 // The teacher's camera on screen against ffplay, in the same run: ffmpeg publishes a 320 x 240
 // camera at 15 pictures a second to a local nginx; the whole client (its window on the display the
-// program runs on: run it under xvfb-run with QT_QPA_PLATFORM=xcb) joins the scripted class, plays
-// the camera and shows it in teacher-camera mode, while ffplay shows the same stream on the same
-// display. Once both have played for a few seconds, the CPU time of this process (the client) and of
-// ffplay is read over the same window. Prints both in percent of a core, their ratio, the pictures
-// the client received and the frames its window drew per second, and the scene graph backend.
+// program runs on: run it under xvfb-run with QT_QPA_PLATFORM=xcb, the scene graph renderer chosen as
+// the client chooses it) joins the scripted class, plays the camera and shows it in teacher-camera
+// mode, while ffplay shows the same stream on the same display. Once both have played for a few
+// seconds, the CPU time of this process (the client) and of ffplay is read over the same window
+// (30 s, or the seconds given as the first argument). Prints both in percent of a core, their ratio,
+// the pictures the client received and the frames its window drew per second, and the renderer.
 #include "app/model/IUIModel.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/VideoSurface.h"
@@ -13,6 +14,7 @@
 #include "lib/events/VideoViewEvent.h"
 #include "lib/utils/StreamUtil.h"
 #include "platform/Invocation.h"
+#include "platform/display/SceneBackend.h"
 #include "platform/loader/AssetLocator.h"
 #include "support/ClientHarness.h"
 #include "support/LoginFakes.h"
@@ -24,10 +26,12 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSGRendererInterface>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -51,15 +55,19 @@ double cpuSeconds(qint64 pid) {
     return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// Lets the event loop run, idle, for that long (a polling wait would be counted as the client's).
 void wait(int ms) {
-    QElapsedTimer t;
-    t.start();
-    spinUntil([&] { return t.elapsed() >= ms; }, ms + 1000);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the client does: the software scene graph where no graphics processor is found, unless the
+    // environment names a renderer (QSG_RHI_BACKEND=opengl measures the OpenGL one).
+    platform::SceneBackend::chooseForMachine();
     QGuiApplication app(argc, argv);
     const int windowMs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() * 1000 : 30000;
     if (!FfmpegTool::available()) {

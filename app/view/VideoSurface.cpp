@@ -1,4 +1,5 @@
 #include "app/view/VideoSurface.h"
+#include "platform/media/VideoPictures.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -39,7 +40,7 @@ void VideoSurface::clear() {
 void VideoSurface::show(const QVideoFrame& frame) {
     if (!frame.isValid()) return;
     const QSize before = picture_.size();
-    picture_ = frame.toImage();
+    picture_ = platform::media::VideoPictures::toImage(frame);
     ++frames_;
     pictureChanged_ = true;
     update();
