@@ -88,6 +88,11 @@ void PaintLayerItem::updatePolish() {
 
 QSGNode* PaintLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* root = static_cast<PictureNode*>(old);
+    if (picture_.isNull()) { // not polished yet
+        delete root;
+        pictureChanged_ = true;
+        return nullptr;
+    }
     if (!root) {
         root = new PictureNode;
         root->image = window()->createImageNode();
