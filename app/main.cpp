@@ -8,6 +8,7 @@
 #include "platform/Invocation.h"
 #include "platform/InvocationOptions.h"
 #include "platform/LogSink.h"
+#include "platform/display/SceneBackend.h"
 #include "platform/loader/AssetLocator.h"
 #include "platform/media/FfmpegLog.h"
 #include "platform/web/QtWebViewFactory.h"
@@ -78,6 +79,9 @@ int main(int argc, char* argv[]) {
 
     fw::Application app(argc, argv);
     platform::LogSink::log(QStringLiteral("assets folder ") + platform::AssetLocator::assetsDir());
+
+    if (vexa::platform::SceneBackend::chooseForMachine())
+        vexa::platform::LogSink::log(QStringLiteral("no graphics processor: software scene graph"));
 
     QQmlEngine engine;
     fw::View::setQmlEngine(&engine);

@@ -40,7 +40,7 @@ void PaintView::setScreenScale(double sx, double sy) {
 }
 
 void PaintView::redraw() {
-    item_->update();
+    item_->layerChanged();
 }
 
 } // namespace vexa::app

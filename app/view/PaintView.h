@@ -35,6 +35,7 @@ public:
     void setScreenScale(double sx, double sy);
 
     const lib::PaintLayer& layer() const { return layer_; }
+    PaintLayerItem* layerItem() const { return item_; }
 
 private:
     void redraw();

@@ -22,16 +22,8 @@ QRectF VideoGeometry::pictureFit(QSizeF area, QSizeF reference) {
     return {(area.width() - w) / 2, 0, w, h};
 }
 
-QRectF VideoGeometry::mediaViewport(QSizeF window, QSizeF area, QSizeF movie) {
-    if (!usable(movie) || !usable(window) || !usable(area)) return {};
-    const double scale = fitScale(window, movie);
-    const double w = movie.width() * scale;
-    const double h = movie.height() * scale;
-    const double x = (window.width() - w) / 2;
-    const bool portrait = std::trunc(window.height() - window.width()) > 0;
-    const double y =
-        portrait ? (window.width() * area.height() / area.width() - h) / 2 : (window.height() - h) / 2;
-    return {x, y, w, h};
+QSizeF VideoGeometry::cameraReference(QSizeF configured, QSizeF decoded) {
+    return usable(decoded) ? decoded : configured;
 }
 
 QRectF VideoGeometry::mediaArea(QSizeF area, QSizeF movie) {
@@ -40,10 +32,6 @@ QRectF VideoGeometry::mediaArea(QSizeF area, QSizeF movie) {
     const double w = movie.width() * scale;
     const double h = movie.height() * scale;
     return {(area.width() - w) / 2, (area.height() - h) / 2, w, h};
-}
-
-QRectF VideoGeometry::frameHole(QRectF mediaArea) {
-    return {mediaArea.x(), mediaArea.y() + 1, mediaArea.width(), mediaArea.height() - 2};
 }
 
 double VideoGeometry::progressPercent(double seconds, int countTime) {

@@ -50,6 +50,8 @@ VideoView::VideoView(QQuickItem* parent)
     media_->setObjectName(QStringLiteral("mediaPicture"));
     for (VideoSurface* s : {camera_, screen_, media_})
         s->setVisible(false);
+    // A camera picture keeps its own shape once it is known.
+    connect(camera_, &VideoSurface::pictureSizeChanged, this, &VideoView::layout);
     updateHead({});
 }
 
@@ -91,7 +93,9 @@ void VideoView::layout() {
         s->setSize(r.size());
     };
     camera_->setVisible(cameraOn_);
-    if (cameraOn_) place(camera_, VideoGeometry::pictureFit(area, cameraRef_));
+    if (cameraOn_)
+        place(camera_, VideoGeometry::pictureFit(
+                           area, VideoGeometry::cameraReference(cameraRef_, QSizeF(camera_->pictureSize()))));
     screen_->setVisible(screenOn_);
     if (screenOn_) place(screen_, VideoGeometry::pictureFit(area, screenSize_));
     // While the audio animation shows, the media video is neither placed nor framed.

@@ -23,6 +23,7 @@ void DisplayNode::addChild(const DisplayNodePtr& child) {
     }
     child->parent_ = this;
     children_.push_back(child);
+    index(child);
 }
 
 void DisplayNode::removeChild(const DisplayNodePtr& child) {
@@ -34,11 +35,60 @@ DisplayNodePtr DisplayNode::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     DisplayNodePtr child = children_[size_t(index)];
     children_.erase(children_.begin() + index);
+    unindex(child.get());
     child->parent_ = nullptr;
     return child;
 }
 
+std::vector<DisplayNodePtr> DisplayNode::removeChildren() {
+    std::vector<DisplayNodePtr> taken;
+    taken.swap(children_);
+    byName_.clear();
+    sharedNames_ = 0;
+    for (const auto& child : taken)
+        child->parent_ = nullptr;
+    return taken;
+}
+
+void DisplayNode::setName(const QString& newName) {
+    if (newName == name) return;
+    if (parent_) parent_->unindex(this);
+    name = newName;
+    if (parent_) parent_->index(shared_from_this());
+}
+
+void DisplayNode::index(const DisplayNodePtr& child) {
+    if (child->name.isEmpty()) return;
+    if (byName_.contains(child->name))
+        ++sharedNames_;
+    else
+        byName_.insert(child->name, child);
+}
+
+// Called while the child is still in the list or just taken out of it.
+void DisplayNode::unindex(const DisplayNode* child) {
+    if (child->name.isEmpty()) return;
+    const auto it = byName_.find(child->name);
+    if (it == byName_.end()) return;
+    if (it.value().get() != child) {
+        --sharedNames_;
+        return;
+    }
+    byName_.erase(it);
+    if (sharedNames_ == 0) return;
+    for (const auto& other : children_)
+        if (other.get() != child && other->name == child->name) {
+            byName_.insert(other->name, other);
+            --sharedNames_;
+            return;
+        }
+}
+
 DisplayNodePtr DisplayNode::getChildByName(const QString& childName) const {
+    if (sharedNames_ == 0) {
+        DisplayNodePtr found = byName_.value(childName);
+        return found && found->name == childName ? found : nullptr;
+    }
     for (const auto& child : children_)
         if (child->name == childName) return child;
     return nullptr;
@@ -67,15 +117,23 @@ const DisplayNode* DisplayNode::root() const {
 
 void DisplayNode::paint(QPainter& painter) const {
     if (!visible || alpha <= 0) return;
-    painter.save();
-    painter.translate(x, y);
-    painter.rotate(rotation);
-    painter.setOpacity(painter.opacity() * std::min(alpha, 1.0));
+    // Most nodes sit at their parent's origin at full opacity: they change no painter state, and
+    // saving it for each of thousands of elements costs more than drawing them.
+    const bool moved = x != 0 || y != 0 || rotation != 0;
+    const bool faded = alpha < 1;
+    const QTransform transform = moved ? painter.worldTransform() : QTransform();
+    const qreal opacity = painter.opacity();
+    if (moved) {
+        painter.translate(x, y);
+        if (rotation != 0) painter.rotate(rotation);
+    }
+    if (faded) painter.setOpacity(opacity * alpha);
     graphics_.paint(painter);
     paintContent(painter);
     for (const auto& child : children_)
         child->paint(painter);
-    painter.restore();
+    if (moved) painter.setWorldTransform(transform);
+    if (faded) painter.setOpacity(opacity);
 }
 
 QRectF DisplayNode::bounds() const {

@@ -2,6 +2,7 @@
 
 #include "lib/paint/PaintGraphics.h"
 
+#include <QHash>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -18,11 +19,14 @@ using DisplayNodePtr = std::shared_ptr<DisplayNode>;
 // A display object of a drawing layer: a name, a place, a rotation and an opacity, its own vector
 // surface and children drawn above it in order. The layer itself is the root; its display size is
 // the stage size the tools read.
-class DisplayNode {
+class DisplayNode : public std::enable_shared_from_this<DisplayNode> {
 public:
     virtual ~DisplayNode();
 
+    // Read when the node is added to a parent; rename a node that has a parent with setName, so the
+    // parent's index by name follows.
     QString name;
+    void setName(const QString& newName);
     double x = 0;
     double y = 0;
     double rotation = 0; // degrees
@@ -38,6 +42,9 @@ public:
     void addChild(const DisplayNodePtr& child);
     void removeChild(const DisplayNodePtr& child);
     DisplayNodePtr removeChildAt(int index);
+    // Takes every child off, in order.
+    std::vector<DisplayNodePtr> removeChildren();
+    // The first child of that name, found through an index while the children's names are unique.
     DisplayNodePtr getChildByName(const QString& childName) const;
     DisplayNodePtr childAt(int index) const { return children_.at(size_t(index)); }
     int numChildren() const { return int(children_.size()); }
@@ -62,9 +69,17 @@ protected:
     virtual QRectF contentBounds() const { return {}; }
 
 private:
+    void index(const DisplayNodePtr& child);
+    void unindex(const DisplayNode* child);
+
     PaintGraphics graphics_;
     std::vector<DisplayNodePtr> children_;
     DisplayNode* parent_ = nullptr;
+    // Children by name beside the display list; sharedNames_ counts the children whose name another
+    // child had already, and while there are any a lookup walks the list to keep its first-in-order
+    // answer.
+    QHash<QString, DisplayNodePtr> byName_;
+    int sharedNames_ = 0;
 };
 
 } // namespace vexa::lib

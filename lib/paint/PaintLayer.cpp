@@ -12,6 +12,7 @@ PaintLayer::PaintLayer() {
 }
 
 void PaintLayer::setSize(double w, double h) {
+    damageAll();
     displaySize = QSizeF(w, h);
     PaintGraphics& g = ownGraphics();
     g.clear();
@@ -34,7 +35,45 @@ void PaintLayer::editPaint(const PaintVOPtr& element) {
     } else {
         tool->mouseIcon(nullptr);
     }
+    const QString name = PaintSprite::nameOf(element->paintId);
+    const DisplayNodePtr before = getChildByName(name);
+    const bool wasPointer = before && isPointer(*before);
     tool->setData(element);
+    if (element->paintObjectType == PaintToolType::BATON) {
+        damage_.pointers = true;
+        if (before && !wasPointer) damageAll();
+        return;
+    }
+    if (damage_.whole) return;
+    if (before) {
+        // Redrawn or removed: the picture under it has to be drawn again, unless it is new since the
+        // view last drew and so not in its picture yet.
+        if (!addedSet_.contains(before.get())) damageAll();
+    } else if (DisplayNodePtr added = getChildByName(name)) {
+        addedSet_.insert(added.get());
+        damage_.added.push_back(std::move(added));
+    }
+}
+
+PaintLayer::Damage PaintLayer::takeDamage() {
+    Damage taken = std::move(damage_);
+    damage_ = Damage();
+    addedSet_.clear();
+    // An element added and then removed before the view drew is not drawn.
+    std::erase_if(taken.added, [this](const DisplayNodePtr& n) { return n->parent() != this; });
+    return taken;
+}
+
+void PaintLayer::damageAll() {
+    damage_.whole = true;
+    damage_.pointers = true;
+    damage_.added.clear();
+    addedSet_.clear();
+}
+
+bool PaintLayer::isPointer(const DisplayNode& child) {
+    const auto* sprite = dynamic_cast<const PaintSprite*>(&child);
+    return sprite && sprite->paint() && sprite->paint()->paintObjectType == PaintToolType::BATON;
 }
 
 void PaintLayer::paintPageChange(const QList<PaintVOPtr>& elements) {
@@ -43,12 +82,11 @@ void PaintLayer::paintPageChange(const QList<PaintVOPtr>& elements) {
 }
 
 QList<PaintVOPtr> PaintLayer::clearPaintSprite() {
+    damageAll();
     QList<PaintVOPtr> removed;
-    while (numChildren() > 0) {
-        const DisplayNodePtr child = removeChildAt(0);
+    for (const DisplayNodePtr& child : removeChildren())
         if (auto sprite = std::dynamic_pointer_cast<PaintSprite>(child); sprite && sprite->paint())
             removed.append(sprite->paint());
-    }
     return removed;
 }
 

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QList>
+#include <QSet>
 #include <functional>
+#include <vector>
 
 namespace vexa::lib {
 
@@ -34,9 +36,23 @@ public:
     // Yields the pointer icon's picture (the panel's thumbtack).
     std::function<QImage()> getBtack;
 
+    // What a view that keeps the layer's picture must draw anew since it last asked: everything (after
+    // a clear, a resize, or a change to an element it has drawn already), or only the elements added on
+    // top since, in their order. Pointers are not counted: a view draws them above the picture.
+    struct Damage {
+        bool whole = false;
+        std::vector<DisplayNodePtr> added;
+        bool pointers = false;
+    };
+    Damage takeDamage();
+    void damageAll();
+    static bool isPointer(const DisplayNode& child);
+
 private:
     int fileId_ = 0;
     int filePage_ = 0;
+    Damage damage_{true, {}, true};
+    QSet<const DisplayNode*> addedSet_;
 };
 
 } // namespace vexa::lib

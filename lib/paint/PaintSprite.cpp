@@ -19,7 +19,7 @@ QString PaintSprite::nameOf(double paintId) {
 
 void PaintSprite::setPaint(const PaintVOPtr& record) {
     paint_ = record;
-    if (record) name = nameOf(record->paintId);
+    if (record) setName(nameOf(record->paintId));
 }
 
 PaintGraphics& PaintSprite::graphics() {

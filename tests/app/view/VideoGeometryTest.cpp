@@ -31,32 +31,45 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"camera in a tall area keeps to the top", {300, 600}, {240, 240}, 0, 0, 300, 300},
                     FitCase{"no reference size places nothing", {300, 600}, {0, 0}, 0, 0, 0, 0}));
 
+// The camera is fitted by the decoded picture's own shape; the configured reference counts only
+// until the first picture.
+struct CameraCase {
+    const char* name;
+    QSizeF area, configured, decoded;
+    double x, y, w, h;
+};
+class CameraFit : public testing::TestWithParam<CameraCase> {};
+TEST_P(CameraFit, KeepsTheStreamsOwnShape) {
+    const CameraCase& c = GetParam();
+    expectRect(VideoGeometry::pictureFit(c.area, VideoGeometry::cameraReference(c.configured, c.decoded)),
+               c.x, c.y, c.w, c.h, c.name);
+}
+INSTANTIATE_TEST_SUITE_P(
+    All, CameraFit,
+    testing::Values(
+        CameraCase{"square stream as configured", {480, 300}, {240, 240}, {240, 240}, 90, 0, 300, 300},
+        CameraCase{"before the first picture", {480, 300}, {240, 240}, {}, 90, 0, 300, 300},
+        CameraCase{"4:3 stream", {480, 300}, {240, 240}, {320, 240}, 40, 0, 400, 300},
+        CameraCase{"16:9 stream", {480, 300}, {240, 240}, {640, 360}, 0, 0, 480, 270},
+        CameraCase{"4:3 stream in a tall area", {300, 600}, {240, 240}, {320, 240}, 0, 0, 300, 225}));
+
 struct MediaCase {
     const char* name;
-    QSizeF window, area, movie;
-    QRectF viewport, inArea;
+    QSizeF area, movie;
+    QRectF inArea;
 };
 class MediaFit : public testing::TestWithParam<MediaCase> {};
-TEST_P(MediaFit, FitsTheViewportToTheWindowAndThePictureToTheArea) {
+TEST_P(MediaFit, FitsThePictureToTheAreaCentredBothWays) {
     const MediaCase& c = GetParam();
-    const QRectF v = VideoGeometry::mediaViewport(c.window, c.area, c.movie);
-    expectRect(v, c.viewport.x(), c.viewport.y(), c.viewport.width(), c.viewport.height(), c.name);
     const QRectF a = VideoGeometry::mediaArea(c.area, c.movie);
     expectRect(a, c.inArea.x(), c.inArea.y(), c.inArea.width(), c.inArea.height(), c.name);
 }
 INSTANTIATE_TEST_SUITE_P(
     All, MediaFit,
-    testing::Values(
-        MediaCase{"640x360 upright", {720, 1280}, {720, 405}, {640, 360}, {0, 0, 720, 405}, {0, 0, 720, 405}},
-        MediaCase{
-            "640x360 lying", {1280, 720}, {1280, 720}, {640, 360}, {0, 0, 1280, 720}, {0, 0, 1280, 720}},
-        MediaCase{
-            "640x480 upright", {720, 1280}, {720, 405}, {640, 480}, {0, -67.5, 720, 540}, {90, 0, 540, 405}},
-        MediaCase{"no movie size", {720, 1280}, {720, 405}, {0, 0}, {}, {}}));
-
-TEST(VideoFrame, TheHoleOverAnAcceleratedVideoIsOnePixelInFromTopAndBottom) {
-    expectRect(VideoGeometry::frameHole({0, 0, 720, 405}), 0, 1, 720, 403, "720x405");
-}
+    testing::Values(MediaCase{"640x360 upright", {720, 405}, {640, 360}, {0, 0, 720, 405}},
+                    MediaCase{"640x360 lying", {1280, 720}, {640, 360}, {0, 0, 1280, 720}},
+                    MediaCase{"640x480 upright", {720, 405}, {640, 480}, {90, 0, 540, 405}},
+                    MediaCase{"no movie size", {720, 405}, {0, 0}, {}}));
 
 struct ProgressCase {
     const char* name;

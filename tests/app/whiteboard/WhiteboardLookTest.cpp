@@ -1,6 +1,7 @@
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/PaintContentView.h"
+#include "app/view/PaintLayerItem.h"
 #include "app/view/PaintView.h"
 #include "app/view/TopView.h"
 #include "lib/constants/FilePaintConstant.h"
@@ -147,9 +148,9 @@ TEST_F(WhiteboardLook, APointerAndATextShowOnTheCanvas) {
     auto list = std::make_shared<PaintList>(PaintList{text, pointer});
     bus().dispatchEvent(PaintEvent::of(PaintEvent::PAINT_PAGE_CHANGLE, BOARD, 0, QVariant::fromValue(list)));
     const QImage image = shot(QStringLiteral("whiteboard-pointer-text"));
-    // The pin's head (red) sits above its point (512, 384): the icon spans 10 x 25 screen pixels.
-    EXPECT_GT(countOf(image.copy(505, 359, 12, 12), [](QRgb p) { return near(p, 0xE0, 0x28, 0x28, 40); }),
-              20);
+    // The pin's head (red) sits above its point (512, 384) at the icon's own 20 x 50 pixels.
+    EXPECT_GT(countOf(image.copy(505, 337, 14, 14), [](QRgb p) { return near(p, 0xE0, 0x28, 0x28, 40); }),
+              100);
     int top = -1, bottom = -1;
     for (int y = 90; y < 160; ++y)
         for (int x = 100; x < 200; ++x)
@@ -159,6 +160,101 @@ TEST_F(WhiteboardLook, APointerAndATextShowOnTheCanvas) {
             }
     EXPECT_NEAR(bottom - top + 1, 30 * 0.7, 4) << "capitals of a 30 px text on screen";
 }
+
+// A new element is painted onto the layer's picture alone; a delete paints the picture again
+// without it. Both show on screen in the next frame.
+TEST_F(WhiteboardLook, ANewElementIsPaintedAloneAndADeletePaintsThePageAgain) {
+    bus().dispatchEvent(SetPaintIndexEvent(SetPaintIndexEvent::TYPE, BOARD, 0));
+    auto list = std::make_shared<PaintList>(
+        PaintList{square(1, 0, 100, 100, 200, 0x0000FF), square(2, 0, 400, 100, 200, 0x0000FF)});
+    bus().dispatchEvent(PaintEvent::of(PaintEvent::PAINT_PAGE_CHANGLE, BOARD, 0, QVariant::fromValue(list)));
+    shot(QStringLiteral("whiteboard-incremental-1"));
+    auto* item = board->paintView()->layerItem();
+    EXPECT_EQ(item->lastPainted(), 2);
+
+    board->paintView()->editPaint(square(3, 0, 700, 100, 200, 0xFF0000));
+    QImage image = shot(QStringLiteral("whiteboard-incremental-2"));
+    EXPECT_FALSE(item->lastWasWhole());
+    EXPECT_EQ(item->lastPainted(), 1);
+    EXPECT_TRUE(isRed(image.pixel(400, 100)));
+    EXPECT_TRUE(near(image.pixel(100, 100), 0, 0, 255));
+    EXPECT_TRUE(near(image.pixel(250, 100), 0, 0, 255));
+
+    auto gone = square(2, 0, 0, 0, 0, 0);
+    gone->cmdType = 2;
+    board->paintView()->editPaint(gone);
+    image = shot(QStringLiteral("whiteboard-incremental-3"));
+    EXPECT_TRUE(item->lastWasWhole());
+    EXPECT_EQ(item->lastPainted(), 2);
+    EXPECT_FALSE(near(image.pixel(250, 100), 0, 0, 255)) << "the deleted square is gone";
+    EXPECT_TRUE(near(image.pixel(100, 100), 0, 0, 255));
+    EXPECT_TRUE(isRed(image.pixel(400, 100)));
+}
+
+// The pin's red head: its bounding box on screen.
+QRect pinHead(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (near(image.pixel(x, y), 0xE0, 0x28, 0x28, 40)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+struct PanelCase {
+    const char* name;
+    QSizeF panel;
+};
+class PointerOnBoard : public WhiteboardLook, public testing::WithParamInterface<PanelCase> {};
+
+// However much the canvas is shrunk to its panel, the pointer keeps its icon's pixel size with its
+// needle's end on the pointer's point, while the elements shrink with the canvas; a move of the
+// pointer leaves the picture of the other elements as it was.
+TEST_P(PointerOnBoard, KeepsItsPixelSizeWhileTheCanvasScales) {
+    const PanelCase& c = GetParam();
+    board->setSize(c.panel);
+    const double sx = c.panel.width() / 2048, sy = c.panel.height() / 1536;
+    auto pointer = square(-1, 0, 0, 0, 0, 0);
+    pointer->paintObjectType = 16;
+    pointer->x = 1024;
+    pointer->y = 768;
+    auto box = square(4, 0, 200, 200, 400, 0x0000FF);
+    bus().dispatchEvent(SetPaintIndexEvent(SetPaintIndexEvent::TYPE, BOARD, 0));
+    auto list = std::make_shared<PaintList>(PaintList{box, pointer});
+    bus().dispatchEvent(PaintEvent::of(PaintEvent::PAINT_PAGE_CHANGLE, BOARD, 0, QVariant::fromValue(list)));
+    QImage image = shot(QStringLiteral("whiteboard-pointer-%1").arg(QString::fromUtf8(c.name)));
+
+    const QRect head = pinHead(image);
+    EXPECT_NEAR(head.width(), 18, 2) << c.name;
+    EXPECT_NEAR(head.height(), 18, 2) << c.name;
+    // The needle ends on the point, 50 pixels below the icon's top.
+    const QPointF point(1024 * sx, 768 * sy);
+    EXPECT_NEAR(head.center().x(), point.x(), 2) << c.name;
+    EXPECT_NEAR(head.top(), point.y() - 49, 2) << c.name;
+    EXPECT_LT(qGray(image.pixel(int(point.x()), int(point.y()) - 5)), 140) << c.name << ": the needle";
+    // The square of 400 canvas units is drawn at the canvas scale.
+    const QRect blue(QPoint(int(200 * sx) + 2, int(200 * sy) + 2),
+                     QPoint(int(600 * sx) - 2, int(600 * sy) - 2));
+    EXPECT_TRUE(near(image.pixel(blue.topLeft()), 0, 0, 255)) << c.name;
+    EXPECT_TRUE(near(image.pixel(blue.bottomRight()), 0, 0, 255)) << c.name;
+    EXPECT_FALSE(near(image.pixel(int(600 * sx) + 3, blue.center().y()), 0, 0, 255)) << c.name;
+
+    auto moved = square(-1, 0, 0, 0, 0, 0);
+    moved->paintObjectType = 16;
+    moved->x = 400;
+    moved->y = 1200;
+    auto* item = board->paintView()->layerItem();
+    const QImage before = item->picture();
+    board->paintView()->editPaint(moved);
+    image = shot(QStringLiteral("whiteboard-pointer-%1-moved").arg(QString::fromUtf8(c.name)));
+    EXPECT_NEAR(pinHead(image).center().x(), 400 * sx, 2) << c.name;
+    EXPECT_NEAR(pinHead(image).top(), 1200 * sy - 49, 2) << c.name;
+    EXPECT_EQ(item->picture().cacheKey(), before.cacheKey())
+        << c.name << ": the elements' picture is not drawn again";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PointerOnBoard,
+                         testing::Values(PanelCase{"phone", {540, 355}}, PanelCase{"half", {1024, 768}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A rectangle by the teacher, element id 5, blue at 50 percent, from (100, 100) to (300, 200).
 QByteArray rectangle5() {

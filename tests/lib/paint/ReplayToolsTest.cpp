@@ -280,3 +280,138 @@ TEST(PaintSpriteHighlight, GrowsToItsSmallestSizeAroundTheCentreAndTenMore) {
 }
 
 } // namespace
+
+namespace {
+
+// What a view that keeps the layer's picture is told to draw after a sequence of records.
+struct DamageCase {
+    const char* name;
+    QList<PaintVOPtr> drawn;  // replayed, then the view draws
+    QList<PaintVOPtr> replay; // replayed after that
+    bool whole;
+    QStringList added;
+    bool pointers;
+    friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+PaintVOPtr pointerAt(double x) {
+    auto vo = element(16, -1, {});
+    vo->x = x;
+    return vo;
+}
+
+class LayerDamage : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(LayerDamage, NamesOnlyTheElementsAddedOnTopUnlessADrawnOneChanged) {
+    const DamageCase& c = GetParam();
+    PaintLayer layer;
+    layer.setSize(200, 200);
+    layer.paintPageChange(c.drawn);
+    layer.takeDamage();
+    layer.paintPageChange(c.replay);
+    const PaintLayer::Damage damage = layer.takeDamage();
+    EXPECT_EQ(damage.whole, c.whole) << c.name;
+    QStringList added;
+    for (const DisplayNodePtr& n : damage.added)
+        added << n->name;
+    EXPECT_EQ(added, c.added) << c.name;
+    EXPECT_EQ(damage.pointers, c.pointers) << c.name;
+    const PaintLayer::Damage again = layer.takeDamage();
+    EXPECT_FALSE(again.whole || !again.added.empty() || again.pointers) << c.name << ": taken once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, LayerDamage,
+    testing::Values(DamageCase{"new elements on top, in order",
+                               {element(1, 1, {0, 0, 9, 9})},
+                               {element(2, 2, {0, 0, 9, 9}), element(5, 3, {0, 0, 9, 9})},
+                               false,
+                               {"2", "3"},
+                               false},
+                    DamageCase{"an edit of a drawn element",
+                               {element(1, 1, {0, 0, 9, 9})},
+                               {element(1, 1, {0, 0, 20, 20}, RED, 4, 3)},
+                               true,
+                               {},
+                               true},
+                    DamageCase{"a delete of a drawn element",
+                               {element(1, 1, {0, 0, 9, 9}), element(1, 2, {0, 0, 9, 9})},
+                               {element(1, 1, {}, RED, 4, 2)},
+                               true,
+                               {},
+                               true},
+                    DamageCase{"an element added and edited before the view drew",
+                               {},
+                               {element(1, 4, {0, 0, 9, 9}), element(1, 4, {0, 0, 30, 30}, RED, 4, 3)},
+                               false,
+                               {"4"},
+                               false},
+                    DamageCase{"an element added and deleted before the view drew",
+                               {element(1, 1, {0, 0, 9, 9})},
+                               {element(1, 4, {0, 0, 9, 9}), element(1, 4, {}, RED, 4, 2)},
+                               false,
+                               {},
+                               false},
+                    DamageCase{"a pointer move over drawn elements",
+                               {element(1, 1, {0, 0, 9, 9}), pointerAt(5)},
+                               {pointerAt(50)},
+                               false,
+                               {},
+                               true},
+                    DamageCase{
+                        "records that change nothing",
+                        {element(1, 1, {0, 0, 9, 9})},
+                        {element(6, 8, {0, 0, 9, 9}), element(1, 77, {}, RED, 4, 2), element(11, 9, {})},
+                        false,
+                        {},
+                        false}));
+
+TEST(LayerDamageAll, AClearOrAResizeRepaintsTheWholePicture) {
+    PaintLayer layer;
+    layer.paintPageChange({element(1, 1, {0, 0, 9, 9})});
+    layer.takeDamage();
+    layer.clearPaintSprite();
+    EXPECT_TRUE(layer.takeDamage().whole);
+    layer.setSize(300, 300);
+    EXPECT_TRUE(layer.takeDamage().whole);
+}
+
+// The layer finds an element's display object by its id through an index beside the display list;
+// the index follows adds, renames, removals and clears, and keeps the first-in-order answer when two
+// children share a name.
+TEST(DisplayListIndex, FindsChildrenByNameThroughAddsRenamesAndRemovals) {
+    DisplayNode root;
+    auto a = std::make_shared<DisplayNode>();
+    auto b = std::make_shared<DisplayNode>();
+    auto c = std::make_shared<DisplayNode>();
+    a->name = QStringLiteral("7");
+    root.addChild(a);
+    root.addChild(b);
+    EXPECT_EQ(root.getChildByName(QStringLiteral("7")), a);
+    b->setName(QStringLiteral("8"));
+    EXPECT_EQ(root.getChildByName(QStringLiteral("8")), b);
+    a->setName(QStringLiteral("9"));
+    EXPECT_EQ(root.getChildByName(QStringLiteral("7")), nullptr);
+    EXPECT_EQ(root.getChildByName(QStringLiteral("9")), a);
+
+    c->name = QStringLiteral("9");
+    root.addChild(c); // shares a's name: a, the first in order, is the answer
+    EXPECT_EQ(root.getChildByName(QStringLiteral("9")), a);
+    root.setChildIndex(c, 0);
+    EXPECT_EQ(root.getChildByName(QStringLiteral("9")), c);
+    root.removeChild(c);
+    EXPECT_EQ(root.getChildByName(QStringLiteral("9")), a);
+    root.removeChild(a);
+    EXPECT_EQ(root.getChildByName(QStringLiteral("9")), nullptr);
+
+    // A child that moves to another parent leaves the old one's index.
+    DisplayNode other;
+    other.addChild(b);
+    EXPECT_EQ(root.getChildByName(QStringLiteral("8")), nullptr);
+    EXPECT_EQ(other.getChildByName(QStringLiteral("8")), b);
+    EXPECT_EQ(other.removeChildren().size(), 1u);
+    EXPECT_EQ(other.getChildByName(QStringLiteral("8")), nullptr);
+    EXPECT_EQ(b->parent(), nullptr);
+}
+
+} // namespace

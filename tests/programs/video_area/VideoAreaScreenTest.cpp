@@ -140,6 +140,17 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
     client.window.grabWindow().save(dir + "/video-area-window.png");
 
     EXPECT_GT(changedPixels(first, second, picture.adjusted(4, 4, -4, -4)), 100) << "the picture moves";
+    // The 320 x 240 camera keeps its 4:3 shape (the configured reference is 240 x 240): the picture's
+    // colour bar, which spans the whole width of the stream, ends where the picture ends, with the
+    // black backing on both sides.
+    EXPECT_NEAR(double(picture.width()) / picture.height(), 4.0 / 3.0, 0.02)
+        << picture.width() << "x" << picture.height();
+    const int bar = picture.top() + int(picture.height() * 0.81);
+    const auto black = [&](int x) { return (second.pixel(x, bar) & 0xffffff) == 0; };
+    EXPECT_FALSE(black(picture.left() + 2));
+    EXPECT_FALSE(black(picture.right() - 2));
+    if (picture.left() > 3) EXPECT_TRUE(black(picture.left() - 3));
+    if (picture.right() + 3 < whole.right()) EXPECT_TRUE(black(picture.right() + 3));
     // Beside the picture, inside the area: the camera display's black backing, the same in both (the
     // picture keeps its shape in the room's content area, which is wider than the picture).
     const QRect below(whole.left(), picture.top() + 4, picture.left() - 4 - whole.left(),
