@@ -408,6 +408,7 @@ TEST_F(ClassroomPartsLook, AVoteWaitingForItsResultsLeavesTheRoomAroundItsBoxUsa
     joinClass();
     server.send(systemNotice(4, voteStart(1, 2, QStringLiteral("Ready?"))));
     ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteBox")).isEmpty(); }));
+    grab(QStringLiteral("vote-ready.png")); // laid out and drawn before the finger comes
     tap(QStringLiteral("voteOptionA"));
     tap(QStringLiteral("voteFootGroup"));
     ASSERT_TRUE(test::spinUntil([&] { return !server.framesOf(SYSTEM, 5).isEmpty(); }));
@@ -434,6 +435,7 @@ TEST_F(ClassroomPartsLook, TheVotesLaterAreasTakeTheOptionAreasHeightAndTheTipSt
     joinClass();
     server.send(systemNotice(4, voteStart(2, 4, QStringLiteral("Pick"))));
     ASSERT_TRUE(test::spinUntil([&] { return !rect(QStringLiteral("voteGroup")).isEmpty(); }));
+    grab(QStringLiteral("vote-pick.png")); // laid out and drawn before the finger comes
     const int optionHeight = rect(QStringLiteral("voteGroup")).height();
     ASSERT_GT(optionHeight, 0);
     tap(QStringLiteral("voteOptionA"));

@@ -1,4 +1,5 @@
 #include "app/view/BtnAutio.h"
+#include "app/view/LoadingView.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/MenuView.h"
 #include "app/view/TopView.h"
@@ -367,7 +368,10 @@ TEST_F(RoomScreenLook, TheChatToggleOpensTheChatAndItsTapAlsoTogglesTheTopBar) {
 // Before the background update the role rule has not run: the microphone and the raise-hand button
 // take no action and keep their look.
 TEST_F(RoomScreenLook, BeforeTheBackgroundUpdateTheMicrophoneAndHandTapsDoNothing) {
-    raise(lib::LoginEvent(lib::LoginEvent::LOGIN_WEB_COMPLETE)); // the start cover goes
+    // The start cover put aside without any login, so no background update has come.
+    auto* cover = client->findView<app::LoadingView>();
+    ASSERT_NE(cover, nullptr);
+    cover->setVisible(false);
     auto* room = client->findView<app::MainRoomView>();
     ASSERT_NE(room, nullptr);
     unfoldFan(*screen);
