@@ -104,6 +104,10 @@ bool ChatPictures::clockRunning(int intervalMs) const {
     return timer && timer->isActive();
 }
 
+QUrl ChatPictures::smileyStillUrl(const QString& iconUrl) {
+    return QUrl(QStringLiteral("image://") + PROVIDER + QStringLiteral("/smile/") + iconUrl);
+}
+
 void ChatPictures::addProviderTo(QQmlEngine* engine) {
     if (engine && !engine->imageProvider(PROVIDER))
         engine->addImageProvider(PROVIDER, new ChatPictureProvider);

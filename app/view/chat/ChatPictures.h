@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 class QQmlEngine;
@@ -49,6 +50,8 @@ public:
     bool clockRunning(int intervalMs) const;
 
     static void addProviderTo(QQmlEngine* engine);
+    // The provider's address of smileyStill(iconUrl).
+    static QUrl smileyStillUrl(const QString& iconUrl);
 
 private:
     ChatPictures() = default;

@@ -1,5 +1,5 @@
 #include "app/view/chat/ChatSmileView.h"
-#include "platform/loader/AssetLocator.h"
+#include "app/view/chat/ChatPictures.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -10,6 +10,7 @@ ChatSmileView::ChatSmileView(QQuickItem* parent)
     : View(QStringLiteral("qrc:/Vexa/Looks/ChatSmileViewLook.qml"), parent)
     , cells_(new ChatSmileViewCells(this)) {
     setObjectName(QStringLiteral("chatSmileView"));
+    ChatPictures::addProviderTo(fw::View::qmlEngineForLooks());
 }
 
 QList<QList<ChatSmileView::Cell>> ChatSmileView::buildPages(const QList<lib::SmileyVOPtr>& table) {
@@ -45,12 +46,9 @@ void ChatSmileView::createPage(const Table& table) {
                      : cell.kind == CellKind::Delete ? ChatSmileViewCells::Delete
                                                      : ChatSmileViewCells::Empty;
             c.code = cell.code;
-            if (cell.kind == CellKind::Smiley) {
-                const auto found = platform::AssetLocator::resolve(QStringLiteral("/assets/smile/") +
-                                                                   cell.iconUrl + QStringLiteral(".png"));
-                if (found.kind == platform::AssetLocator::Kind::Local)
-                    c.source = QUrl::fromLocalFile(found.localPath);
-            }
+            // The shared picture cache decodes each still once, off the GUI thread, when a page is
+            // first drawn: building the pages at start-up decodes nothing.
+            if (cell.kind == CellKind::Smiley) c.source = ChatPictures::smileyStillUrl(cell.iconUrl);
             cells.append(c);
         }
     }
