@@ -78,9 +78,13 @@ Item {
                 }
             }
         }
-        XAnimator {
+        // Stepped by the animation timer (60 a second). An animator here drew frames as fast as a
+        // render loop without vsync allowed (the software scene graph under X: 5 cores, 560 frames
+        // a second); this costs 0.6 of a core there and 2 % offscreen.
+        NumberAnimation {
             id: slide
             target: lane
+            property: "x"
             duration: 3600 * 1000 // an hour's worth; every resync of the ticker starts it again
         }
         Text {
