@@ -61,6 +61,10 @@ public:
     QQuickWindow* stage() const { return stage_; }
     TC4MBContext* context() const { return context_.get(); }
     platform::Lifecycle* lifecycle() const { return lifecycle_.get(); }
+    // The class language a starting link names ("language_name"), for the start screen's texts
+    // before the session has loaded its language; empty when the link names none.
+    void setStartLanguage(const QString& language) { startLanguage_ = language; }
+    const QString& startLanguage() const { return startLanguage_; }
 
 private:
     QString stageText() const;
@@ -72,6 +76,7 @@ private:
     Overrides overrides_;
     std::unique_ptr<TC4MBContext> context_;
     std::unique_ptr<platform::Lifecycle> lifecycle_;
+    QString startLanguage_;
 };
 
 } // namespace vexa::app

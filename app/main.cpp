@@ -100,6 +100,9 @@ int main(int argc, char* argv[]) {
     window.setTitle(QStringLiteral("Vexa Classroom"));
 
     app::Mobile root(&window);
+    if (!loginPageFirst)
+        root.setStartLanguage(
+            app::InvocationUrl::parse(options.link).value(QStringLiteral("language_name")).toString());
     root.creationComplete();
     window.show();
     bool refused = false;

@@ -20,7 +20,8 @@ Rectangle {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Connecting to your class…"
+            objectName: "connectingLabel"
+            text: look.view.connectingText
             font.pixelSize: 16
             color: "#5b6b73"
         }
@@ -32,7 +33,7 @@ Rectangle {
             height: 44
             radius: 4
             color: "#2b7de9"
-            Text { anchors.centerIn: parent; text: "更新"; color: "white"; font.pixelSize: 18 }
+            Text { anchors.centerIn: parent; text: look.view.updateText; color: "white"; font.pixelSize: 18 }
             MouseArea { anchors.fill: parent; onClicked: look.view.updateClicked() }
         }
     }

@@ -13,6 +13,8 @@ public:
     static inline const QString UPDATE_CLICKED = QStringLiteral("LoadingView.updateClicked");
 
     virtual void setUpdateUrl(const QString& url) = 0;
+    // The waiting line and the update button's label, in the language the class starts in.
+    virtual void setTexts(const QString& connecting, const QString& update) = 0;
     virtual void clear() = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/view/LoadingMediator.h"
 #include "app/Mobile.h"
+#include "app/controller/login/LanguageFile.h"
 #include "framework/View.h"
 #include "lib/events/LoginEvent.h"
 #include "platform/net/ISystemBrowser.h"
@@ -8,7 +9,16 @@ namespace vexa::app {
 
 using lib::LoginEvent;
 
+namespace {
+constexpr int CONNECTING = 480112;
+constexpr int UPDATE = 480113;
+} // namespace
+
 void LoadingMediator::onRegister() {
+    // The session has not loaded its language yet: the link's, else the system's.
+    QString language = inject<Mobile>()->startLanguage();
+    if (language.isEmpty()) language = LanguageFile::systemLanguage();
+    view().setTexts(LanguageFile::textOf(language, CONNECTING), LanguageFile::textOf(language, UPDATE));
     addContextListener(LoginEvent::LOGIN_WEB_INFO, [this](const fw::Event& e) {
         updateUrl_ = static_cast<const LoginEvent&>(e).param.value(QStringLiteral("url")).toString();
         view().setUpdateUrl(updateUrl_);

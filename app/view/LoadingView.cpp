@@ -11,6 +11,12 @@ void LoadingView::setUpdateUrl(const QString& url) {
     emit updateUrlChanged();
 }
 
+void LoadingView::setTexts(const QString& connecting, const QString& update) {
+    connectingText_ = connecting;
+    updateText_ = update;
+    emit textsChanged();
+}
+
 void LoadingView::clear() {
     setUpdateUrl({});
 }

@@ -9,6 +9,7 @@
 #include "support/ClientHarness.h"
 #include "support/LogCapture.h"
 #include "support/Pixels.h"
+#include "support/Spin.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,37 @@ TEST(StartUp, TheStartScreenRendersToAPicture) {
     EXPECT_TRUE(test::pixels::isMostly(image, QRect(0, 0, 540, 48), QColor(0xf4, 0xf6, 0xf8), 0.99));
     EXPECT_TRUE(test::pixels::differsFromBackground(image, QRect(170, 420, 200, 60), 0.05))
         << "the title is drawn in the middle";
+}
+
+// The start screen shows before the session has loaded its language: it speaks the language the
+// class link names, whatever language the process runs in.
+TEST(StartUp, TheStartScreenSpeaksTheLanguageOfTheClassLink) {
+    struct Case {
+        QString language;
+        QString connecting;
+        QString update;
+    };
+    QImage cover[2];
+    const Case cases[] = {
+        {QStringLiteral("en"), QStringLiteral("Connecting to your class…"), QStringLiteral("Update")},
+        {QStringLiteral("cn"), QStringLiteral("正在进入课堂…"), QStringLiteral("更新")}};
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        test::ClientHarness client({}, true);
+        client.root->setStartLanguage(c.language);
+        client.window.show();
+        client.start();
+        auto* loading = client.findView<app::LoadingView>();
+        ASSERT_NE(loading, nullptr);
+        ASSERT_TRUE(test::spinUntil([&] { return loading->look() != nullptr; }));
+        EXPECT_EQ(loading->connectingText(), c.connecting) << c.language.toStdString();
+        EXPECT_EQ(loading->updateText(), c.update) << c.language.toStdString();
+        const QRect line = client.itemRect(QStringLiteral("connectingLabel"));
+        ASSERT_FALSE(line.isEmpty());
+        const QImage shot = client.grab();
+        test::pixels::save(shot, QStringLiteral("start-screen-%1.png").arg(c.language));
+        EXPECT_TRUE(test::pixels::differsFromBackground(shot, line, 0.02)) << "the line is drawn";
+        cover[i] = shot.copy(line);
+    }
+    EXPECT_NE(cover[0], cover[1]) << "each language draws its own line";
 }

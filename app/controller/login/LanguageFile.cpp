@@ -10,17 +10,30 @@
 namespace vexa::app {
 
 namespace {
-bool read(const QString& language) {
+bool parse(const QString& language, QDomDocument& document) {
     // The name comes from the class link: the locator keeps it inside the assets folder.
     const auto where =
         platform::AssetLocator::resolve(QStringLiteral("assets/lan_") + language + QStringLiteral(".xml"));
     if (where.kind != platform::AssetLocator::Kind::Local) return false;
     QFile file(where.localPath);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    return file.open(QIODevice::ReadOnly) && document.setContent(&file);
+}
+
+bool read(const QString& language) {
     QDomDocument document;
-    if (!document.setContent(&file)) return false;
+    if (!parse(language, document)) return false;
     lib::LanguageUtil::getInstance().initData(document);
     return true;
+}
+
+QString textIn(const QDomDocument& document, int id) {
+    const QString key = QString::number(id);
+    const QDomNodeList contents = document.elementsByTagName(QStringLiteral("content"));
+    for (int i = 0; i < contents.size(); ++i) {
+        const QDomElement content = contents.at(i).toElement();
+        if (content.attribute(QStringLiteral("id")) == key) return content.attribute(QStringLiteral("str"));
+    }
+    return {};
 }
 } // namespace
 
@@ -34,6 +47,15 @@ bool LanguageFile::load(const QString& language) {
 bool LanguageFile::loaded() {
     // Text 6 labels the confirm button: every language file has it.
     return !lib::LanguageUtil::getInstance().getText(6).isEmpty();
+}
+
+QString LanguageFile::textOf(const QString& language, int id) {
+    QDomDocument document;
+    if (!language.isEmpty() && parse(language, document)) {
+        const QString text = textIn(document, id);
+        if (!text.isEmpty()) return text;
+    }
+    return parse(QStringLiteral("cn"), document) ? textIn(document, id) : QString();
 }
 
 QString LanguageFile::systemLanguage() {

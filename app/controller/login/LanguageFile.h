@@ -15,6 +15,9 @@ struct LanguageFile {
     // The login page's language before any class has named one: the system's, as far as a language
     // file exists for it.
     static QString systemLanguage();
+    // One text of "assets/lan_<language>.xml" (the default class language's when that file or the
+    // text is missing), read without filling the shared table.
+    static QString textOf(const QString& language, int id);
 };
 
 } // namespace vexa::app
