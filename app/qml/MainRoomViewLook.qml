@@ -50,6 +50,7 @@ Rectangle {
             objectName: "document"
             anchors.fill: parent
             anchors.bottomMargin: marquee.height
+            anchors.topMargin: look.view.contentTopInset
             visible: look.view.documentVisible
             part: look.view.documentPart
         }
@@ -63,6 +64,7 @@ Rectangle {
             objectName: "paintContent"
             anchors.fill: parent
             anchors.bottomMargin: marquee.height
+            anchors.topMargin: look.view.contentTopInset
             visible: look.view.paintVisible
             part: look.view.paintPart
         }
@@ -76,6 +78,7 @@ Rectangle {
             objectName: "video"
             anchors.fill: parent
             anchors.bottomMargin: marquee.height
+            anchors.topMargin: look.view.contentTopInset
             visible: look.view.videoVisible
             part: look.view.videoPart
         }

@@ -27,6 +27,9 @@ public:
     virtual void showPaint() = 0;
 
     virtual void setBackToTeacherVisible(bool visible) = 0;
+    // While the top bar is shown the document, the whiteboard and the video begin below it, so it
+    // hides no row of the teacher's page.
+    virtual void setTopBarShown(bool shown) = 0;
     // The document on the document panel (0 for none).
     virtual int documentFileId() const = 0;
 

@@ -48,6 +48,10 @@ MainRoomMediator::MainRoomMediator() = default;
 MainRoomMediator::~MainRoomMediator() = default;
 
 void MainRoomMediator::onRegister() {
+    addContextListener(TopStatusContainerEvent::SHOW_TOPVIEW,
+                       [this](const fw::Event&) { view().setTopBarShown(true); });
+    addContextListener(TopStatusContainerEvent::HIDE_TOPVIEW,
+                       [this](const fw::Event&) { view().setTopBarShown(false); });
     addContextListener(TopStatusContainerEvent::SHOW_OR_HIDE_CHAT_CLICK, [this](const fw::Event&) {
         view().setLayoutState(RoomLayout::toggledChat(view().layoutState()));
     });

@@ -114,6 +114,12 @@ void MainRoomView::setBackToTeacherVisible(bool visible) {
     emit backToTeacherChanged();
 }
 
+void MainRoomView::setTopBarShown(bool shown) {
+    if (shown == topBarShown_) return;
+    topBarShown_ = shown;
+    emit contentTopInsetChanged();
+}
+
 void MainRoomView::tapBackToTeacher() {
     viewEvents().dispatchEvent(fw::Event(BACK_TO_TEACHER_TAP));
 }

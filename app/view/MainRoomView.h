@@ -5,6 +5,7 @@
 #include "app/view/IMainRoomView.h"
 #include "app/view/MarqueeView.h"
 #include "app/view/MenuView.h"
+#include "app/view/TopView.h"
 #include "framework/View.h"
 
 #include <QRectF>
@@ -35,6 +36,7 @@ class MainRoomView : public fw::View, public IMainRoomView {
     Q_PROPERTY(bool documentVisible READ documentVisible NOTIFY contentChanged FINAL)
     Q_PROPERTY(bool paintVisible READ paintVisible NOTIFY contentChanged FINAL)
     Q_PROPERTY(bool backToTeacherVisible READ backToTeacherVisible NOTIFY backToTeacherChanged FINAL)
+    Q_PROPERTY(qreal contentTopInset READ contentTopInset NOTIFY contentTopInsetChanged FINAL)
     Q_PROPERTY(QString backToTeacherLabel READ backToTeacherLabel NOTIFY backToTeacherChanged FINAL)
     Q_PROPERTY(bool countIngShown READ countIngShown NOTIFY countIngChanged FINAL)
     Q_PROPERTY(qreal chatBarHeight READ chatBarHeight NOTIFY chatBarHeightChanged FINAL)
@@ -74,6 +76,8 @@ public:
 
     void setBackToTeacherVisible(bool visible) override;
     bool backToTeacherVisible() const { return backToTeacher_; }
+    void setTopBarShown(bool shown) override;
+    qreal contentTopInset() const { return topBarShown_ ? TopView::BAR_HEIGHT : 0; }
     int documentFileId() const override { return documentFileId_; }
     // Set by the document panel when it shows a document.
     void setDocumentFileId(int id) { documentFileId_ = id; }
@@ -126,6 +130,7 @@ signals:
     void layoutChanged();
     void contentChanged();
     void backToTeacherChanged();
+    void contentTopInsetChanged();
     void countIngChanged();
     void chatBarHeightChanged();
     void countingItemChanged();
@@ -144,6 +149,7 @@ private:
     bool sliding_ = false;
     bool video_ = false, document_ = false, paint_ = false;
     bool backToTeacher_ = false;
+    bool topBarShown_ = true; // the bar is shown when the class starts
     int documentFileId_ = 0;
     MenuView* menu_;
     AlertView* alert_;

@@ -44,6 +44,7 @@ public:
     void showFile() override { content = "file"; }
     void showPaint() override { content = "paint"; }
     void setBackToTeacherVisible(bool v) override { teacherButton = v; }
+    void setTopBarShown(bool shown) override { topBarShown = shown; }
     int documentFileId() const override { return fileId; }
     FakeMainRoomView() {
         alert.onClose = [this] { closeAlert(); };
@@ -68,7 +69,7 @@ public:
     void tapBackToTeacher() { viewEvents().dispatchEvent(fw::Event(BACK_TO_TEACHER_TAP)); }
 
     QString background, teacherLabel, state = QStringLiteral("ver"), content;
-    bool teacherButton = false, alertUp = false, countIng = false;
+    bool teacherButton = false, alertUp = false, countIng = false, topBarShown = true;
     int fileId = 0, seconds = -1;
     mutable app::AlertView alert;
 };

@@ -407,3 +407,32 @@ TEST_F(RoomScreenLook, TheSendButtonIsNinetyThreeByFifty) {
     EXPECT_EQ(send.size(), QSize(93, 50));
     EXPECT_GT(Screen::share(shot, send.adjusted(4, 4, -4, -4), QColor(0x1C, 0xB0, 0xE7), 20), 0.5);
 }
+
+// The top bar is shown when the class starts: the teacher's page begins below it, and takes the
+// whole content area once a tap has hidden the bar.
+TEST_F(RoomScreenLook, TheTopBarHidesNoRowOfTheTeachersPage) {
+    test::ScriptedClassroomServer server;
+    app::MainRoomView* room = joinWithChatAndSpeakRights(server);
+    ASSERT_NE(room, nullptr);
+    auto* top = client->findView<app::TopView>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->isShowing());
+    const auto shownPart = [&] {
+        for (const QString& name :
+             {QStringLiteral("document"), QStringLiteral("paintContent"), QStringLiteral("video")})
+            if (screen->item(name)) return name;
+        return QString();
+    };
+    const QString part = shownPart();
+    ASSERT_FALSE(part.isEmpty()) << "a content part shows after the join";
+    screen->grab(QStringLiteral("room-top-bar-shown.png"));
+    EXPECT_EQ(screen->rect(part).top(), app::TopView::BAR_HEIGHT) << "the bar covers none of the page";
+
+    const QRect chat = screen->rect(QStringLiteral("chatList"));
+    ASSERT_FALSE(chat.isEmpty());
+    screen->tap(chat.center()); // a passive place: the tap is the screen's
+    ASSERT_TRUE(test::spinUntil([&] { return !top->isShowing(); }));
+    EXPECT_TRUE(test::spinUntil([&] { return screen->rect(part).top() == 0; }))
+        << "the page takes the whole area";
+    screen->grab(QStringLiteral("room-top-bar-hidden.png"));
+}
