@@ -16,6 +16,7 @@
 #include "platform/media/IMediaFactory.h"
 #include "platform/media/MediaNotices.h"
 #include "support/ClientHarness.h"
+#include "support/FakedOutside.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
 #include "support/Spin.h"
@@ -122,21 +123,10 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-class Bench {
+class Bench : FakedOutside {
 public:
     Bench() {
-        qputenv("VEXA_WEB_BASE", "http://127.0.0.1:1");
-        qputenv("VEXA_PROBE_URL", "http://127.0.0.1:1/ping");
-        devices->addMicrophone(QStringLiteral("tone"));
-        client = std::make_unique<ClientHarness>(
-            [this](fw::Injector& in) {
-                fakes.overrides()(in);
-                in.mapValue<platform::media::IMediaFactory>(media);
-                in.mapValue<platform::media::IMediaDevices>(devices);
-            },
-            true);
-        client->window.show();
-        client->start();
+        client = startClient();
         frames.clock.start();
         QObject::connect(&client->window, &QQuickWindow::frameSwapped, &client->window,
                          [this] { frames.swapped(); });
@@ -273,9 +263,6 @@ public:
         return bytes / (1024.0 * 1024.0);
     }
 
-    LoginFakes fakes;
-    std::shared_ptr<FakeMediaFactory> media = std::make_shared<FakeMediaFactory>();
-    std::shared_ptr<FakeMediaDevices> devices = std::make_shared<FakeMediaDevices>();
     ScriptedClassroomServer server;
     std::unique_ptr<ClientHarness> client;
     FrameClock frames;

@@ -10,6 +10,7 @@
 #include "platform/media/IMediaFactory.h"
 #include "platform/media/MediaNotices.h"
 #include "support/ClientHarness.h"
+#include "support/FakedOutside.h"
 #include "support/Fingers.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
@@ -45,21 +46,10 @@ QString words(int i) {
 
 // The whole client joined to the scripted class as the member 3001, in portrait: the chat list fills
 // the chat panel above the bar.
-class ChatListScreen : public testing::Test {
+class ChatListScreen : public testing::Test, protected FakedOutside {
 protected:
     void SetUp() override {
-        qputenv("VEXA_WEB_BASE", "http://127.0.0.1:1");
-        qputenv("VEXA_PROBE_URL", "http://127.0.0.1:1/ping");
-        devices->addMicrophone(QStringLiteral("tone"));
-        client = std::make_unique<ClientHarness>(
-            [this](fw::Injector& in) {
-                fakes.overrides()(in);
-                in.mapValue<platform::media::IMediaFactory>(media);
-                in.mapValue<platform::media::IMediaDevices>(devices);
-            },
-            true);
-        client->window.show();
-        client->start();
+        client = startClient();
         ASSERT_TRUE(server.listening());
         auto scenario = ClassroomScenario::standardClass();
         scenario.users << ClassroomUser::member(OWN_ID, QStringLiteral("student"), QStringLiteral("学生"),
@@ -137,9 +127,6 @@ protected:
         return shot;
     }
 
-    LoginFakes fakes;
-    std::shared_ptr<FakeMediaFactory> media = std::make_shared<FakeMediaFactory>();
-    std::shared_ptr<FakeMediaDevices> devices = std::make_shared<FakeMediaDevices>();
     ScriptedClassroomServer server;
     std::unique_ptr<ClientHarness> client;
     app::MainRoomView* room = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/media/IMediaFactory.h"
 #include "platform/media/MediaNotices.h"
 #include "support/ClientHarness.h"
+#include "support/FakedOutside.h"
 #include "support/LogCapture.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
@@ -48,22 +49,12 @@ QQuickItem* findItem(QQuickItem* under, const QString& name) {
 
 // The room's top bar, vote pop-up, countdown and ticker as a participant sees them, with the
 // classroom server scripted on loopback and the client's clock moved by hand.
-class ClassroomPartsLook : public testing::Test {
+class ClassroomPartsLook : public testing::Test, protected test::FakedOutside {
 protected:
+    ClassroomPartsLook()
+        : FakedOutside("http://127.0.0.1:18080") {}
     void SetUp() override {
-        qputenv("VEXA_WEB_BASE", "http://127.0.0.1:18080");
-        qputenv("VEXA_PROBE_URL", "http://127.0.0.1:1/ping");
-        devices->addMicrophone(QStringLiteral("tone"));
-        client = std::make_unique<test::ClientHarness>(
-            [this](fw::Injector& in) {
-                fakes.overrides()(in);
-                in.mapValue<platform::media::IMediaFactory>(media);
-                in.mapValue<platform::media::IMediaDevices>(devices);
-                in.mapValue<platform::ITimerService>(clock);
-            },
-            true);
-        client->window.show();
-        client->start();
+        client = startClient([this](fw::Injector& in) { in.mapValue<platform::ITimerService>(clock); });
     }
     void TearDown() override {
         client.reset();
@@ -120,11 +111,8 @@ protected:
     }
 
     test::LogCapture log;
-    test::LoginFakes fakes;
     test::ScriptedClassroomServer server;
     std::shared_ptr<platform::ManualTimerService> clock = std::make_shared<platform::ManualTimerService>();
-    std::shared_ptr<test::FakeMediaFactory> media = std::make_shared<test::FakeMediaFactory>();
-    std::shared_ptr<test::FakeMediaDevices> devices = std::make_shared<test::FakeMediaDevices>();
     std::unique_ptr<test::ClientHarness> client;
     app::MainRoomView* room = nullptr;
 };

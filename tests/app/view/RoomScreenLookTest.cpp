@@ -17,6 +17,7 @@
 #include "platform/media/IMediaFactory.h"
 #include "platform/media/MediaNotices.h"
 #include "support/ClientHarness.h"
+#include "support/FakedOutside.h"
 #include "support/Fingers.h"
 #include "support/LogCapture.h"
 #include "support/LoginFakes.h"
@@ -85,21 +86,12 @@ lib::AlertVOPtr confirmAlert(const QString& title, int* taps) {
     return vo;
 }
 
-class RoomScreenLook : public testing::Test {
+class RoomScreenLook : public testing::Test, protected test::FakedOutside {
 protected:
+    RoomScreenLook()
+        : FakedOutside("http://127.0.0.1:18080") {}
     void SetUp() override {
-        qputenv("VEXA_WEB_BASE", "http://127.0.0.1:18080");
-        qputenv("VEXA_PROBE_URL", "http://127.0.0.1:1/ping");
-        devices->addMicrophone(QStringLiteral("tone"));
-        client = std::make_unique<test::ClientHarness>(
-            [this](fw::Injector& in) {
-                fakes.overrides()(in);
-                in.mapValue<platform::media::IMediaFactory>(media);
-                in.mapValue<platform::media::IMediaDevices>(devices);
-            },
-            true);
-        client->window.show();
-        client->start();
+        client = startClient();
         screen = std::make_unique<Screen>(*client);
     }
     void TearDown() override {
@@ -151,9 +143,6 @@ protected:
     void drag(QPoint from, QPoint to) { test::dragAcross(client->window, from, to); }
 
     test::LogCapture log;
-    test::LoginFakes fakes;
-    std::shared_ptr<test::FakeMediaFactory> media = std::make_shared<test::FakeMediaFactory>();
-    std::shared_ptr<test::FakeMediaDevices> devices = std::make_shared<test::FakeMediaDevices>();
     std::unique_ptr<test::ClientHarness> client;
     std::unique_ptr<Screen> screen;
 };
