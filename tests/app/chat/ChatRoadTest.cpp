@@ -431,5 +431,6 @@ TEST_F(ChatRoad, TheInputShowsItsCaretWhereTheNextLetterGoes) {
     shot = grab();
     EXPECT_GE(caretIn(shot, 0, field->charBoundaries(0).left() + 1).second, box.height() / 2)
         << "moved back, the caret stands before the first letter";
-    EXPECT_LT(caretIn(shot, b.right() - 1, b.right() + 4).second, box.height() / 2) << "and no longer after the last";
+    EXPECT_LT(caretIn(shot, b.right() - 1, b.right() + 4).second, box.height() / 2)
+        << "and no longer after the last";
 }
