@@ -32,6 +32,9 @@ Rectangle {
             height: 44
             radius: 4
             color: "#2b7de9"
+            Accessible.role: Accessible.Button
+            Accessible.name: "更新"
+            Accessible.onPressAction: look.view.updateClicked()
             Text { anchors.centerIn: parent; text: "更新"; color: "white"; font.pixelSize: 18 }
             MouseArea { anchors.fill: parent; onClicked: look.view.updateClicked() }
         }

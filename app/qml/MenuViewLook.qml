@@ -50,6 +50,15 @@ Item {
                 visible: look.view.audioVisible
                 enabled: look.view.roleEnabled
                 selected: look.view.audioSelected
+                Accessible.role: Accessible.Button
+                Accessible.name: ControlNames.microphone
+                Accessible.checkable: true
+                Accessible.checked: btnAutio.selected
+                // As a finger's release does: the look flips first, then the tap is told.
+                Accessible.onPressAction: if (btnAutio.enabled) {
+                    btnAutio.selected = !btnAutio.selected
+                    btnAutio.clicked()
+                }
                 onClicked: {
                     look.view.tapAudio()
                     btnAutio.selected = Qt.binding(() => look.view.audioSelected)
@@ -66,6 +75,8 @@ Item {
                 enabled: look.view.roleEnabled
                 checkable: false
                 checked: look.view.handUpSelected
+                Accessible.name: ControlNames.handUp
+                Accessible.checkable: true
                 // A hand; raised, its fingers stretch up.
                 outline: "M 7 21 L 7 11 L 9 11 L 9 16 L 9 6 L 11 6 L 11 15 L 11 4 L 13 4 L 13 15 L 13 5 L 15 5 L 15 16 L 15 9 L 17 9 L 17 21 Z"
                 secondOutline: outline
@@ -75,6 +86,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnMask"
+                Accessible.name: ControlNames.mark
                 x: look.view.slot2X
                 y: look.view.slot2Y
                 width: 50
@@ -86,6 +98,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnTeacherVideo"
+                Accessible.name: ControlNames.teacherCamera
                 x: look.view.slot3X
                 y: look.view.slot3Y
                 width: 50
@@ -97,6 +110,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnDocument"
+                Accessible.name: ControlNames.document
                 x: look.view.slot3X
                 y: look.view.slot3Y
                 width: 50
@@ -108,6 +122,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnMovie"
+                Accessible.name: ControlNames.media
                 x: look.view.slot3X
                 y: look.view.slot3Y
                 width: 50
@@ -119,6 +134,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnBlackBord"
+                Accessible.name: ControlNames.whiteboard
                 x: look.view.slot3X
                 y: look.view.slot3Y
                 width: 50
@@ -133,6 +149,7 @@ Item {
             CircleButton {
                 id: btnMenu
                 objectName: "btnMenu"
+                Accessible.name: ControlNames.chat
                 x: look.view.slot4X
                 y: look.view.slot4Y
                 visible: look.view.btnMenuVisible
@@ -159,6 +176,9 @@ Item {
     // The fan toggle: its plus turns 135 degrees per tap.
     Rectangle {
         objectName: "showMenu"
+        Accessible.role: Accessible.Button
+        Accessible.name: ControlNames.menu
+        Accessible.onPressAction: look.view.tapShowMenu()
         x: look.width - width - 4
         y: look.height - height - 4
         width: 56

@@ -1,4 +1,5 @@
 #include "app/view/chat/ChatSmileViewCells.h"
+#include "lib/utils/SmileyDataHelper.h"
 
 namespace vexa::app {
 
@@ -20,6 +21,13 @@ QVariant ChatSmileViewCells::data(const QModelIndex& index, int role) const {
         return cell.code;
     case SourceRole:
         return cell.source;
+    case NameRole: {
+        // The smiley's name in its table: its code without the sending prefix.
+        QString name = cell.code;
+        for (const QString& prefix : {lib::SmileyDataHelper::SMILEY_PREFIX, lib::SmileyDataHelper::MAGIC_PREFIX})
+            if (name.startsWith(prefix)) return name.mid(prefix.size());
+        return name;
+    }
     default:
         return {};
     }
@@ -30,7 +38,8 @@ QHash<int, QByteArray> ChatSmileViewCells::roleNames() const {
             {SlotRole, "slot"},
             {KindRole, "kind"},
             {CodeRole, "code"},
-            {SourceRole, "source"}};
+            {SourceRole, "source"},
+            {NameRole, "name"}};
 }
 
 void ChatSmileViewCells::set(QList<Cell> cells, int perPage) {
