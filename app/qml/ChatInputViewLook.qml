@@ -116,7 +116,7 @@ Rectangle {
 
             SkincToggleButton {
                 objectName: "btnFilter"
-                focusPolicy: Qt.StrongFocus
+                activeFocusOnTab: true
                 anchors.verticalCenter: parent.verticalCenter
                 // The bar decides the filter; the toggle shows it.
                 checkable: false
@@ -195,7 +195,7 @@ Rectangle {
             }
             SkinSendButton {
                 objectName: "btnSend"
-                focusPolicy: Qt.StrongFocus
+                activeFocusOnTab: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: look.view.labelSend
                 onClicked: look.view.sendTapped()

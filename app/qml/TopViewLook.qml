@@ -129,6 +129,7 @@ Item {
                         text: modelData
                         highlighted: row.index === look.view.selectedIndex
                         onPressed: look.view.chooseGroup(row.index)
+                        Accessible.onPressAction: look.view.chooseGroup(row.index)
                     }
                 }
             }

@@ -13,10 +13,10 @@ class LoginPageView : public fw::View, public ILoginPageView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the login page's command, drawn by its look")
-    Q_PROPERTY(bool unreachable READ unreachable NOTIFY changed)
-    Q_PROPERTY(QString message READ message NOTIFY changed)
-    Q_PROPERTY(QString retryLabel READ retryLabel NOTIFY changed)
-    Q_PROPERTY(QString quitLabel READ quitLabel NOTIFY changed)
+    Q_PROPERTY(bool unreachable READ unreachable NOTIFY changed FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
+    Q_PROPERTY(QString retryLabel READ retryLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QString quitLabel READ quitLabel NOTIFY changed FINAL)
 public:
     explicit LoginPageView(QQuickItem* parent = nullptr);
 

@@ -12,7 +12,6 @@ T.ItemDelegate {
     implicitHeight: 50
     Accessible.role: Accessible.ListItem
     Accessible.name: row.text
-    Accessible.onPressAction: row.pressed()
 
     background: Rectangle {
         color: row.down ? "#EEEEEE" : "#FFFFFF"

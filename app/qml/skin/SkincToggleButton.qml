@@ -34,11 +34,17 @@ T.Button {
         }
     }
 
-    background: Rectangle {
-        color: "transparent"
-        radius: 3
-        border.width: control.visualFocus ? 2 : 0
-        border.color: "#1CB0E7"
+    // The keyboard focus ring, drawn just outside the control.
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            color: "transparent"
+            radius: 4
+            border.width: 2
+            border.color: "#1CB0E7"
+            visible: control.visualFocus
+        }
     }
     contentItem: Row {
         spacing: 6

@@ -24,7 +24,8 @@ QVariant ChatSmileViewCells::data(const QModelIndex& index, int role) const {
     case NameRole: {
         // The smiley's name in its table: its code without the sending prefix.
         QString name = cell.code;
-        for (const QString& prefix : {lib::SmileyDataHelper::SMILEY_PREFIX, lib::SmileyDataHelper::MAGIC_PREFIX})
+        for (const QString& prefix :
+             {lib::SmileyDataHelper::SMILEY_PREFIX, lib::SmileyDataHelper::MAGIC_PREFIX})
             if (name.startsWith(prefix)) return name.mid(prefix.size());
         return name;
     }
@@ -34,12 +35,8 @@ QVariant ChatSmileViewCells::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ChatSmileViewCells::roleNames() const {
-    return {{PageRole, "page"},
-            {SlotRole, "slot"},
-            {KindRole, "kind"},
-            {CodeRole, "code"},
-            {SourceRole, "source"},
-            {NameRole, "name"}};
+    return {{PageRole, "page"}, {SlotRole, "slot"},     {KindRole, "kind"},
+            {CodeRole, "code"}, {SourceRole, "source"}, {NameRole, "name"}};
 }
 
 void ChatSmileViewCells::set(QList<Cell> cells, int perPage) {

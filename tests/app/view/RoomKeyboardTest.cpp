@@ -161,7 +161,8 @@ TEST_F(RoomKeyboard, EveryControlOfTheMenuChatBarTopBarAndAlertIsANamedButtonTha
         const QList<Control> controls = shownControls(&client->window);
         QStringList out;
         for (const Expected& e : expected)
-            if (!find(controls, QAccessible::Button, e.name)) out << QString::fromUtf8(e.part) + QStringLiteral(": ") + e.name;
+            if (!find(controls, QAccessible::Button, e.name))
+                out << QString::fromUtf8(e.part) + QStringLiteral(": ") + e.name;
         return out.join(QStringLiteral(", ")).toStdString();
     };
     // With the speak right the microphone stands in the raise-hand button's place.
@@ -182,7 +183,8 @@ TEST_F(RoomKeyboard, EveryControlOfTheMenuChatBarTopBarAndAlertIsANamedButtonTha
     test::drainEvents();
     ASSERT_TRUE(bar->inputVisible());
     EXPECT_EQ(missing({{"chat bar", QStringLiteral("表情")}, {"chat bar", QStringLiteral("发送")}}), "");
-    EXPECT_NE(find(shownControls(&client->window), QAccessible::EditableText, QStringLiteral("聊天内容")), nullptr);
+    EXPECT_NE(find(shownControls(&client->window), QAccessible::EditableText, QStringLiteral("聊天内容")),
+              nullptr);
 
     // The quit button asks; the question is an alert with its two buttons, and its cancel closes it.
     find(shownControls(&client->window), QAccessible::Button, QStringLiteral("退出"))
@@ -251,7 +253,8 @@ TEST_F(RoomKeyboard, EscapeAsksToLeaveTabStaysInTheQuestionAndASecondEscapeCance
     EXPECT_EQ(focused(), QStringLiteral("btnGroup1"));
     const QImage focusedShot = grab(QStringLiteral("keyboard-leave-question-cancel-focused.png"));
     const QColor accent(0x1C, 0xB0, 0xE7);
-    EXPECT_GT(test::pixels::shareOf(focusedShot, cancel, accent), test::pixels::shareOf(unfocused, cancel, accent) + 0.02)
+    EXPECT_GT(test::pixels::shareOf(focusedShot, cancel, accent),
+              test::pixels::shareOf(unfocused, cancel, accent) + 0.02)
         << "the focused button shows its ring";
     key(Qt::Key_Tab);
     EXPECT_EQ(focused(), QStringLiteral("btnGroup2")) << "Tab goes round the alert's buttons only";
@@ -270,7 +273,8 @@ TEST_F(RoomKeyboard, EscapeAsksToLeaveTabStaysInTheQuestionAndASecondEscapeCance
 
     // An alert without a cancel button is no question: Escape leaves it, and asks nothing over it.
     int confirms = 0;
-    openAlert({lib::AlertBtnVO(lib::AlertConstants::BUTTON_CONFIRM, [&] { ++confirms; })}, QStringLiteral("Notice"));
+    openAlert({lib::AlertBtnVO(lib::AlertConstants::BUTTON_CONFIRM, [&] { ++confirms; })},
+              QStringLiteral("Notice"));
     key(Qt::Key_Escape);
     EXPECT_TRUE(alert->shown());
     EXPECT_EQ(alert->title(), QStringLiteral("Notice"));
