@@ -5,6 +5,7 @@
 #include "app/view/richtext/RichTextInput.h"
 #include "lib/constants/AlertConstants.h"
 #include "lib/events/AlertEvent.h"
+#include "lib/events/LibTheVoteStartEvent.h"
 #include "platform/Invocation.h"
 #include "platform/media/IMediaDevices.h"
 #include "platform/media/IMediaFactory.h"
@@ -203,6 +204,47 @@ TEST_F(RoomKeyboard, EveryControlOfTheMenuChatBarTopBarAndAlertIsANamedButtonTha
     EXPECT_FALSE(room->alertView()->shown());
     EXPECT_EQ(find(shownControls(&client->window), QAccessible::Button, QStringLiteral("取消")), nullptr)
         << "a closed alert is not read out";
+}
+
+TEST_F(RoomKeyboard, TheVoteOptionsAndThePickersSmileysAreReadByTheirNames) {
+    const auto press = [&](QAccessible::Role role, const QString& name) {
+        QAccessibleInterface* control = find(shownControls(&client->window), role, name);
+        if (!control) return false;
+        control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        test::drainEvents();
+        return true;
+    };
+    lib::LibTheVoteStartEvent vote(lib::LibTheVoteStartEvent::RETURN_START_THEVOTE);
+    vote.voteType = 1;
+    vote.size = 3;
+    vote.second = 60;
+    vote.description = QStringLiteral("Which?");
+    client->context().bus().dispatchEvent(vote);
+    test::drainEvents();
+    for (const char* letter : {"A", "B", "C"})
+        EXPECT_NE(find(shownControls(&client->window), QAccessible::Button, QString::fromLatin1(letter)),
+                  nullptr)
+            << letter;
+    EXPECT_EQ(find(shownControls(&client->window), QAccessible::Button, QStringLiteral("D")), nullptr);
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("B")));
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("确定"))) << "the vote's footer";
+    ASSERT_TRUE(test::spinUntil([&] { return server.framesOf(7, 5).size() == 1; }))
+        << "the chosen option went out";
+
+    // The picker's icons carry the names of the smiley table.
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("说点什么")));
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("表情")));
+    ASSERT_TRUE(bar->smileVisible());
+    const QList<Control> picker = shownControls(&client->window);
+    EXPECT_NE(find(picker, QAccessible::Button, QStringLiteral("开心")), nullptr);
+    EXPECT_NE(find(picker, QAccessible::Button, QStringLiteral("删除")), nullptr);
+    EXPECT_NE(find(picker, QAccessible::RadioButton, QStringLiteral("第1页")), nullptr);
+    EXPECT_NE(find(picker, QAccessible::Button, QStringLiteral("键盘")), nullptr)
+        << "the toggle names what it brings";
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("微笑")));
+    EXPECT_EQ(bar->realText(), QStringLiteral("发送表情：微笑"));
+    ASSERT_TRUE(press(QAccessible::Button, QStringLiteral("删除")));
+    EXPECT_TRUE(bar->realText().isEmpty());
 }
 
 TEST_F(RoomKeyboard, TabGoesThroughTheChatBarAndEnterOrSpacePressesTheFocusedControl) {
