@@ -11,6 +11,8 @@ Item {
 
     width: 194
     height: 192
+    // Folded, the fan's buttons are out of sight: Tab passes them by.
+    readonly property bool unfolded: look.view.angleMenu === 0
 
     Item {
         id: menuGroup
@@ -67,6 +69,7 @@ Item {
             SkincCircleToggleButton {
                 id: btnHandUp
                 objectName: "btnHandUp"
+                activeFocusOnTab: look.unfolded
                 x: look.view.slot1X
                 y: look.view.slot1Y
                 width: 50
@@ -86,6 +89,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnMask"
+                activeFocusOnTab: look.unfolded
                 Accessible.name: ControlNames.mark
                 x: look.view.slot2X
                 y: look.view.slot2Y
@@ -98,6 +102,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnTeacherVideo"
+                activeFocusOnTab: look.unfolded
                 Accessible.name: ControlNames.teacherCamera
                 x: look.view.slot3X
                 y: look.view.slot3Y
@@ -110,6 +115,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnDocument"
+                activeFocusOnTab: look.unfolded
                 Accessible.name: ControlNames.document
                 x: look.view.slot3X
                 y: look.view.slot3Y
@@ -122,6 +128,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnMovie"
+                activeFocusOnTab: look.unfolded
                 Accessible.name: ControlNames.media
                 x: look.view.slot3X
                 y: look.view.slot3Y
@@ -134,6 +141,7 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnBlackBord"
+                activeFocusOnTab: look.unfolded
                 Accessible.name: ControlNames.whiteboard
                 x: look.view.slot3X
                 y: look.view.slot3Y

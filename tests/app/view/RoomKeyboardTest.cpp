@@ -261,6 +261,12 @@ TEST_F(RoomKeyboard, TabGoesThroughTheChatBarAndEnterOrSpacePressesTheFocusedCon
     EXPECT_TRUE(bar->filterOn()) << "Space presses the focused toggle";
     key(Qt::Key_Return);
     EXPECT_FALSE(bar->filterOn()) << "and so does Enter";
+    key(Qt::Key_Tab);
+    for (const char* folded : {"btnMask", "btnTeacherVideo", "btnHandUp"})
+        EXPECT_NE(focused(), QString::fromLatin1(folded))
+            << "the folded fan's buttons are out of sight and of the way";
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), QStringLiteral("btnFilter"));
     for (int i = bar->roseEnabled() ? 2 : 1; i > 0; --i)
         key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), QStringLiteral("btnSay")) << "Shift+Tab goes back";
