@@ -11,6 +11,20 @@ Item {
     anchors.fill: parent
     visible: look.view.shown
 
+    // Open, the alert holds the keyboard: its first button takes the focus, Tab goes from button
+    // to button, Escape cancels. Closed, the focus goes back where it was.
+    property Item focusBefore: null
+    onVisibleChanged: {
+        if (look.visible) {
+            look.focusBefore = look.Window.activeFocusItem
+            btnGroup2.forceActiveFocus()
+        } else if (look.focusBefore) {
+            look.focusBefore.forceActiveFocus()
+            look.focusBefore = null
+        }
+    }
+    Keys.onEscapePressed: look.view.cancel()
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -29,6 +43,9 @@ Item {
         height: content.height + buttonRow.height
         radius: 8
         color: "white"
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: look.view.title !== "" ? look.view.title : look.view.depict
+        Accessible.description: look.view.depict
         MouseArea { anchors.fill: parent }
 
         Column {
@@ -49,6 +66,8 @@ Item {
                 textFormat: Text.PlainText
                 text: look.view.title
                 visible: text !== ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Text {
                 objectName: "depictLabel"
@@ -60,6 +79,8 @@ Item {
                 color: "#333333"
                 textFormat: Text.PlainText
                 text: look.view.depict
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Rectangle {
@@ -82,6 +103,22 @@ Item {
                 height: buttonRow.height
                 visible: width > 0
                 color: tap1.pressed ? "#1CB0E7" : "transparent"
+                activeFocusOnTab: visible
+                border.width: activeFocus ? 2 : 0
+                border.color: "#1CB0E7"
+                Accessible.role: Accessible.Button
+                Accessible.name: look.view.btn1
+                Accessible.onPressAction: look.view.tapSlot(1)
+                // Tab stays among the alert's buttons.
+                Keys.onTabPressed: (btnGroup2.visible ? btnGroup2 : btnGroup1).forceActiveFocus()
+                Keys.onBacktabPressed: (btnGroup2.visible ? btnGroup2 : btnGroup1).forceActiveFocus()
+                // Keys press on release, after the room screen's Enter has done its part.
+                Keys.onReleased: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        look.view.tapSlot(1)
+                        event.accepted = true
+                    }
+                }
                 Text {
                     objectName: "btn1"
                     anchors.centerIn: parent
@@ -100,11 +137,28 @@ Item {
                 visible: look.view.dividerVisible
             }
             Rectangle {
+                id: btnGroup2
                 objectName: "btnGroup2"
                 x: btnGroup1.width
                 width: buttonRow.width * look.view.btnGroup2Share
                 height: buttonRow.height
                 color: tap2.pressed ? "#1CB0E7" : "transparent"
+                activeFocusOnTab: visible
+                border.width: activeFocus ? 2 : 0
+                border.color: "#1CB0E7"
+                Accessible.role: Accessible.Button
+                Accessible.name: look.view.btn2
+                Accessible.onPressAction: look.view.tapSlot(2)
+                // Tab stays among the alert's buttons.
+                Keys.onTabPressed: (btnGroup1.visible ? btnGroup1 : btnGroup2).forceActiveFocus()
+                Keys.onBacktabPressed: (btnGroup1.visible ? btnGroup1 : btnGroup2).forceActiveFocus()
+                // Keys press on release, after the room screen's Enter has done its part.
+                Keys.onReleased: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        look.view.tapSlot(2)
+                        event.accepted = true
+                    }
+                }
                 Text {
                     objectName: "btn2"
                     anchors.centerIn: parent

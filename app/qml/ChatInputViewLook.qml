@@ -28,6 +28,19 @@ Rectangle {
                 width: sayRow.width + 30
                 radius: 20
                 color: sayArea.pressed ? "#1CB0E7" : "#eef3f6"
+                border.width: activeFocus ? 2 : 0
+                border.color: "#1CB0E7"
+                activeFocusOnTab: look.view.sayEnabled
+                Accessible.role: Accessible.Button
+                Accessible.name: look.view.labelSay
+                Accessible.onPressAction: look.view.sayTapped()
+                // Keys press on release, after the room screen's Enter has done its part.
+                Keys.onReleased: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        look.view.sayTapped()
+                        event.accepted = true
+                    }
+                }
                 Row {
                     id: sayRow
                     anchors.centerIn: parent
@@ -61,6 +74,19 @@ Rectangle {
                 width: roseRow.width + 30
                 radius: 20
                 color: roseArea.pressed ? "#1CB0E7" : "#eef3f6"
+                border.width: activeFocus ? 2 : 0
+                border.color: "#1CB0E7"
+                activeFocusOnTab: look.view.roseEnabled
+                Accessible.role: Accessible.Button
+                Accessible.name: look.view.labelRose
+                Accessible.onPressAction: look.view.roseTapped()
+                // Keys press on release, after the room screen's Enter has done its part.
+                Keys.onReleased: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        look.view.roseTapped()
+                        event.accepted = true
+                    }
+                }
                 Row {
                     id: roseRow
                     anchors.centerIn: parent
@@ -90,6 +116,7 @@ Rectangle {
 
             SkincToggleButton {
                 objectName: "btnFilter"
+                activeFocusOnTab: true
                 anchors.verticalCenter: parent.verticalCenter
                 // The bar decides the filter; the toggle shows it.
                 checkable: false
@@ -117,18 +144,42 @@ Rectangle {
                 border.color: "#cccccc"
                 border.width: 1
                 clip: true
+                // The field itself is made in code; its host speaks for it.
                 Item {
                     objectName: "richTextInputSp"
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: ControlNames.message
                     anchors.fill: parent
                     anchors.leftMargin: 14
                     anchors.rightMargin: 14
                 }
             }
             Item {
+                id: inputIconGroup
                 objectName: "inputIconGroup"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
                 height: 40
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                // Named after what it brings up.
+                Accessible.name: look.view.showKeyBord ? ControlNames.smileys : ControlNames.keyboard
+                Accessible.onPressAction: look.view.toggleTapped()
+                // Keys press on release, after the room screen's Enter has done its part.
+                Keys.onReleased: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        look.view.toggleTapped()
+                        event.accepted = true
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 20
+                    color: "transparent"
+                    border.width: 2
+                    border.color: "#1CB0E7"
+                    visible: inputIconGroup.activeFocus
+                }
                 PathIcon {
                     objectName: "inputIcon"
                     anchors.centerIn: parent
@@ -144,6 +195,7 @@ Rectangle {
             }
             SkinSendButton {
                 objectName: "btnSend"
+                activeFocusOnTab: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: look.view.labelSend
                 onClicked: look.view.sendTapped()

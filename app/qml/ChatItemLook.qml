@@ -21,6 +21,9 @@ Item {
     readonly property real listHeight: ListView.view ? ListView.view.height : 600
 
     objectName: row.isChat ? "chatItem" : (row.isSystem ? "chatSystemItem" : "chatTimeItem")
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.isChat ? row.nickName + ": " + content.plainText
+                                : (row.isSystem ? content.plainText : row.time)
     width: ListView.view ? ListView.view.width : 0
     height: row.isChat ? Math.max(80, content.y + content.height + 12)
                        : (row.isSystem ? bgRect.y + bgRect.height + 10 : 40)

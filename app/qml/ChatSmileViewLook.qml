@@ -40,12 +40,22 @@ Rectangle {
                     required property int kind
                     required property string code
                     required property url source
+                    required property string name
                     objectName: cell.kind === ChatSmileViewCells.Smiley ? cell.code
                                 : (cell.kind === ChatSmileViewCells.Delete ? "DelSmile" : "")
                     x: cell.page * look.width + 15 + (cell.slot % look.view.columns) * facePageGroup.cellWidth
                     y: 15 + Math.floor(cell.slot / look.view.columns) * facePageGroup.cellHeight
                     width: facePageGroup.cellWidth
                     height: facePageGroup.cellHeight
+                    Accessible.role: cell.kind === ChatSmileViewCells.Empty ? Accessible.NoRole : Accessible.Button
+                    Accessible.name: cell.kind === ChatSmileViewCells.Delete ? ControlNames.deleteSmiley : cell.name
+                    Accessible.onPressAction: cell.tap()
+                    function tap() {
+                        if (cell.kind === ChatSmileViewCells.Delete)
+                            look.view.deleteTapped()
+                        else if (cell.kind === ChatSmileViewCells.Smiley)
+                            look.view.cellTapped(cell.code)
+                    }
                     Image {
                         id: still
                         anchors.centerIn: parent
@@ -65,8 +75,7 @@ Rectangle {
                     MouseArea {
                         anchors.fill: parent
                         enabled: cell.kind !== ChatSmileViewCells.Empty
-                        onClicked: cell.kind === ChatSmileViewCells.Delete ? look.view.deleteTapped()
-                                                                           : look.view.cellTapped(cell.code)
+                        onClicked: cell.tap()
                     }
                 }
             }
@@ -93,6 +102,7 @@ Rectangle {
                 id: dot
                 required property int index
                 objectName: "pageDot" + dot.index
+                Accessible.name: ControlNames.page.replace("{X}", String(dot.index + 1))
                 anchors.verticalCenter: parent.verticalCenter
                 // The picker decides the page; the dot only asks.
                 checkable: false

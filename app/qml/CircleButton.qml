@@ -14,6 +14,8 @@ Item {
     signal tapped()
 
     opacity: enabled ? 1 : 0.5
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: if (button.enabled) button.tapped()
 
     Rectangle {
         objectName: "strokeColor"

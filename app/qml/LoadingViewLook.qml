@@ -33,6 +33,9 @@ Rectangle {
             height: 44
             radius: 4
             color: "#2b7de9"
+            Accessible.role: Accessible.Button
+            Accessible.name: look.view.updateText
+            Accessible.onPressAction: look.view.updateClicked()
             Text { anchors.centerIn: parent; text: look.view.updateText; color: "white"; font.pixelSize: 18 }
             MouseArea { anchors.fill: parent; onClicked: look.view.updateClicked() }
         }

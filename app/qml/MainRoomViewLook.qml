@@ -92,6 +92,9 @@ Rectangle {
             height: 36
             radius: 18
             color: teacherTap.pressed ? "#1CB0E7" : "#99000000"
+            Accessible.role: Accessible.Button
+            Accessible.name: look.view.backToTeacherLabel
+            Accessible.onPressAction: look.view.tapBackToTeacher()
             Text {
                 objectName: "lblBackToTeacher"
                 anchors.centerIn: parent

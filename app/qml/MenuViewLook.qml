@@ -11,6 +11,8 @@ Item {
 
     width: 194
     height: 192
+    // Folded, the fan's buttons are out of sight: Tab passes them by.
+    readonly property bool unfolded: look.view.angleMenu === 0
 
     Item {
         id: menuGroup
@@ -50,6 +52,15 @@ Item {
                 visible: look.view.audioVisible
                 enabled: look.view.roleEnabled
                 selected: look.view.audioSelected
+                Accessible.role: Accessible.Button
+                Accessible.name: ControlNames.microphone
+                Accessible.checkable: true
+                Accessible.checked: btnAutio.selected
+                // As a finger's release does: the look flips first, then the tap is told.
+                Accessible.onPressAction: if (btnAutio.enabled) {
+                    btnAutio.selected = !btnAutio.selected
+                    btnAutio.clicked()
+                }
                 onClicked: {
                     look.view.tapAudio()
                     btnAutio.selected = Qt.binding(() => look.view.audioSelected)
@@ -58,6 +69,7 @@ Item {
             SkincCircleToggleButton {
                 id: btnHandUp
                 objectName: "btnHandUp"
+                activeFocusOnTab: look.unfolded
                 x: look.view.slot1X
                 y: look.view.slot1Y
                 width: 50
@@ -66,6 +78,8 @@ Item {
                 enabled: look.view.roleEnabled
                 checkable: false
                 checked: look.view.handUpSelected
+                Accessible.name: ControlNames.handUp
+                Accessible.checkable: true
                 // A hand; raised, its fingers stretch up.
                 outline: "M 7 21 L 7 11 L 9 11 L 9 16 L 9 6 L 11 6 L 11 15 L 11 4 L 13 4 L 13 15 L 13 5 L 15 5 L 15 16 L 15 9 L 17 9 L 17 21 Z"
                 secondOutline: outline
@@ -75,6 +89,8 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnMask"
+                activeFocusOnTab: look.unfolded
+                Accessible.name: ControlNames.mark
                 x: look.view.slot2X
                 y: look.view.slot2Y
                 width: 50
@@ -86,6 +102,8 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnTeacherVideo"
+                activeFocusOnTab: look.unfolded
+                Accessible.name: ControlNames.teacherCamera
                 x: look.view.slot3X
                 y: look.view.slot3Y
                 width: 50
@@ -97,6 +115,8 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnDocument"
+                activeFocusOnTab: look.unfolded
+                Accessible.name: ControlNames.document
                 x: look.view.slot3X
                 y: look.view.slot3Y
                 width: 50
@@ -108,6 +128,8 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnMovie"
+                activeFocusOnTab: look.unfolded
+                Accessible.name: ControlNames.media
                 x: look.view.slot3X
                 y: look.view.slot3Y
                 width: 50
@@ -119,6 +141,8 @@ Item {
             }
             SkinCircleIconButton {
                 objectName: "btnBlackBord"
+                activeFocusOnTab: look.unfolded
+                Accessible.name: ControlNames.whiteboard
                 x: look.view.slot3X
                 y: look.view.slot3Y
                 width: 50
@@ -133,6 +157,7 @@ Item {
             CircleButton {
                 id: btnMenu
                 objectName: "btnMenu"
+                Accessible.name: ControlNames.chat
                 x: look.view.slot4X
                 y: look.view.slot4Y
                 visible: look.view.btnMenuVisible
@@ -159,6 +184,9 @@ Item {
     // The fan toggle: its plus turns 135 degrees per tap.
     Rectangle {
         objectName: "showMenu"
+        Accessible.role: Accessible.Button
+        Accessible.name: ControlNames.menu
+        Accessible.onPressAction: look.view.tapShowMenu()
         x: look.width - width - 4
         y: look.height - height - 4
         width: 56

@@ -34,6 +34,9 @@ Rectangle {
                 height: 44
                 color: "#2b7de9"
                 radius: 4
+                Accessible.role: Accessible.Button
+                Accessible.name: "确定"
+                Accessible.onPressAction: look.view.ok()
                 Text { anchors.centerIn: parent; text: "确定"; color: "white"; font.pixelSize: 18 }
                 MouseArea { anchors.fill: parent; onClicked: look.view.ok() }
             }

@@ -223,6 +223,9 @@ Item {
                 height: 44
                 radius: 22
                 color: footTap.pressed ? "#0e8fc0" : "#1CB0E7"
+                Accessible.role: Accessible.Button
+                Accessible.name: look.view.footLabel
+                Accessible.onPressAction: look.view.tapFoot()
                 Text {
                     anchors.centerIn: parent
                     font.pixelSize: 18

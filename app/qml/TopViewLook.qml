@@ -53,6 +53,10 @@ Item {
         height: 40
         anchors.verticalCenter: parent.verticalCenter
         opacity: look.view.groupEnabled ? 1 : 0.5
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: ControlNames.group
+        Accessible.description: comboLabel.text
+        Accessible.onPressAction: look.view.toggleGroupList()
         Rectangle {
             objectName: "comboBorder"
             anchors.fill: parent
@@ -82,6 +86,7 @@ Item {
             }
         }
         Text {
+            id: comboLabel
             objectName: "comboLabel"
             x: 10
             width: parent.width - 40
@@ -124,6 +129,7 @@ Item {
                         text: modelData
                         highlighted: row.index === look.view.selectedIndex
                         onPressed: look.view.chooseGroup(row.index)
+                        Accessible.onPressAction: look.view.chooseGroup(row.index)
                     }
                 }
             }
@@ -140,10 +146,15 @@ Item {
         font.pixelSize: 18
         textFormat: Text.PlainText
         text: look.view.title
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     Rectangle {
         objectName: "quitBtn"
+        Accessible.role: Accessible.Button
+        Accessible.name: ControlNames.quit
+        Accessible.onPressAction: look.view.tapQuit()
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter

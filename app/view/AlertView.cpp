@@ -63,6 +63,14 @@ void AlertView::applyButtons() {
     emit buttonsChanged();
 }
 
+void AlertView::cancel() {
+    if (!vo_ || !shown_) return;
+    const QList<lib::AlertBtnVO>& buttons = vo_->typeArr;
+    // Only the row's own buttons count: a third button has no slot.
+    for (qsizetype i = 0; i < std::min<qsizetype>(buttons.size(), 2); ++i)
+        if (buttons.at(i).type() == lib::AlertConstants::BUTTON_CANCEL) return tapSlot(i == 0 ? 2 : 1);
+}
+
 void AlertView::tapSlot(int slot) {
     const lib::AlertVOPtr shown = vo_;
     if (!shown || !shown_) return;

@@ -33,6 +33,8 @@ public:
     bool shown() const { return shown_; }
     // Slot 1 or 2, as the look lays them out.
     Q_INVOKABLE void tapSlot(int slot);
+    // Escape on an open alert: runs its cancel button as a tap would; an alert without one stays.
+    Q_INVOKABLE void cancel();
 
     QString title() const { return vo_ ? vo_->title : QString(); }
     QString depict() const { return vo_ ? vo_->depictStr : QString(); }

@@ -10,8 +10,8 @@ namespace vexa::app {
 using lib::LoginEvent;
 
 namespace {
-constexpr int CONNECTING = 480112;
-constexpr int UPDATE = 480113;
+constexpr int CONNECTING = 480126;
+constexpr int UPDATE = 480127;
 } // namespace
 
 void LoadingMediator::onRegister() {

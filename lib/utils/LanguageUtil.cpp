@@ -20,6 +20,19 @@ void LanguageUtil::initData(QDomDocument& document) {
     }
     texts_ = std::move(texts);
     document.clear();
+    const auto listeners = listeners_; // a listener may remove itself
+    for (const auto& [id, listener] : listeners)
+        listener();
+}
+
+int LanguageUtil::addChangeListener(std::function<void()> listener) {
+    const int id = nextListener_++;
+    listeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void LanguageUtil::removeChangeListener(int id) {
+    listeners_.erase(id);
 }
 
 } // namespace vexa::lib

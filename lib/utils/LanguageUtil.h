@@ -3,6 +3,8 @@
 #include <QDomDocument>
 #include <QHash>
 #include <QString>
+#include <functional>
+#include <map>
 
 namespace vexa::lib {
 
@@ -16,9 +18,15 @@ public:
     // A null text when the table has no such id.
     QString getText(int id) const { return texts_.value(id); }
 
+    // Told after every new table, so texts already shown can follow a new language.
+    int addChangeListener(std::function<void()> listener);
+    void removeChangeListener(int id);
+
 private:
     LanguageUtil() = default;
     QHash<int, QString> texts_;
+    std::map<int, std::function<void()>> listeners_;
+    int nextListener_ = 1;
 };
 
 } // namespace vexa::lib

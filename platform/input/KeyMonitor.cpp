@@ -43,11 +43,24 @@ void KeyMonitor::keyDown(int key) {
 
 bool KeyMonitor::eventFilter(QObject* watched, QEvent* event) {
     // A key press reaches the filter once per receiver on its way up; take it at the window only.
-    if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) keyDown(key->key());
+    if (event->type() != QEvent::KeyPress || !watched->isWindowType() || delivering_)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat()) return false;
+    if (key->key() != Qt::Key_Escape) {
+        keyDown(key->key());
+        return false;
     }
-    return QObject::eventFilter(watched, event);
+    // Escape goes to the screen first: an open question takes it to cancel itself, and only an
+    // Escape that nothing on the screen took is the back key.
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                   key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count(), key->device());
+    copy.setAccepted(false);
+    delivering_ = true;
+    QCoreApplication::sendEvent(watched, &copy);
+    delivering_ = false;
+    if (!copy.isAccepted()) keyDown(key->key());
+    return true;
 }
 
 } // namespace vexa::platform

@@ -30,7 +30,9 @@ private:
 };
 
 // Watches the application's key-down notices: the hardware back key on a phone, Escape on the
-// desktop. Listeners hear a press in the order they were added.
+// desktop. Listeners hear a press in the order they were added. Escape is first offered to the
+// window it was pressed in: when an item there takes it (an open question cancelling itself), the
+// listeners do not hear it.
 class KeyMonitor : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ private:
     DefaultAction backDefault_;
     std::map<int, Listener> listeners_;
     int nextId_ = 1;
+    bool delivering_ = false;
 };
 
 } // namespace vexa::platform

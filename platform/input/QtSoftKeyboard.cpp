@@ -13,8 +13,12 @@ double QtSoftKeyboard::height() const {
 }
 
 void QtSoftKeyboard::clearFocus() {
+    // Only a text input holds the soft keyboard: a button focused from the keyboard keeps its focus,
+    // so Tab goes on from there and Enter can still press it.
     if (auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow()))
-        if (QQuickItem* item = window->activeFocusItem()) item->setFocus(false);
+        if (QQuickItem* item = window->activeFocusItem();
+            item && item->flags() & QQuickItem::ItemAcceptsInputMethod)
+            item->setFocus(false);
     if (QInputMethod* input = QGuiApplication::inputMethod()) input->hide();
 }
 

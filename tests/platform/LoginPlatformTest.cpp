@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 using namespace vexa::platform;
@@ -109,4 +113,51 @@ TEST(KeyMonitor, TheBackKeyLeavesUnlessAListenerCancels) {
     keys.keyDown(Qt::Key_Back);
     EXPECT_EQ(later, 1);
     EXPECT_EQ(defaults, 2);
+}
+
+namespace {
+// An item that counts the Escape presses it sees and takes them while `takes`.
+class EscapeTaker : public QQuickItem {
+public:
+    bool takes = true;
+    int seen = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Escape) return event->ignore();
+        ++seen;
+        event->setAccepted(takes);
+    }
+};
+} // namespace
+
+TEST(KeyMonitor, EscapeIsTheBackKeyOnlyWhenNothingOnTheScreenTakesIt) {
+    QQuickWindow window;
+    window.resize(100, 100);
+    auto* taker = new EscapeTaker;
+    taker->setParentItem(window.contentItem());
+    window.show();
+    taker->forceActiveFocus();
+    int defaults = 0, heard = 0;
+    KeyMonitor keys([&] { ++defaults; });
+    keys.addListener([&](KeyDownEvent& e) {
+        ++heard;
+        e.preventDefault();
+    });
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(taker->seen, 1) << "the screen hears it once";
+    EXPECT_EQ(heard, 0) << "taken on the screen, it is no back key";
+    EXPECT_EQ(defaults, 0);
+
+    taker->takes = false;
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(taker->seen, 2);
+    EXPECT_EQ(heard, 1) << "left alone, it asks the listeners";
+
+    QTest::keyClick(&window, Qt::Key_A);
+    EXPECT_EQ(heard, 2) << "other keys reach the listeners as before";
+    taker->setFocus(false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(heard, 3) << "with no focused item too";
 }

@@ -21,6 +21,14 @@ T.Button {
     implicitWidth: 44
     implicitHeight: 44
     state: control.skinState
+    // Read out as what it is, whether or not an assistive tool was on when it was made.
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.onPressAction: if (control.enabled) {
+        if (control.checkable)
+            control.toggle()
+        control.clicked()
+    }
 
     background: Rectangle {
         objectName: "strokeColor"

@@ -10,6 +10,8 @@ T.ItemDelegate {
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitWidth: 120
     implicitHeight: 50
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.text
 
     background: Rectangle {
         color: row.down ? "#EEEEEE" : "#FFFFFF"

@@ -16,10 +16,27 @@ T.Button {
     width: 93
     height: 50
     state: control.skinState
+    // Read out as what it is, whether or not an assistive tool was on when it was made.
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.onPressAction: if (control.enabled) {
+        if (control.checkable)
+            control.toggle()
+        control.clicked()
+    }
+    // Enter presses it as Space does, on release.
+    Keys.onReleased: (event) => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            control.clicked()
+            event.accepted = true
+        }
+    }
 
     background: Rectangle {
         radius: 4
         color: control.fillColour
+        border.width: control.visualFocus ? 2 : 0
+        border.color: "#0B6F94"
         SkinOutline {
             anchors.fill: parent
             visible: control.outline !== ""

@@ -13,6 +13,16 @@ T.RadioButton {
     implicitWidth: 16
     implicitHeight: 16
     state: control.skinState
+    // Read out as what it is, whether or not an assistive tool was on when it was made.
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: control.text
+    Accessible.checkable: true
+    Accessible.checked: control.checked
+    Accessible.onPressAction: if (control.enabled) {
+        if (control.checkable)
+            control.toggle()
+        control.clicked()
+    }
 
     indicator: Item {}
     background: Item {}

@@ -18,6 +18,16 @@ T.Button {
     implicitWidth: 60
     implicitHeight: 60
     state: control.skinState
+    // Read out as what it is, whether or not an assistive tool was on when it was made.
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.checkable: true
+    Accessible.checked: control.checked
+    Accessible.onPressAction: if (control.enabled) {
+        if (control.checkable)
+            control.toggle()
+        control.clicked()
+    }
     onSecondEllipseChanged: if (control.secondEllipse) control.secondEllipseMade = true
 
     background: Rectangle {

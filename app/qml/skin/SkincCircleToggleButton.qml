@@ -24,6 +24,16 @@ T.Button {
     implicitWidth: 44 // never laid out below 21 x 21
     implicitHeight: 44
     state: control.skinState
+    // Read out as what it is, whether or not an assistive tool was on when it was made.
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.checkable: true
+    Accessible.checked: control.checked
+    Accessible.onPressAction: if (control.enabled) {
+        if (control.checkable)
+            control.toggle()
+        control.clicked()
+    }
 
     background: Rectangle {
         objectName: "strokeColor"

@@ -16,8 +16,36 @@ T.Button {
     implicitWidth: Math.max(21, implicitContentWidth)
     implicitHeight: Math.max(21, implicitContentHeight)
     state: control.skinState
+    // Read out as what it is, whether or not an assistive tool was on when it was made.
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    Accessible.checkable: true
+    Accessible.checked: control.checked
+    Accessible.onPressAction: if (control.enabled) {
+        if (control.checkable)
+            control.toggle()
+        control.clicked()
+    }
+    // Enter presses it as Space does, on release.
+    Keys.onReleased: (event) => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            control.clicked()
+            event.accepted = true
+        }
+    }
 
-    background: Item {}
+    // The keyboard focus ring, drawn just outside the control.
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            color: "transparent"
+            radius: 4
+            border.width: 2
+            border.color: "#1CB0E7"
+            visible: control.visualFocus
+        }
+    }
     contentItem: Row {
         spacing: 6
         Rectangle {

@@ -53,6 +53,8 @@ class ChatRowText : public QQuickPaintedItem {
     Q_PROPERTY(qreal maxHeight READ maxHeight WRITE setMaxHeight NOTIFY laidOut FINAL)
     Q_PROPERTY(qreal textHeight READ textHeight NOTIFY laidOut FINAL)
     Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY laidOut FINAL)
+    // The message as text, smileys as their codes: what a screen reader reads.
+    Q_PROPERTY(QString plainText READ realText NOTIFY htmlChanged FINAL)
 public:
     static constexpr int DEFAULT_PIXEL_SIZE = 24;
     static constexpr int MAX_ICONS = 256;

@@ -1,4 +1,5 @@
 #include "app/view/chat/ChatSmileViewCells.h"
+#include "lib/utils/SmileyDataHelper.h"
 
 namespace vexa::app {
 
@@ -20,17 +21,22 @@ QVariant ChatSmileViewCells::data(const QModelIndex& index, int role) const {
         return cell.code;
     case SourceRole:
         return cell.source;
+    case NameRole: {
+        // The smiley's name in its table: its code without the sending prefix.
+        QString name = cell.code;
+        for (const QString& prefix :
+             {lib::SmileyDataHelper::SMILEY_PREFIX, lib::SmileyDataHelper::MAGIC_PREFIX})
+            if (name.startsWith(prefix)) return name.mid(prefix.size());
+        return name;
+    }
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> ChatSmileViewCells::roleNames() const {
-    return {{PageRole, "page"},
-            {SlotRole, "slot"},
-            {KindRole, "kind"},
-            {CodeRole, "code"},
-            {SourceRole, "source"}};
+    return {{PageRole, "page"}, {SlotRole, "slot"},     {KindRole, "kind"},
+            {CodeRole, "code"}, {SourceRole, "source"}, {NameRole, "name"}};
 }
 
 void ChatSmileViewCells::set(QList<Cell> cells, int perPage) {

@@ -21,7 +21,7 @@ public:
         QString code; // the smiley's code, its cell's name
         QUrl source;  // the still picture
     };
-    enum Role { PageRole = Qt::UserRole + 1, SlotRole, KindRole, CodeRole, SourceRole };
+    enum Role { PageRole = Qt::UserRole + 1, SlotRole, KindRole, CodeRole, SourceRole, NameRole };
 
     using QAbstractListModel::QAbstractListModel;
 

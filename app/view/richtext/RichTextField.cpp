@@ -1,11 +1,13 @@
 #include "app/view/richtext/RichTextField.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cmath>
 
 namespace vexa::app {
 
@@ -79,7 +81,6 @@ QTextCharFormat RichTextField::formatAt(int index) const {
 void RichTextField::paint(QPainter* painter) {
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, QColor(0x333333));
-    if (editable_ && hasActiveFocus()) context.cursorPosition = cursor_.position();
     if (cursor_.hasSelection()) {
         QAbstractTextDocumentLayout::Selection selection;
         selection.cursor = cursor_;
@@ -89,6 +90,25 @@ void RichTextField::paint(QPainter* painter) {
     }
     painter->setClipRect(boundingRect());
     document_.documentLayout()->draw(painter, context);
+    // The layout's own caret inverts the pixels below it, and below it this item's buffer is
+    // transparent: it came out white on the white input box. Drawn in the text colour instead.
+    if (editable_ && hasActiveFocus()) painter->fillRect(caretRect(), QColor(0x333333));
+}
+
+QRectF RichTextField::caretRect() const {
+    const int position = cursor_.position();
+    const QTextBlock block = document_.findBlock(position);
+    document_.documentLayout()->blockBoundingRect(block); // lays the block out when it is not yet
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(position - block.position()) : QTextLine();
+    // An empty field has only the document's default line: the caret takes the height of what is typed.
+    if (!line.isValid() || length() == 0) {
+        const qreal margin = document_.documentMargin();
+        return QRectF(margin, margin, caretWidth, QFontMetricsF(typingFormat_.font()).height());
+    }
+    const QPointF origin = layout->position();
+    const qreal x = origin.x() + line.cursorToX(position - block.position());
+    return QRectF(std::floor(x), origin.y() + line.y(), caretWidth, line.height());
 }
 
 void RichTextField::edit(const std::function<void()>& change) {
@@ -164,10 +184,8 @@ QVariant RichTextField::inputMethodQuery(Qt::InputMethodQuery query) const {
         return editable_;
     case Qt::ImCursorPosition:
         return cursor_.position();
-    case Qt::ImCursorRectangle: {
-        const QRectF box = charBoundaries(std::max(0, cursor_.position() - 1));
-        return QRectF(box.right(), box.top(), 1, box.height());
-    }
+    case Qt::ImCursorRectangle:
+        return caretRect();
     default:
         return QQuickPaintedItem::inputMethodQuery(query);
     }

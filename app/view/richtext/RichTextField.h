@@ -34,6 +34,9 @@ public:
     // when there is no such character.
     QRectF charBoundaries(int index, qreal* lineAscent = nullptr) const;
     qreal textHeight() const;
+    // Where the caret stands, in the field's pixels.
+    QRectF caretRect() const;
+    static constexpr qreal caretWidth = 2;
     QTextCharFormat formatAt(int index) const;
     // What typed text is given, so it never takes on the format of a placeholder before it.
     void setTypingFormat(const QTextCharFormat& format) { typingFormat_ = format; }

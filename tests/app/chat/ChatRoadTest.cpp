@@ -6,6 +6,7 @@
 #include "app/view/chat/ChatRowText.h"
 #include "app/view/chat/ChatSmileView.h"
 #include "app/view/richtext/RichTextEx.h"
+#include "app/view/richtext/RichTextField.h"
 #include "app/view/richtext/RichTextInput.h"
 #include "framework/MediatorMap.h"
 #include "lib/controller/LibBootstrapClasses.h"
@@ -389,3 +390,47 @@ TEST_F(ChatRoad, ASwipeOnThePickerTurnsItsPagesAndGoesNoFurtherWhileOtherSwipesR
 }
 
 } // namespace
+
+// The darkest column of a strip of the picture, and how many of its pixels are dark.
+static std::pair<int, int> darkestColumn(const QImage& shot, QRect strip) {
+    std::pair<int, int> best{-1, 0};
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+        int dark = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            if (pixels::colourAt(shot, QPoint(x, y)).lightness() < 128) ++dark;
+        if (dark > best.second) best = {x, dark};
+    }
+    return best;
+}
+
+TEST_F(ChatRoad, TheInputShowsItsCaretWhereTheNextLetterGoes) {
+    tap(QStringLiteral("btnSay"));
+    app::RichTextField* field = bar->richTextEx()->textField();
+    ASSERT_TRUE(field->hasActiveFocus());
+    const QRect box = rectOf(field);
+    // Letters are lower than the line; the caret stands across it.
+    const auto caretIn = [&](const QImage& shot, qreal fromX, qreal toX) {
+        const QRect strip(int(box.left() + fromX), box.top(), int(toX - fromX) + 1, box.height());
+        return darkestColumn(shot, strip.intersected(box));
+    };
+    QImage shot = grab();
+    pixels::save(shot, QStringLiteral("chat-caret-empty.png"));
+    EXPECT_GE(caretIn(shot, 0, 8).second, box.height() / 2) << "an empty input shows the caret at its start";
+
+    for (char c : QByteArray("ab"))
+        QTest::keyClick(&window, c);
+    shot = grab();
+    pixels::save(shot, QStringLiteral("chat-caret-typing.png"));
+    const QRectF b = field->charBoundaries(1);
+    const auto [atEnd, endHeight] = caretIn(shot, b.right() - 1, b.right() + 4);
+    EXPECT_GE(endHeight, box.height() / 2) << "the caret stands after the last letter";
+    EXPECT_GT(atEnd, box.left() + b.right() - 2);
+
+    QTest::keyClick(&window, Qt::Key_Left);
+    QTest::keyClick(&window, Qt::Key_Left);
+    shot = grab();
+    EXPECT_GE(caretIn(shot, 0, field->charBoundaries(0).left() + 1).second, box.height() / 2)
+        << "moved back, the caret stands before the first letter";
+    EXPECT_LT(caretIn(shot, b.right() - 1, b.right() + 4).second, box.height() / 2)
+        << "and no longer after the last";
+}
