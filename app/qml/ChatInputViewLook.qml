@@ -13,6 +13,7 @@ Rectangle {
         width: parent.width
 
         Row {
+            id: buttons
             objectName: "btnGroup"
             visible: look.view.buttonsVisible
             height: 60
@@ -20,9 +21,13 @@ Rectangle {
             rightPadding: leftPadding
             topPadding: 10
             bottomPadding: 10
-            spacing: look.view.landscape ? 18 : 40
+            // The bar's gaps, narrowed on a narrower screen so the three buttons stay on it.
+            readonly property real buttonsWidth: sayButton.width + roseButton.width + filterButton.width
+            spacing: Math.max(6, Math.min(look.view.landscape ? 18 : 40,
+                                          (look.width - 2 * leftPadding - buttonsWidth) / 2))
 
             Rectangle {
+                id: sayButton
                 objectName: "btnSay"
                 height: 40
                 width: sayRow.width + 30
@@ -69,6 +74,7 @@ Rectangle {
             }
 
             Rectangle {
+                id: roseButton
                 objectName: "btnRose"
                 height: 40
                 width: roseRow.width + 30
@@ -115,6 +121,7 @@ Rectangle {
             }
 
             SkincToggleButton {
+                id: filterButton
                 objectName: "btnFilter"
                 activeFocusOnTab: true
                 anchors.verticalCenter: parent.verticalCenter

@@ -425,3 +425,24 @@ TEST_F(RoomScreenLook, TheTopBarHidesNoRowOfTheTeachersPage) {
         << "the page takes the whole area";
     screen->grab(QStringLiteral("room-top-bar-hidden.png"));
 }
+
+// A phone narrower than the 540 px design (the window fitted to a 1366 x 768 screen is 432 wide):
+// the chat bar's gaps narrow and its three buttons stay on the screen.
+TEST_F(RoomScreenLook, TheChatBarsButtonsStayOnANarrowerScreen) {
+    test::ScriptedClassroomServer server;
+    app::MainRoomView* room = joinWithChatAndSpeakRights(server);
+    ASSERT_NE(room, nullptr);
+    const int designGap =
+        screen->rect(QStringLiteral("btnRose")).left() - screen->rect(QStringLiteral("btnSay")).right();
+    client->window.resize(432, 768);
+    ASSERT_TRUE(test::spinUntil([&] { return client->window.contentItem()->width() == 432; }));
+    test::drainEvents();
+    screen->grab(QStringLiteral("room-narrow-chat-bar.png"));
+    const QRect say = screen->rect(QStringLiteral("btnSay"));
+    const QRect filter = screen->rect(QStringLiteral("btnFilter"));
+    ASSERT_FALSE(say.isEmpty());
+    ASSERT_FALSE(filter.isEmpty());
+    EXPECT_GE(say.left(), 0);
+    EXPECT_LE(filter.right(), 432) << "the filter toggle is on the screen";
+    EXPECT_LT(screen->rect(QStringLiteral("btnRose")).left() - say.right(), designGap) << "the gaps narrowed";
+}
