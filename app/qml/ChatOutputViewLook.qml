@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Vexa.Looks
 
 Rectangle {
@@ -21,6 +22,7 @@ Rectangle {
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
         delegate: ChatItemLook {}
+        T.ScrollBar.vertical: SkinVScrollBar { objectName: "chatScrollBar" }
 
         // The newest row stays in sight; once a turn of the event loop, however many rows came.
         readonly property int revision: look.view.revision

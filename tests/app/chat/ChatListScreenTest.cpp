@@ -221,3 +221,22 @@ TEST_F(ChatListScreen, ABurstLaysOutOnlyTheRowsItShowsWithRowsThatAreReused) {
 }
 
 } // namespace
+
+// A full list wears the vertical scroll bar's skin at its right edge (its thumb shows while the list
+// moves).
+TEST_F(ChatListScreen, AFullListWearsTheScrollBarSkinAtItsRightEdge) {
+    QStringList lines;
+    for (int i = 0; i < 15; ++i)
+        lines << words(i);
+    receive(lines);
+    QQuickItem* bar = find(listView, QStringLiteral("chatScrollBar"));
+    ASSERT_NE(bar, nullptr) << "the list has the skin's scroll bar";
+    const QRect area = rectOf(listView);
+    const QRect box = rectOf(bar);
+    EXPECT_EQ(box.width(), 13);
+    EXPECT_EQ(box.right(), area.right());
+    EXPECT_NE(find(bar, QStringLiteral("track")), nullptr);
+    const qreal size = bar->property("size").toReal();
+    EXPECT_GT(size, 0);
+    EXPECT_LT(size, 1) << "the bar tells the list is longer than its box";
+}
