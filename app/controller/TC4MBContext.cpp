@@ -6,6 +6,7 @@
 #include "app/controller/BootstrapVaules.h"
 #include "app/controller/BootstrapViewMediator.h"
 #include "framework/View.h"
+#include "lib/media/SoundManager.h"
 #include "platform/ApplicationQuit.h"
 #include "platform/Invocation.h"
 #include "platform/RealTimerService.h"
@@ -62,9 +63,15 @@ void TC4MBContext::bindPlatform() {
     injector().mapSingletonOf<platform::ISoftKeyboard, platform::QtSoftKeyboard>();
     injector().mapValue<platform::ISwipeGestures>(std::make_shared<platform::SwipeGestures>(root_->stage()));
     injector().mapSingleton<platform::ApplicationQuit>();
-    injector().mapSingletonOf<platform::media::IMediaDevices, platform::media::QtMediaDevices>();
+    // The devices hold the global volume of all played sound: mute and restore act on it, and the
+    // shared media file and sound effects follow it.
+    auto devices = std::make_shared<platform::media::QtMediaDevices>();
+    lib::SoundManager::getInstance().setGlobalSound(devices->globalVolume());
+    injector().mapValue<platform::media::IMediaDevices>(devices);
     // The shared media file's engine; it makes its player only when a file is first loaded.
-    injector().mapSingletonOf<platform::media::IHlsEngine, platform::media::QtHlsEngine>();
+    injector().mapFactory<platform::media::IHlsEngine>([volume = devices->globalVolume()](fw::Injector&) {
+        return std::make_shared<platform::media::QtHlsEngine>(volume);
+    });
     injector().mapFactory<platform::media::IMediaFactory>([](fw::Injector& in) {
         // Played sound goes to the devices' outputs; a test that unbinds them has it decoded and dropped.
         platform::media::IMediaDevices* devices = in.hasMapping<platform::media::IMediaDevices>()

@@ -16,6 +16,16 @@ SoundManager& SoundManager::getInstance() {
     return instance;
 }
 
+SoundManager::SoundManager()
+    : volume_(std::make_shared<GlobalVolume>()) {}
+
+void SoundManager::setGlobalSound(std::shared_ptr<GlobalVolume> volume) {
+    if (!volume || volume == volume_) return;
+    stopFade();
+    volume->setVolume(volume_->volume());
+    volume_ = std::move(volume);
+}
+
 void SoundManager::setTimerService(std::shared_ptr<platform::ITimerService> timers) {
     stopFade();
     for (const QString& name : soundFades_.keys())
@@ -29,7 +39,7 @@ void SoundManager::stopFade() {
 }
 
 double SoundManager::getGlobalVolume() const {
-    return GlobalVolume::volume();
+    return volume_->volume();
 }
 
 void SoundManager::setGlobalVolume(double volume, double seconds) {
@@ -38,14 +48,14 @@ void SoundManager::setGlobalVolume(double volume, double seconds) {
     const int steps =
         timers_ && seconds > 0 ? std::max(1, int(std::lround(seconds * 1000 / kFadeStepMs))) : 0;
     if (steps == 0) {
-        GlobalVolume::setVolume(volume);
+        volume_->setVolume(volume);
         return;
     }
-    const double from = GlobalVolume::volume();
+    const double from = volume_->volume();
     auto step = std::make_shared<int>(0);
     fadeTimer_ = timers_->setInterval(kFadeStepMs, [this, from, volume, steps, step] {
         ++*step;
-        GlobalVolume::setVolume(from + (volume - from) * double(*step) / steps);
+        volume_->setVolume(from + (volume - from) * double(*step) / steps);
         if (*step >= steps) stopFade();
     });
 }
@@ -72,7 +82,7 @@ bool SoundManager::addExternalSound(const QString& path, const QString& name, in
                                     std::function<void(const QString&)> onError) {
     if (_soundsDict.contains(name)) return false;
     std::shared_ptr<ISound> sound(soundFactory_ ? soundFactory_()
-                                                : std::make_unique<platform::media::QtSound>());
+                                                : std::make_unique<platform::media::QtSound>(volume_));
     addEntry(name, sound);
     if (!sound) return true;
     std::weak_ptr<ISound> weak = sound;

@@ -12,7 +12,10 @@
 
 namespace vexa::platform {
 class ITimerService;
+namespace media {
+class GlobalVolume;
 }
+} // namespace vexa::platform
 
 namespace vexa::lib {
 
@@ -36,6 +39,11 @@ public:
     // ignored, so restoring before anything was remembered keeps the sound as it is.
     void setGlobalVolume(double volume, double seconds = 0);
     double getGlobalVolume() const;
+
+    // The global volume to act on: the sound output's. Until one is given it is one of its own; the
+    // one given takes over the value in force, so a mute before the output was made holds.
+    void setGlobalSound(std::shared_ptr<platform::media::GlobalVolume> volume);
+    const std::shared_ptr<platform::media::GlobalVolume>& globalSound() const { return volume_; }
 
     // Fades need a clock; without one they set the volume at once.
     void setTimerService(std::shared_ptr<platform::ITimerService> timers);
@@ -81,13 +89,14 @@ public:
     QList<std::shared_ptr<SoundEntry>> sounds() const { return _sounds; }
 
 private:
-    SoundManager() = default;
+    SoundManager();
     void stopFade();
     void addEntry(const QString& name, std::shared_ptr<platform::media::ISound> sound);
     std::shared_ptr<SoundEntry> entry(const QString& name) const { return _soundsDict.value(name); }
     void stopSoundFade(const QString& name);
 
     double globalVolume_ = std::numeric_limits<double>::quiet_NaN();
+    std::shared_ptr<platform::media::GlobalVolume> volume_;
     std::shared_ptr<platform::ITimerService> timers_;
     int fadeTimer_ = 0;
 

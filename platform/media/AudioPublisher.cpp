@@ -7,11 +7,11 @@
 
 namespace vexa::platform::media {
 
-AudioPublisher::AudioPublisher(IMicrophone* microphone, QObject* mainContext, Send send)
+AudioPublisher::AudioPublisher(IMicrophone* microphone, QObject* mainContext, Send send, EchoReference* echo)
     : microphone_(microphone)
     , mainContext_(mainContext)
     , send_(std::move(send))
-    , encoder_(std::make_unique<SpeexVoiceEncoder>())
+    , encoder_(std::make_unique<SpeexVoiceEncoder>(echo))
     , worker_(new QObject) {
     thread_.setObjectName(QStringLiteral("media-mic"));
     worker_->moveToThread(&thread_);

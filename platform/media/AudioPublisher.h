@@ -9,15 +9,17 @@
 
 namespace vexa::platform::media {
 
+class EchoReference;
 class IMicrophone;
 class SpeexVoiceEncoder;
 
 // Publishes a microphone: captured frames are encoded on a worker thread of their own and each
-// FLV audio tag is handed to `send` queued on the main thread (through `mainContext`).
+// FLV audio tag is handed to `send` queued on the main thread (through `mainContext`). The echo
+// canceller works against `echo`, what the application plays (none: silence).
 class AudioPublisher {
 public:
     using Send = std::function<void(quint32 timestamp, const QByteArray& tag)>;
-    AudioPublisher(IMicrophone* microphone, QObject* mainContext, Send send);
+    AudioPublisher(IMicrophone* microphone, QObject* mainContext, Send send, EchoReference* echo = nullptr);
     ~AudioPublisher();
 
     qint64 packetsSent() const { return packets_; }

@@ -10,6 +10,9 @@
 
 namespace vexa::platform::media {
 
+class EchoReference;
+class GlobalVolume;
+
 // The device's capture and output devices. Microphones and cameras are owned by this object and
 // live as long as it does.
 class IMediaDevices {
@@ -26,6 +29,11 @@ public:
     virtual ICamera* camera(const QString& position = QString()) = 0;
     // A new output for one stream.
     virtual std::unique_ptr<IAudioOutput> createAudioOutput() = 0;
+    // What the outputs play, for a publishing microphone's echo canceller; null when nothing is played
+    // through these devices.
+    virtual EchoReference* echoReference() { return nullptr; }
+    // The volume every played stream is under; null: none but each stream's own.
+    virtual std::shared_ptr<GlobalVolume> globalVolume() { return nullptr; }
 };
 
 } // namespace vexa::platform::media

@@ -6,7 +6,6 @@
 #include "platform/media/GlobalVolume.h"
 #include "platform/media/VideoTagDecoder.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
 #include <QVideoSink>
@@ -17,6 +16,7 @@ extern "C" {
 }
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <vector>
@@ -25,47 +25,15 @@ namespace vexa::platform::media {
 
 namespace {
 qint64 monotonicMs() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return clock.elapsed();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Time stamps are 32-bit and may wrap; the span between two is taken modulo 2^32.
 qint64 span(quint32 from, quint32 to) {
     return qint32(to - from);
 }
-
-// Decoding threads of closed streams, deleted once they have finished: on the next stream made and
-// at exit, so a close never waits for a decoder.
-struct ThreadReaper {
-    static ThreadReaper& instance() {
-        static ThreadReaper reaper;
-        return reaper;
-    }
-    void add(QThread* thread) {
-        QMutexLocker lock(&mutex);
-        threads.push_back(thread);
-    }
-    void reap() {
-        QMutexLocker lock(&mutex);
-        std::erase_if(threads, [](QThread* t) {
-            if (!t->isFinished()) return false;
-            delete t;
-            return true;
-        });
-    }
-    ~ThreadReaper() {
-        for (QThread* t : threads) {
-            if (!t->wait(2000)) continue; // a decoder still stuck: left to the process's end
-            delete t;
-        }
-    }
-    QMutex mutex;
-    std::vector<QThread*> threads;
-};
 
 bool isKeyFrame(const QByteArray& tag) {
     return !tag.isEmpty() && (quint8(tag.at(0)) >> 4) == 1;
@@ -86,6 +54,8 @@ struct MediaPlayback::Core {
     };
 
     std::unique_ptr<IAudioOutput> output;
+    std::shared_ptr<GlobalVolume> globalVolume;
+    EchoReference* echo = nullptr;
     std::unique_ptr<AudioTagDecoder> audio;
     std::unique_ptr<VideoTagDecoder> video;
     QThread* thread = nullptr;
@@ -177,7 +147,7 @@ struct MediaPlayback::Core {
         audioErrorReported = false;
         if (out.samples == 0) return;
         samplesDecoded += out.samples;
-        const double gain = volume.load() * GlobalVolume::volume();
+        const double gain = volume.load() * (globalVolume ? globalVolume->volume() : 1.0);
         if (gain < 0.999) {
             auto* s = reinterpret_cast<qint16*>(out.pcm.data());
             const qsizetype n = out.pcm.size() / 2;
@@ -196,7 +166,7 @@ struct MediaPlayback::Core {
         outputBufferMs = buffered;
         underruns = output->underruns();
         addedAudioDelayMs = double(monotonicMs() - tag.arrivedMs) + ahead;
-        if (EchoReference::active()) feedEcho(out.pcm, out.sampleRate, out.channels, int(ahead * 16));
+        if (echo && echo->active()) feedEcho(out.pcm, out.sampleRate, out.channels, int(ahead * 16));
     }
 
     void feedEcho(const QByteArray& pcm, int rate, int channels, int aheadSamples) {
@@ -219,8 +189,7 @@ struct MediaPlayback::Core {
         const auto* src = reinterpret_cast<const uint8_t*>(pcm.constData());
         const int got = swr_convert(echoSwr, &dst, int(mono.size() / 2), &src, inSamples);
         if (got > 0)
-            EchoReference::feed(echoCursor, reinterpret_cast<const qint16*>(mono.constData()), got,
-                                aheadSamples);
+            echo->feed(echoCursor, reinterpret_cast<const qint16*>(mono.constData()), got, aheadSamples);
     }
 
     void decodeVideo(const QByteArray& tag) {
@@ -245,8 +214,13 @@ struct MediaPlayback::Core {
     }
 };
 
-MediaPlayback::MediaPlayback(std::unique_ptr<IAudioOutput> output)
-    : MediaPlayback(std::move(output), nullptr, nullptr) {}
+MediaPlayback::MediaPlayback(std::unique_ptr<IAudioOutput> output, std::shared_ptr<GlobalVolume> volume,
+                             EchoReference* echo)
+    : MediaPlayback(std::move(output), std::unique_ptr<AudioTagDecoder>(),
+                    std::unique_ptr<VideoTagDecoder>()) {
+    core_->globalVolume = std::move(volume);
+    core_->echo = echo;
+}
 
 MediaPlayback::MediaPlayback(std::unique_ptr<IAudioOutput> output, std::unique_ptr<AudioTagDecoder> audio,
                              std::unique_ptr<VideoTagDecoder> video)
@@ -260,9 +234,10 @@ MediaPlayback::MediaPlayback(std::unique_ptr<IAudioOutput> output, std::unique_p
     core_->worker = new QObject;
     core_->thread->setObjectName(QStringLiteral("media-decode"));
     core_->worker->moveToThread(core_->thread);
-    // The worker object goes when its thread has finished; the thread itself is reaped later.
+    // The worker object and the thread go when the thread has finished, so a close never waits for
+    // a decoder.
     QObject::connect(core_->thread, &QThread::finished, core_->worker, &QObject::deleteLater);
-    ThreadReaper::instance().reap();
+    QObject::connect(core_->thread, &QThread::finished, core_->thread, &QObject::deleteLater);
     core_->thread->start();
 }
 
@@ -288,7 +263,6 @@ MediaPlayback::~MediaPlayback() {
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    ThreadReaper::instance().add(core_->thread);
 }
 
 void MediaPlayback::setVolume(double volume) {

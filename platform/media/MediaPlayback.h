@@ -13,11 +13,15 @@
 namespace vexa::platform::media {
 
 class AudioTagDecoder;
+class EchoReference;
+class GlobalVolume;
 class VideoTagDecoder;
 
 // The decoding side of a played stream. Tags are handed over on the main thread and decoded on a
 // worker thread of its own; sound goes to the audio output from there (stream volume times the
-// global volume applied), pictures and notices come back to the main thread queued.
+// global volume applied), pictures and notices come back to the main thread queued. What it plays
+// goes on the echo reference while a canceller listens. Both are the devices', handed in (none: the
+// stream volume alone, no echo reference).
 //
 // The queue to the worker is bounded, so a decoder slower than real time (or a burst after a stall)
 // costs dropped media instead of a growing delay: sound keeps at most the buffer time plus a margin
@@ -25,7 +29,8 @@ class VideoTagDecoder;
 // Tear-down returns at once: it drops the queue, and the tag being decoded finishes on its own.
 class MediaPlayback {
 public:
-    explicit MediaPlayback(std::unique_ptr<IAudioOutput> output);
+    explicit MediaPlayback(std::unique_ptr<IAudioOutput> output,
+                           std::shared_ptr<GlobalVolume> volume = nullptr, EchoReference* echo = nullptr);
     // With decoders of the caller's (a test's slowed one).
     MediaPlayback(std::unique_ptr<IAudioOutput> output, std::unique_ptr<AudioTagDecoder> audio,
                   std::unique_ptr<VideoTagDecoder> video);

@@ -10,17 +10,18 @@
 
 namespace vexa::platform::media {
 
-QtHlsEngine::QtHlsEngine() {
+QtHlsEngine::QtHlsEngine(std::shared_ptr<GlobalVolume> globalVolume)
+    : globalVolume_(globalVolume ? std::move(globalVolume) : std::make_shared<GlobalVolume>()) {
     connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
         if (!frame.isValid()) return;
         pictureSize_ = frame.size();
         maybeManifestLoaded();
     });
-    globalVolumeListener_ = GlobalVolume::addListener([this](double) { applyVolume(); });
+    globalVolumeListener_ = globalVolume_->addListener([this](double) { applyVolume(); });
 }
 
 QtHlsEngine::~QtHlsEngine() {
-    GlobalVolume::removeListener(globalVolumeListener_);
+    globalVolume_->removeListener(globalVolumeListener_);
     listener_ = nullptr;
     if (player_) player_->stop();
 }
@@ -140,11 +141,11 @@ void QtHlsEngine::setVolume(double volume) {
 }
 
 void QtHlsEngine::applyVolume() {
-    if (audio_) audio_->setVolume(float(volume_ * GlobalVolume::volume()));
+    if (audio_) audio_->setVolume(float(volume_ * globalVolume_->volume()));
 }
 
 double QtHlsEngine::outputVolume() const {
-    return audio_ ? double(audio_->volume()) : volume_ * GlobalVolume::volume();
+    return audio_ ? double(audio_->volume()) : volume_ * globalVolume_->volume();
 }
 
 double QtHlsEngine::position() const {

@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace vexa::platform::media {
+class GlobalVolume;
+}
+
 class QAudioOutput;
 class QMediaPlayer;
 
@@ -15,12 +19,12 @@ namespace vexa::platform::media {
 
 // The HLS engine on Qt Multimedia's player (its GStreamer backend reads HLS; see main.cpp for the
 // backend choice). The player is made on the first load, so a client that never plays a shared file
-// never starts the media pipeline. Its sound follows the global volume, so a mute silences a playing
-// file too. A load prerolls paused until the first picture (or, for sound
+// never starts the media pipeline. Its sound follows the global volume it is given, so a mute
+// silences a playing file too. A load prerolls paused until the first picture (or, for sound
 // only, the buffered state) tells the picture size, and only then reports the manifest.
 class QtHlsEngine final : public QObject, public IHlsEngine {
 public:
-    QtHlsEngine();
+    explicit QtHlsEngine(std::shared_ptr<GlobalVolume> globalVolume);
     ~QtHlsEngine() override;
 
     void setHardwareDecoding(bool on) override { hardwareDecoding_ = on; }
@@ -54,6 +58,7 @@ private:
     Listener listener_;
     QSize pictureSize_;
     double volume_ = 1.0;
+    std::shared_ptr<GlobalVolume> globalVolume_;
     int globalVolumeListener_ = 0;
     bool open_ = false;       // a playlist is loaded or loading; notices flow
     bool prerolling_ = false; // loaded, waiting for the picture size

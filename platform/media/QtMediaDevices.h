@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/EchoReference.h"
+#include "platform/media/GlobalVolume.h"
 #include "platform/media/IMediaDevices.h"
 #include "platform/media/QtCamera.h"
 #include "platform/media/QtMicrophone.h"
@@ -9,7 +11,8 @@
 namespace vexa::platform::media {
 
 // The device's Qt Multimedia inputs and outputs. Microphones and cameras are made on first request
-// and kept for the life of this object.
+// and kept for the life of this object. It holds what all played sound shares: the global volume
+// and the echo reference of what is played.
 class QtMediaDevices final : public IMediaDevices {
 public:
     QStringList microphoneNames() const override;
@@ -18,9 +21,13 @@ public:
     QStringList cameraNames() const override;
     ICamera* camera(const QString& position = QString()) override;
     std::unique_ptr<IAudioOutput> createAudioOutput() override;
+    EchoReference* echoReference() override { return &echo_; }
+    std::shared_ptr<GlobalVolume> globalVolume() override { return volume_; }
 
 private:
     IMicrophone* acquire(int index, bool enhanced);
+    std::shared_ptr<GlobalVolume> volume_ = std::make_shared<GlobalVolume>();
+    EchoReference echo_;
     std::map<std::pair<QByteArray, bool>, std::unique_ptr<QtMicrophone>> microphones_;
     std::map<QByteArray, std::unique_ptr<QtCamera>> cameras_;
 };

@@ -7,18 +7,19 @@
 
 namespace vexa::platform::media {
 
-QtSound::QtSound()
-    : effect_(std::make_unique<QSoundEffect>()) {
+QtSound::QtSound(std::shared_ptr<GlobalVolume> globalVolume)
+    : effect_(std::make_unique<QSoundEffect>())
+    , globalVolume_(globalVolume ? std::move(globalVolume) : std::make_shared<GlobalVolume>()) {
     QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
         if (effect_->status() == QSoundEffect::Error && errorListener_)
             errorListener_(QStringLiteral("the sound did not load: ") + effect_->source().toString());
     });
     applyVolume();
-    globalVolumeListener_ = GlobalVolume::addListener([this](double) { applyVolume(); });
+    globalVolumeListener_ = globalVolume_->addListener([this](double) { applyVolume(); });
 }
 
 QtSound::~QtSound() {
-    GlobalVolume::removeListener(globalVolumeListener_);
+    globalVolume_->removeListener(globalVolumeListener_);
 }
 
 void QtSound::load(const QString& source, int) {
@@ -53,7 +54,7 @@ double QtSound::volume() const {
 }
 
 void QtSound::applyVolume() {
-    effect_->setVolume(float(volume_ * GlobalVolume::volume()));
+    effect_->setVolume(float(volume_ * globalVolume_->volume()));
 }
 
 } // namespace vexa::platform::media

@@ -9,13 +9,17 @@
 class QSoundEffect;
 
 namespace vexa::platform::media {
+class GlobalVolume;
+}
+
+namespace vexa::platform::media {
 
 // A named sound on Qt Multimedia's sound effect (uncompressed WAV). The effect always plays from its
 // beginning, so a start time or a resume position is not honoured; the position is counted from the
 // start of the playback. Its volume is the sound's own under the global volume.
 class QtSound final : public ISound {
 public:
-    QtSound();
+    explicit QtSound(std::shared_ptr<GlobalVolume> globalVolume);
     ~QtSound() override;
 
     void load(const QString& source, int bufferMs) override;
@@ -32,6 +36,7 @@ private:
 
     std::unique_ptr<QSoundEffect> effect_;
     double volume_ = 1.0;
+    std::shared_ptr<GlobalVolume> globalVolume_;
     int globalVolumeListener_ = 0;
     ErrorListener errorListener_;
     QElapsedTimer playing_;

@@ -69,7 +69,10 @@ void RtmpLiveStream::play(const QString& name) {
     name_ = name;
     start(Mode::Play, [this] {
         IMediaDevices* devices = connection_ ? connection_->devices() : nullptr;
-        playback_ = std::make_unique<MediaPlayback>(devices ? devices->createAudioOutput() : nullptr);
+        playback_ = devices
+                        ? std::make_unique<MediaPlayback>(devices->createAudioOutput(),
+                                                          devices->globalVolume(), devices->echoReference())
+                        : std::make_unique<MediaPlayback>(nullptr);
         playback_->setVolume(volume_);
         playback_->setBufferTime(bufferTime_);
         playback_->setReceiveVideo(receiveVideo_);
@@ -194,9 +197,11 @@ void RtmpLiveStream::onData(const QString& name, const QVariantList& args) {
 void RtmpLiveStream::startPublishers() {
     if (!publishing_) return;
     if (microphone_ && !audioPublisher_) {
+        IMediaDevices* devices = connection_ ? connection_->devices() : nullptr;
         audioPublisher_ = std::make_unique<AudioPublisher>(
             microphone_, &context_,
-            [this](quint32 ts, const QByteArray& tag) { sendPublished(RtmpMessage::Audio, ts, tag); });
+            [this](quint32 ts, const QByteArray& tag) { sendPublished(RtmpMessage::Audio, ts, tag); },
+            devices ? devices->echoReference() : nullptr);
     }
     if (camera_ && !videoPublisher_) {
         videoPublisher_ = std::make_unique<VideoPublisher>(

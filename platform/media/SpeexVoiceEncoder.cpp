@@ -16,7 +16,8 @@ constexpr int kRate = 16000;
 constexpr int kEchoTail = kRate / 5; // 200 ms
 } // namespace
 
-SpeexVoiceEncoder::SpeexVoiceEncoder() {
+SpeexVoiceEncoder::SpeexVoiceEncoder(EchoReference* echo)
+    : reference_(echo) {
     encoder_ = speex_encoder_init(speex_lib_get_mode(SPEEX_MODEID_WB));
     auto* bits = new SpeexBits;
     speex_bits_init(bits);
@@ -29,7 +30,7 @@ SpeexVoiceEncoder::SpeexVoiceEncoder() {
 }
 
 SpeexVoiceEncoder::~SpeexVoiceEncoder() {
-    if (applied_ && settings_.useEchoSuppression) EchoReference::setActive(false);
+    if (reference_ && applied_ && settings_.useEchoSuppression) reference_->setActive(false);
     speex_encoder_destroy(encoder_);
     auto* bits = static_cast<SpeexBits*>(bits_);
     speex_bits_destroy(bits);
@@ -53,7 +54,7 @@ void SpeexVoiceEncoder::apply(const MicrophoneSettings& s) {
     if (denoise) speex_preprocess_ctl(pp, SPEEX_PREPROCESS_SET_NOISE_SUPPRESS, &suppress);
     speex_preprocess_ctl(pp, SPEEX_PREPROCESS_SET_ECHO_STATE, s.useEchoSuppression ? echo_ : nullptr);
 
-    if (s.useEchoSuppression != wasEcho) EchoReference::setActive(s.useEchoSuppression);
+    if (reference_ && s.useEchoSuppression != wasEcho) reference_->setActive(s.useEchoSuppression);
     settings_ = s;
     applied_ = true;
 }
@@ -84,8 +85,8 @@ QByteArray SpeexVoiceEncoder::encodeFrame(qint16* frame) {
             frame[i] = qint16(qBound(-32768L, std::lround(frame[i] * gain), 32767L));
 
     if (settings_.useEchoSuppression) {
-        qint16 played[kFrameSamples], clean[kFrameSamples];
-        EchoReference::take(played, kFrameSamples);
+        qint16 played[kFrameSamples] = {}, clean[kFrameSamples];
+        if (reference_) reference_->take(played, kFrameSamples);
         speex_echo_cancellation(static_cast<SpeexEchoState*>(echo_), frame, played, clean);
         memcpy(frame, clean, sizeof clean);
     }

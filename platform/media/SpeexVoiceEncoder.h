@@ -7,15 +7,18 @@
 
 namespace vexa::platform::media {
 
+class EchoReference;
+
 // The microphone's voice chain at 16 kHz mono: gain, echo cancellation against what is played,
 // noise suppression (speexdsp), then Speex wideband encoding, one 20 ms frame per FLV audio tag.
 // Frames below the silence level, and silent frames the voice activity detection drops, are not sent.
+// Without an echo reference the canceller hears silence as what is played.
 class SpeexVoiceEncoder {
 public:
     static constexpr int kFrameSamples = 320;      // 20 ms
     static constexpr char kTagHeader = char(0xb6); // Speex, 16-bit, mono
 
-    SpeexVoiceEncoder();
+    explicit SpeexVoiceEncoder(EchoReference* echo = nullptr);
     ~SpeexVoiceEncoder();
     SpeexVoiceEncoder(const SpeexVoiceEncoder&) = delete;
     SpeexVoiceEncoder& operator=(const SpeexVoiceEncoder&) = delete;
@@ -37,6 +40,7 @@ private:
     void* bits_ = nullptr;
     void* preprocess_ = nullptr;
     void* echo_ = nullptr;
+    EchoReference* reference_ = nullptr;
     MicrophoneSettings settings_;
     bool applied_ = false;
     QByteArray pending_;

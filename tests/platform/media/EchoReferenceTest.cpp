@@ -22,13 +22,7 @@ std::vector<qint16> tone(double hz, double amplitude, int samples) {
 
 class EchoReferenceTest : public testing::Test {
 protected:
-    EchoReferenceTest() {
-        EchoReference::setActive(true);
-        // Whatever an earlier test left ahead of the microphone is taken first.
-        std::vector<qint16> rest(EchoReference::kSlots);
-        EchoReference::take(rest.data(), int(rest.size()));
-    }
-    ~EchoReferenceTest() override { EchoReference::setActive(false); }
+    EchoReferenceTest() { echo.setActive(true); }
 
     // Two speakers play one second each at the same time, 20 ms at a time, while the microphone
     // takes 20 ms of reference per frame it records.
@@ -38,18 +32,20 @@ protected:
         std::vector<qint16> taken;
         std::vector<qint16> frame(kChunk);
         for (size_t at = 0; at < a.size(); at += kChunk) {
-            EchoReference::feed(cursorA, a.data() + at, kChunk, aheadA);
-            EchoReference::feed(cursorB, b.data() + at, kChunk, aheadB);
-            EchoReference::take(frame.data(), kChunk);
+            echo.feed(cursorA, a.data() + at, kChunk, aheadA);
+            echo.feed(cursorB, b.data() + at, kChunk, aheadB);
+            echo.take(frame.data(), kChunk);
             taken.insert(taken.end(), frame.begin(), frame.end());
         }
         return taken;
     }
     std::vector<qint16> takeMore(int samples) {
         std::vector<qint16> out(static_cast<size_t>(samples), 0);
-        EchoReference::take(out.data(), samples);
+        echo.take(out.data(), samples);
         return out;
     }
+
+    EchoReference echo;
 };
 
 TEST_F(EchoReferenceTest, TwoSpeakersAddUpInTheSameTimeSlotsAtRealTimeLength) {

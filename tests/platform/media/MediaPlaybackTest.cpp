@@ -1,6 +1,5 @@
 #include "platform/media/MediaPlayback.h"
 #include "platform/media/AudioTagDecoder.h"
-#include "platform/media/EchoReference.h"
 #include "platform/media/VideoTagDecoder.h"
 #include "support/LogCapture.h"
 #include "support/Spin.h"

@@ -1,5 +1,4 @@
 #include "platform/RealTimerService.h"
-#include "platform/media/GlobalVolume.h"
 #include "platform/media/RtmpConnection.h"
 #include "platform/media/SpeexVoiceEncoder.h"
 #include "support/media/FakeMediaDevices.h"
@@ -132,13 +131,13 @@ TEST_F(RtmpLiveStreamTest, DecodesPlayedSpeexWithTheStreamAndGlobalVolumeApplied
     full->play("a");
     ASSERT_TRUE(QTest::qWaitFor([&] { return full->info().audioSamplesDecoded >= 16000; }, kWait));
 
-    GlobalVolume::setVolume(0.5);
+    devices.volume->setVolume(0.5);
     auto quiet = makeStream();
     quiet->setVolume(0.5);
     quiet->setBufferTime(2);
     quiet->play("b");
     ASSERT_TRUE(QTest::qWaitFor([&] { return quiet->info().audioSamplesDecoded >= 16000; }, kWait));
-    GlobalVolume::setVolume(1);
+    devices.volume->setVolume(1);
 
     ASSERT_EQ(devices.outputs.size(), 2);
     auto* loud = devices.outputs[0];

@@ -3,6 +3,7 @@
 
 #include "lib/events/MediaStreamEvent.h"
 #include "lib/events/NetStreamEvent.h"
+#include "lib/media/SoundManager.h"
 #include "lib/model/HLSModel.h"
 #include "platform/media/QtHlsEngine.h"
 #include "support/LogCapture.h"
@@ -24,7 +25,9 @@ protected:
     void SetUp() override {
         if (!files.make()) GTEST_SKIP() << "the ffmpeg tool cannot make HLS here";
         files.serve(http, QStringLiteral("/vod/lesson/"));
-        ctx.injector.mapSingletonOf<platform::media::IHlsEngine, platform::media::QtHlsEngine>();
+        ctx.injector.mapFactory<platform::media::IHlsEngine>([](fw::Injector&) {
+            return std::make_shared<platform::media::QtHlsEngine>(SoundManager::getInstance().globalSound());
+        });
         ctx.injector.mapSingletonOf<IMediaStreamModel, HLSModel>();
         player = ctx.injector.getInstance<IMediaStreamModel>();
     }

@@ -9,6 +9,7 @@
 #include "lib/constants/MediaStatus.h"
 #include "lib/constants/UserRoleType.h"
 #include "lib/events/MediaStreamEvent.h"
+#include "lib/media/SoundManager.h"
 #include "lib/model/HLSModel.h"
 #include "lib/model/ResModel.h"
 #include "lib/service/parse/file/MediaVO.h"
@@ -43,7 +44,9 @@ TEST(MediaRoad, TheServersFileAndPlayStateMakeTheClientPlayThePlaylistTheFileTab
     ctx.injector.mapSingletonOf<ISocketService, SocketService>();
     ctx.injector.mapSingletonOf<IResModel, ResModel>();
     ctx.injector.mapSingletonOf<app::IUIModel, app::UIModel>();
-    ctx.injector.mapSingletonOf<platform::media::IHlsEngine, platform::media::QtHlsEngine>();
+    ctx.injector.mapFactory<platform::media::IHlsEngine>([](fw::Injector&) {
+        return std::make_shared<platform::media::QtHlsEngine>(SoundManager::getInstance().globalSound());
+    });
     ctx.injector.mapSingletonOf<IMediaStreamModel, HLSModel>();
     app::BootstrapCommands::run(ctx.commands);
     ctx.signIn(3001, UserRoleType::MEMBER, 1);

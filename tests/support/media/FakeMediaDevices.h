@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/GlobalVolume.h"
 #include "platform/media/IMediaDevices.h"
 #include "support/media/FakeCamera.h"
 #include "support/media/RecordingAudioOutput.h"
@@ -26,9 +27,11 @@ public:
     QStringList cameraNames() const override;
     platform::media::ICamera* camera(const QString& position = QString()) override;
     std::unique_ptr<platform::media::IAudioOutput> createAudioOutput() override;
+    std::shared_ptr<platform::media::GlobalVolume> globalVolume() override { return volume; }
 
     // Outputs handed out, in order; they stay valid while their stream keeps them.
     QList<RecordingAudioOutput*> outputs;
+    std::shared_ptr<platform::media::GlobalVolume> volume = std::make_shared<platform::media::GlobalVolume>();
     // Asked for, in order: "microphone:<index>", "enhanced:<index>", "camera:<position>".
     QStringList requests;
 
