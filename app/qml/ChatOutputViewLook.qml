@@ -22,7 +22,11 @@ Rectangle {
         reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
         delegate: ChatItemLook {}
-        T.ScrollBar.vertical: SkinVScrollBar { objectName: "chatScrollBar" }
+        // Shown only while the rows are taller than the list.
+        T.ScrollBar.vertical: SkinVScrollBar {
+            objectName: "chatScrollBar"
+            visible: size < 1
+        }
 
         // The newest row stays in sight; once a turn of the event loop, however many rows came.
         readonly property int revision: look.view.revision
