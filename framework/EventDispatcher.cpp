@@ -53,6 +53,7 @@ void EventDispatcher::dispatchEvent(const Event& event) {
     auto it = listeners_.constFind(event.type());
     if (it == listeners_.constEnd()) return;
     // A snapshot keeps the dispatch stable while handlers add or remove listeners.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the handlers change the list itself
     const std::vector<EntryPtr> snapshot = it.value();
     for (const auto& entry : snapshot) {
         if (entry->removed) continue;

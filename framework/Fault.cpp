@@ -8,7 +8,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcFault, "vexa.framework.fault")
 }
 
-void Fault::report(const QString& where, std::exception_ptr error) {
+void Fault::report(const QString& where, const std::exception_ptr& error) {
     QString what = QStringLiteral("unknown exception");
     try {
         if (error) std::rethrow_exception(error);

@@ -20,7 +20,7 @@ namespace vexa::fw {
 class Fault {
 public:
     // Logs the exception now being handled (call from inside a catch block).
-    static void report(const QString& where, std::exception_ptr error);
+    static void report(const QString& where, const std::exception_ptr& error);
 };
 
 } // namespace vexa::fw

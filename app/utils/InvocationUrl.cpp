@@ -8,13 +8,13 @@ namespace vexa::app {
 
 QVariantMap InvocationUrl::parse(const QString& argument) {
     QVariantMap params;
-    const int start = argument.indexOf(SCHEME);
+    const qsizetype start = argument.indexOf(SCHEME);
     if (start < 0) return params;
     QString query = argument.mid(start + SCHEME.size());
     // Only the text up to a second occurrence of the scheme counts.
-    if (const int next = query.indexOf(SCHEME); next >= 0) query.truncate(next);
+    if (const qsizetype next = query.indexOf(SCHEME); next >= 0) query.truncate(next);
     for (const QString& pair : query.split(QLatin1Char('&'))) {
-        const int eq = pair.indexOf(QLatin1Char('='));
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
         if (eq < 0) {
             params.insert(pair, QVariant());
             continue;

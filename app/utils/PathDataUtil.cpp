@@ -22,7 +22,7 @@ QPainterPath PathDataUtil::toPainterPath(const QString& path) {
     };
     QList<qreal> n;
     while (at < words.size()) {
-        const QString op = words[at++];
+        const QString& op = words[at++];
         if (op == u"M" && numbers(2, n))
             out.moveTo(n[0], n[1]);
         else if (op == u"L" && numbers(2, n))

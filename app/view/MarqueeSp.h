@@ -64,8 +64,8 @@ public:
     bool started() const { return started_; }
     const std::array<MarqueeItem, 3>& entries() const { return items_; }
     // Where entry i lies on the lane; the lane itself stands at -laneOffset() at the last sync.
-    qreal laneX(int i) const { return items_[size_t(i)].x + frames_ * SPEED; }
-    qreal laneOffset() const { return frames_ * SPEED; }
+    qreal laneX(int i) const { return items_[size_t(i)].x + qreal(frames_) * SPEED; }
+    qreal laneOffset() const { return qreal(frames_) * SPEED; }
     // Counts the runs and the lane's resyncs: the look restarts the lane's slide on each change.
     int laneRun() const { return laneRun_; }
     const QList<lib::MessageVO>& queue() const { return queue_; }

@@ -19,7 +19,7 @@ void ZamicOrgVO::decodeJson(const QJsonObject& obj) {
     if (obj.contains(QStringLiteral("pageUrl"))) pageUrl = obj.value(QStringLiteral("pageUrl")).toVariant();
     // A listing without a "datas" list has no entries.
     datas.clear();
-    for (const QJsonValue& entry : obj.value(QStringLiteral("datas")).toArray()) {
+    for (const QJsonValue entry : obj.value(QStringLiteral("datas")).toArray()) {
         auto vo = std::make_shared<ZamicSystemVO>();
         vo->decodeJson(entry.toObject());
         datas.append(vo);

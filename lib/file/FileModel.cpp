@@ -198,7 +198,7 @@ FileVOPtr FileModel::updateFileTotalPage(int fileId, int totalPageNum) {
 }
 
 DocumentVOPtr FileModel::updateTotalFrames(int fileId, const QList<int>& frames) {
-    const DocumentVOPtr doc = document(fileId);
+    DocumentVOPtr doc = document(fileId);
     if (!doc) return nullptr;
     fileFramesDic_.insert(fileId, frames);
     doc->totalFrames = framesAt(fileId, doc->currentPage);
@@ -340,7 +340,7 @@ void FileModel::deleteFile(int fileId) {
 }
 
 DocumentVOPtr FileModel::nextPage(int fileId) {
-    const DocumentVOPtr doc = document(fileId);
+    DocumentVOPtr doc = document(fileId);
     if (!doc) return nullptr;
     if (doc->isKids) updateFileStatus(fileId, FileStatus::PLAY);
     doc->currentPage = std::clamp(doc->currentPage + 1, 0, lastPage(*doc));
@@ -352,7 +352,7 @@ DocumentVOPtr FileModel::nextPage(int fileId) {
 }
 
 DocumentVOPtr FileModel::prevPage(int fileId, bool toFirstFrame) {
-    const DocumentVOPtr doc = document(fileId);
+    DocumentVOPtr doc = document(fileId);
     if (!doc) return nullptr;
     if (doc->isKids) updateFileStatus(fileId, FileStatus::PLAY);
     doc->currentPage = std::clamp(doc->currentPage - 1, 0, lastPage(*doc));
@@ -364,7 +364,7 @@ DocumentVOPtr FileModel::prevPage(int fileId, bool toFirstFrame) {
 }
 
 DocumentVOPtr FileModel::jumpTo(int fileId, int page) {
-    const DocumentVOPtr doc = document(fileId);
+    DocumentVOPtr doc = document(fileId);
     if (!doc) return nullptr;
     doc->currentPage = std::clamp(page, 0, lastPage(*doc));
     doc->currentFrame = 0;
@@ -373,7 +373,7 @@ DocumentVOPtr FileModel::jumpTo(int fileId, int page) {
 }
 
 DocumentVOPtr FileModel::nextFrame(int fileId) {
-    const DocumentVOPtr doc = document(fileId);
+    DocumentVOPtr doc = document(fileId);
     if (!doc) return nullptr;
     doc->currentFrame += 1;
     if (doc->totalFrames <= 1 || doc->currentFrame >= doc->totalFrames) {
@@ -384,7 +384,7 @@ DocumentVOPtr FileModel::nextFrame(int fileId) {
 }
 
 DocumentVOPtr FileModel::prevFrame(int fileId) {
-    const DocumentVOPtr doc = document(fileId);
+    DocumentVOPtr doc = document(fileId);
     if (!doc) return nullptr;
     doc->currentFrame -= 1;
     if (doc->currentFrame < 0) prevPage(fileId, false);

@@ -5,7 +5,7 @@ namespace vexa::lib {
 void MeetingModel::setMeetingVO(MeetingVOPtr meeting) {
     if (!meeting) return;
     _meetingId = meeting->meetingId;
-    _meetings.insert(_meetingId, std::move(meeting));
+    _meetings.emplace(_meetingId, std::move(meeting));
     hasCurrent_ = true;
 }
 

@@ -84,7 +84,7 @@ QVariant ResModel::getRes(const QString& url) const {
 }
 
 QVariant ResModel::getSprite(const QString& url) {
-    const QVariant shown = loader_ ? loader_->displayContent(url) : QVariant();
+    QVariant shown = loader_ ? loader_->displayContent(url) : QVariant();
     if (shown.isValid()) return shown;
     addLoad({url}, RES_SPRITE);
     return {};
@@ -116,7 +116,7 @@ platform::ClipMoviePtr ResModel::getMovie(const QString& url, const QString& typ
 
 QImage ResModel::getBitmap(const QString& url, const LoadEventPair& events) {
     Logger::log_fc(QStringLiteral("res"), QStringLiteral("getBitmap ") + url);
-    const QImage picture = loader_ ? loader_->image(url) : QImage();
+    QImage picture = loader_ ? loader_->image(url) : QImage();
     if (!picture.isNull()) {
         if (fill(events, picture)) dispatch(*events.at(1));
         return picture;

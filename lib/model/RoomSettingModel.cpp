@@ -5,7 +5,7 @@ namespace vexa::lib {
 void RoomSettingModel::addRoomSetting(int roomId, std::shared_ptr<RoomSettingVO> vo) {
     if (!vo) return;
     vo->roomId = roomId;
-    settings_.insert(roomId, std::move(vo));
+    settings_.emplace(roomId, std::move(vo));
 }
 
 std::shared_ptr<RoomSettingVO> RoomSettingModel::getRoomSettingByRoomId(int roomId) const {

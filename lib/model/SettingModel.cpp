@@ -10,7 +10,7 @@ void SettingModel::initAudioSettingConfig(std::shared_ptr<AudioSettingVO> defaul
 
 void SettingModel::addAudioSetting(int userId, std::shared_ptr<AudioSettingVO> setting) {
     const QString mic = setting ? setting->name : QString();
-    settings_.insert(getKey(userId, mic), std::move(setting));
+    settings_.emplace(getKey(userId, mic), std::move(setting));
 }
 
 std::shared_ptr<AudioSettingVO> SettingModel::getAudioSetting(const QString& key) const {

@@ -179,7 +179,7 @@ void StreamModel::releaseStreamsOf(const IMediaConnection* connection) {
             ++it;
         }
     }
-    for (int i = _closedStream.size() - 1; i >= 0; --i) {
+    for (qsizetype i = _closedStream.size() - 1; i >= 0; --i) {
         if (_closedStream.at(i)->madeOn(connection)) _closedStream.takeAt(i)->distroy();
     }
 }
@@ -218,7 +218,7 @@ std::shared_ptr<Stream> StreamModel::getStream(const QString& streamId) const {
 }
 
 std::shared_ptr<Stream> StreamModel::attachAudio(const QString& streamId, IMicrophone* microphone) {
-    const auto stream = _streamDict.value(streamId);
+    auto stream = _streamDict.value(streamId);
     if (!stream) return nullptr;
     stream->attachAudio(microphone);
     stream->workingOn = stream->meidaType() + QStringLiteral("_") + stream->streamType();
@@ -226,7 +226,7 @@ std::shared_ptr<Stream> StreamModel::attachAudio(const QString& streamId, IMicro
 }
 
 std::shared_ptr<Stream> StreamModel::attachCamera(const QString& streamId, ICamera* camera) {
-    const auto stream = _streamDict.value(streamId);
+    auto stream = _streamDict.value(streamId);
     if (!stream) return nullptr;
     stream->attachCamera(camera);
     stream->workingOn = stream->meidaType() + QStringLiteral("_") + stream->streamType();

@@ -63,8 +63,6 @@ void BaseDrawIn::onInput(CaptureLayer::Input input, QPointF at) {
         moveStep(at);
         break;
     case CaptureLayer::Input::Release:
-        commonRelease(at);
-        break;
     case CaptureLayer::Input::StageMove:
         // Leaving the layer ends the drawing where the pointer is.
         commonRelease(at);

@@ -14,7 +14,6 @@ DisplayNode::~DisplayNode() {
 void DisplayNode::addChild(const DisplayNodePtr& child) {
     if (!child || child.get() == this) return;
     if (child->parent_) {
-        const DisplayNodePtr keep = child;
         for (int i = 0; i < child->parent_->numChildren(); ++i)
             if (child->parent_->childAt(i) == child) {
                 child->parent_->removeChildAt(i);

@@ -124,7 +124,7 @@ bool ClientConfig::initData(QDomDocument& document) {
     chatIsShowMarquee = toFlag(text(root, QStringLiteral("session/chatIsShowMarquee")));
     chatSystemMessage = toFlag(text(root, QStringLiteral("session/chatSystemMessage")));
     menulines = toInt(text(root, QStringLiteral("session/menulines")));
-    constexpr qint64 mostMs = 24 * 3600 * 1000;
+    constexpr qint64 mostMs = qint64(24) * 3600 * 1000;
     constexpr qint64 mostBytes = qint64(1) << 40;
     loginTimeout =
         int(positiveOr(root, QStringLiteral("session/loginTimeout"), DEFAULT_LOGIN_TIMEOUT, mostMs));

@@ -21,11 +21,13 @@ public:
 
     static constexpr int DEFAULT_LOGIN_TIMEOUT = 15000;
     static constexpr int DEFAULT_STABLE_TIME = 30000;
-    static constexpr qint64 DEFAULT_PICTURE_BYTES = 32 * 1024 * 1024;  // a document page or slide picture
-    static constexpr qint64 DEFAULT_PACKAGE_BYTES = 128 * 1024 * 1024; // a clip, slide or office package
-    static constexpr qint64 DEFAULT_TEXT_BYTES = 8 * 1024 * 1024;      // an XML file
-    static constexpr qint64 DEFAULT_PROFILE_BYTES = 256 * 1024;
-    static constexpr qint64 DEFAULT_PHOTO_BYTES = 2 * 1024 * 1024;
+    static constexpr qint64 DEFAULT_PICTURE_BYTES =
+        qint64(32) * 1024 * 1024; // a document page or slide picture
+    static constexpr qint64 DEFAULT_PACKAGE_BYTES =
+        qint64(128) * 1024 * 1024;                                        // a clip, slide or office package
+    static constexpr qint64 DEFAULT_TEXT_BYTES = qint64(8) * 1024 * 1024; // an XML file
+    static constexpr qint64 DEFAULT_PROFILE_BYTES = qint64(256) * 1024;
+    static constexpr qint64 DEFAULT_PHOTO_BYTES = qint64(2) * 1024 * 1024;
     static constexpr int DEFAULT_STALL_TIME = 30000;
 
     static ClientConfig& getInstance();

@@ -45,7 +45,7 @@ bool DomainClass::hasDefinition(const QString& name) {
 QImage DomainClass::getBitmapData(const QString& name) {
     auto it = cache().constFind(name);
     if (it != cache().cend()) return *it;
-    const QImage image = load(name);
+    QImage image = load(name);
     if (!image.isNull()) cache().insert(name, image);
     return image;
 }

@@ -147,7 +147,7 @@ QImage kidsAnmContainer::thumbnail() {
 }
 
 QImage kidsAnmContainer::picture() const {
-    const QImage frame = clip_->currentImage();
+    QImage frame = clip_->currentImage();
     if (frame.size() == QSize(int(contentWidth_), int(contentHeight_))) return frame;
     return clip_->drawInto(QSize(int(contentWidth_), int(contentHeight_)), true);
 }

@@ -19,7 +19,7 @@ std::optional<QSize>& resolution() {
 
 // The runtime's own wording: system name, version, and on iOS the hardware model.
 QString runtimeDescription() {
-    const QString fromEnv = qEnvironmentVariable("VEXA_OS_DESCRIPTION");
+    QString fromEnv = qEnvironmentVariable("VEXA_OS_DESCRIPTION");
     if (!fromEnv.isEmpty()) return fromEnv;
     const QString type = QSysInfo::productType();
     if (type == u"windows") return QStringLiteral("Windows ") + QSysInfo::productVersion();

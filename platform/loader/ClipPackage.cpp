@@ -69,11 +69,11 @@ std::shared_ptr<const ClipPackage> ClipPackage::parse(std::shared_ptr<ClipPackag
     pkg->frameRate_ = std::clamp(pkg->frameRate_, MIN_FRAME_RATE, MAX_FRAME_RATE);
     pkg->width_ = root.value(QLatin1String("width")).toInt();
     pkg->height_ = root.value(QLatin1String("height")).toInt();
-    for (const QJsonValue& sv : root.value(QLatin1String("scenes")).toArray()) {
+    for (const QJsonValue sv : root.value(QLatin1String("scenes")).toArray()) {
         const QJsonObject so = sv.toObject();
         Scene scene;
         scene.name = so.value(QLatin1String("name")).toString();
-        for (const QJsonValue& fv : so.value(QLatin1String("frames")).toArray()) {
+        for (const QJsonValue fv : so.value(QLatin1String("frames")).toArray()) {
             const QString name = fv.toString();
             if (!safeName(name) ||
                 !(pkg->zip_ ? pkg->zip_->contains(name)
@@ -83,7 +83,7 @@ std::shared_ptr<const ClipPackage> ClipPackage::parse(std::shared_ptr<ClipPackag
             }
             scene.frames.append(name);
         }
-        for (const QJsonValue& lv : so.value(QLatin1String("labels")).toArray()) {
+        for (const QJsonValue lv : so.value(QLatin1String("labels")).toArray()) {
             const QJsonObject lo = lv.toObject();
             const int frame = lo.value(QLatin1String("frame")).toInt();
             if (frame >= 1 && frame <= scene.frames.size())

@@ -111,7 +111,7 @@ void ResourceLoader::fetch(Item& item) {
         request.setTransferTimeout(qMax(1, limits_.stallMs));
         QNetworkReply* reply = network_.get(request);
         // Taken as it arrives, so the network layer never holds more than this unread.
-        reply->setReadBufferSize(64 * 1024);
+        reply->setReadBufferSize(qint64(64) * 1024);
         item.reply = reply;
         item.body = QByteArray();
         connect(reply, &QNetworkReply::readyRead, this, [this, gen, address, reply] {

@@ -36,9 +36,9 @@ public:
         bool rawBytes = false; // keep the bytes as they came instead of decoding them
     };
     struct Limits {
-        qint64 pictureBytes = 32 * 1024 * 1024;
-        qint64 packageBytes = 128 * 1024 * 1024; // movies, and items kept as raw bytes
-        qint64 textBytes = 8 * 1024 * 1024;
+        qint64 pictureBytes = qint64(32) * 1024 * 1024;
+        qint64 packageBytes = qint64(128) * 1024 * 1024; // movies, and items kept as raw bytes
+        qint64 textBytes = qint64(8) * 1024 * 1024;
         int stallMs = 30000;
     };
 

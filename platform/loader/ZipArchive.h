@@ -13,7 +13,7 @@ namespace vexa::platform {
 class ZipArchive {
 public:
     // Entries larger than this are refused rather than inflated.
-    static constexpr qint64 kMaxEntrySize = 64 * 1024 * 1024;
+    static constexpr qint64 kMaxEntrySize = qint64(64) * 1024 * 1024;
 
     static bool looksLikeZip(const QByteArray& bytes) { return bytes.startsWith("PK\x03\x04"); }
 

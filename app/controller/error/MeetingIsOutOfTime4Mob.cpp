@@ -12,8 +12,7 @@ namespace vexa::app {
 using namespace vexa::lib;
 
 AlertVOPtr MeetingIsOutOfTime4Mob::alertVo() {
-    auto vo = ErrorCommand::alertVo();
-    vo->title = LanguageUtil::getInstance().getText(589);
+    auto vo = MeetingIsOutOfTime::alertVo();
     if (SystemModel::operating_system == SystemModel::SYS_IOS)
         vo->typeArr = {AlertBtnVO(AlertConstants::NO_BUTTON)};
     return vo;

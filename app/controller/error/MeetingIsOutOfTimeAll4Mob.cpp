@@ -12,7 +12,8 @@ namespace vexa::app {
 using namespace vexa::lib;
 
 AlertVOPtr MeetingIsOutOfTimeAll4Mob::alertVo() {
-    auto vo = ErrorCommand::alertVo();
+    // Not the parent's alert: that one drops the last button, which this one keeps off iOS.
+    auto vo = ErrorCommand::alertVo(); // NOLINT(bugprone-parent-virtual-call)
     vo->title = LanguageUtil::getInstance().getText(589);
     if (SystemModel::operating_system == SystemModel::SYS_IOS)
         vo->typeArr = {AlertBtnVO(AlertConstants::NO_BUTTON)};

@@ -5,10 +5,10 @@
 
 namespace vexa::app {
 
-QVariantMap DocumentLoad::slideRequest(const QString& remoteUrl, EventPtr startEvent) {
+QVariantMap DocumentLoad::slideRequest(const QString& remoteUrl, const EventPtr& startEvent) {
     return {{QStringLiteral("file"), QStringLiteral("ppt")},
             {QStringLiteral("path"), remoteUrl},
-            {QStringLiteral("startEvt"), QVariant::fromValue(std::move(startEvent))}};
+            {QStringLiteral("startEvt"), QVariant::fromValue(startEvent)}};
 }
 
 bool DocumentLoad::isSlideRequest(const QVariant& content) {
@@ -50,9 +50,9 @@ void DocumentLoad::requestClip(lib::IResModel& res, const QString& address, Even
                   std::make_shared<lib::FileLoadEvent>(lib::FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE, file)});
 }
 
-lib::FileLoadEvent DocumentLoad::slideShowLoad(const lib::FileVOPtr& file, EventPtr startEvent) {
+lib::FileLoadEvent DocumentLoad::slideShowLoad(const lib::FileVOPtr& file, const EventPtr& startEvent) {
     lib::FileLoadEvent request(lib::FileLoadEvent::LOAD_PPT_COMPLETE, file);
-    request.setContent(slideRequest(file->remoteUrl, std::move(startEvent)));
+    request.setContent(slideRequest(file->remoteUrl, startEvent));
     return request;
 }
 

@@ -22,7 +22,7 @@ public:
     using EventPtr = std::shared_ptr<fw::Event>;
 
     // {"file": "ppt", "path": remote address, "startEvt": the prepared start event}
-    static QVariantMap slideRequest(const QString& remoteUrl, EventPtr startEvent);
+    static QVariantMap slideRequest(const QString& remoteUrl, const EventPtr& startEvent);
     static bool isSlideRequest(const QVariant& content);
     static EventPtr startEventOf(const QVariant& content);
 
@@ -39,7 +39,7 @@ public:
     static void requestClip(lib::IResModel& res, const QString& address, EventPtr startEvent,
                             const lib::FileVOPtr& file);
     // The slide-show completion the slide-image command answers, carrying the slide request.
-    static lib::FileLoadEvent slideShowLoad(const lib::FileVOPtr& file, EventPtr startEvent);
+    static lib::FileLoadEvent slideShowLoad(const lib::FileVOPtr& file, const EventPtr& startEvent);
 };
 
 } // namespace vexa::app

@@ -52,7 +52,7 @@ bool LanguageFile::loaded() {
 QString LanguageFile::textOf(const QString& language, int id) {
     QDomDocument document;
     if (!language.isEmpty() && parse(language, document)) {
-        const QString text = textIn(document, id);
+        QString text = textIn(document, id);
         if (!text.isEmpty()) return text;
     }
     return parse(QStringLiteral("cn"), document) ? textIn(document, id) : QString();

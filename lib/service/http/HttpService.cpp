@@ -141,7 +141,7 @@ void HttpService::start(const HttpVOPtr& vo, bool polling, const QString& addres
     timed.setTransferTimeout(qMax(1, ClientConfig::stallTime));
     QNetworkReply* reply = manager()->get(timed);
     // The body is taken as it arrives, so the network layer never holds more than this unread.
-    reply->setReadBufferSize(64 * 1024);
+    reply->setReadBufferSize(qint64(64) * 1024);
     loaders_.insert(reply, Loader{vo, polling, false, {}});
     if (!polling) ++running_;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {

@@ -44,8 +44,9 @@ ScPackUtils::Result ScPackUtils::decodeByte(const QByteArray& chunk, SCPacker& r
 
             ByteUnPackData frame;
             frame.len = len;
-            frame.magic = int(qint8(bytes[pos + 4]));
-            frame.protocolType = int(qint8(bytes[pos + 5]));
+            // Both header bytes are signed on the wire.
+            frame.magic = int(qint8(bytes[pos + 4]));        // NOLINT(bugprone-signed-char-misuse)
+            frame.protocolType = int(qint8(bytes[pos + 5])); // NOLINT(bugprone-signed-char-misuse)
             frame.appModule = int(qFromBigEndian<qint16>(bytes + pos + 6));
             frame.commandType = int(qFromBigEndian<qint16>(bytes + pos + 8));
             frame.packData = ByteReader(work.mid(pos + HEADER_BYTES, len));

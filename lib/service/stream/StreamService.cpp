@@ -48,7 +48,7 @@ void StreamService::connect(const QString& uri, const QString& name, std::functi
     // The server's bandwidth-check completion ("onBWDone") and any other call need no answer.
     connection->setCallReceiver([](const QString&, const QVariantList&) {});
     _ncDict.insert(name, connection);
-    _onCompleteDic.insert(name, std::move(onComplete));
+    _onCompleteDic.emplace(name, std::move(onComplete));
     clearTimer(name);
     timers_.insert(name, timers().setTimeout(kConnectTimeoutMs, [this, name] { onTimeout(name); }));
     connection->connect(uri);

@@ -15,7 +15,7 @@ public:
 
     PackFileSyncMediaStateEvent(QString type, PackFileCmdOt_4 result)
         : Event(std::move(type))
-        , result(std::move(result)) {}
+        , result(result) {}
     std::unique_ptr<fw::Event> clone() const override {
         return std::make_unique<PackFileSyncMediaStateEvent>(*this);
     }

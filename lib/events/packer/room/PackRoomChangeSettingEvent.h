@@ -15,7 +15,7 @@ public:
 
     PackRoomChangeSettingEvent(QString type, PackRoomOt_7 result)
         : Event(std::move(type))
-        , result(std::move(result)) {}
+        , result(result) {}
     std::unique_ptr<fw::Event> clone() const override {
         return std::make_unique<PackRoomChangeSettingEvent>(*this);
     }

@@ -15,7 +15,7 @@ public:
 
     explicit PackSystemSyncSettingEvent(QString type, int obj = 0)
         : Event(std::move(type))
-        , obj(std::move(obj)) {}
+        , obj(obj) {}
     std::unique_ptr<fw::Event> clone() const override {
         return std::make_unique<PackSystemSyncSettingEvent>(*this);
     }

@@ -15,7 +15,7 @@ public:
 
     explicit PackSystemToServerGetVoiceSettingEvent(QString type, int uId = 0)
         : Event(std::move(type))
-        , uId(std::move(uId)) {}
+        , uId(uId) {}
     std::unique_ptr<fw::Event> clone() const override {
         return std::make_unique<PackSystemToServerGetVoiceSettingEvent>(*this);
     }

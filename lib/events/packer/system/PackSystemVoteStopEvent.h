@@ -16,7 +16,7 @@ public:
 
     explicit PackSystemVoteStopEvent(QString type, PackSystemOut_18 obj = {})
         : Event(std::move(type))
-        , obj(std::move(obj)) {}
+        , obj(obj) {}
     std::unique_ptr<fw::Event> clone() const override {
         return std::make_unique<PackSystemVoteStopEvent>(*this);
     }

@@ -224,20 +224,18 @@ void FilePacker::unpack(ByteUnPackData& frame) {
     case PackFileType::SYNC_MEDIA_FILE_STATE: {
         auto out = syncMediaFileState(in);
         if (in.ok())
-            dispatch(
-                PackFileSyncMediaStateEvent(PackFileSyncMediaStateEvent::SYNC_MEDIA_STATE, std::move(out)));
+            dispatch(PackFileSyncMediaStateEvent(PackFileSyncMediaStateEvent::SYNC_MEDIA_STATE, out));
         break;
     }
     case PackFileType::REMOVE_FILE: {
         auto out = removeFile(in);
-        if (in.ok()) dispatch(PackFileEvent(PackFileEvent::REMOVE_FILE, std::move(out)));
+        if (in.ok()) dispatch(PackFileEvent(PackFileEvent::REMOVE_FILE, out));
         break;
     }
     case PackFileType::UPDATE_MEDIA_FILE_STATE: {
         auto out = updateMediaFileState(in);
         if (in.ok())
-            dispatch(PackFileUpdateMediaStateEvent(PackFileUpdateMediaStateEvent::UPDATE_MEDIA_STATE,
-                                                   std::move(out)));
+            dispatch(PackFileUpdateMediaStateEvent(PackFileUpdateMediaStateEvent::UPDATE_MEDIA_STATE, out));
         break;
     }
     case PackFileType::FILE_ID_CREATE: {

@@ -247,8 +247,7 @@ void RoomPacker::unpack(ByteUnPackData& frame) {
     }
     case PackRoomType::CHNAGE_SEETING: {
         auto out = changeSetting(in);
-        if (in.ok())
-            dispatch(PackRoomChangeSettingEvent(PackRoomChangeSettingEvent::CHANGE_SETTING, std::move(out)));
+        if (in.ok()) dispatch(PackRoomChangeSettingEvent(PackRoomChangeSettingEvent::CHANGE_SETTING, out));
         break;
     }
     case PackRoomType::QUICK_CREATE_CLASSROOM: {

@@ -240,8 +240,7 @@ void SystemPacker::unpack(ByteUnPackData& frame) {
         out.visibelRange = in.readInt8();
         out.status = in.readInt8();
         if (in.ok())
-            dispatch(
-                PackSystemCountDownEvent(PackSystemCountDownEvent::PACK_SYSTEM_COUNT_DOWN, std::move(out)));
+            dispatch(PackSystemCountDownEvent(PackSystemCountDownEvent::PACK_SYSTEM_COUNT_DOWN, out));
         break;
     }
     case T::START_VOTE: {
@@ -261,8 +260,7 @@ void SystemPacker::unpack(ByteUnPackData& frame) {
         out.voteNowNum = in.readInt32();
         out.time = in.readInt32();
         if (in.ok())
-            dispatch(
-                PackSystemVoteStartEvent(PackSystemVoteStartEvent::PACK_SYSTEM_VOTE_JIAJIA, std::move(out)));
+            dispatch(PackSystemVoteStartEvent(PackSystemVoteStartEvent::PACK_SYSTEM_VOTE_JIAJIA, out));
         break;
     }
     case T::END_VOTE: {
@@ -297,7 +295,7 @@ void SystemPacker::unpack(ByteUnPackData& frame) {
         PackSystemOut_9 out;
         out.focusNavigationTab = in.readInt8();
         out.sendUserID = base.userId;
-        if (in.ok()) dispatch(PackSystemEvent(PackSystemEvent::SYNC_NAV_TAB, std::move(out)));
+        if (in.ok()) dispatch(PackSystemEvent(PackSystemEvent::SYNC_NAV_TAB, out));
         break;
     }
     case T::SYNC_VIDEO_LIVE_ON: {
@@ -325,7 +323,7 @@ void SystemPacker::unpack(ByteUnPackData& frame) {
         out.y = in.readFloat();
         if (in.ok())
             dispatch(PackSystemSyncMouseFollowEvent(
-                PackSystemSyncMouseFollowEvent::PACK_SYSTEM_SYNC_MOUSE_FOLLOW, std::move(out)));
+                PackSystemSyncMouseFollowEvent::PACK_SYSTEM_SYNC_MOUSE_FOLLOW, out));
         break;
     }
     case T::GET_VOICE_SETTING:
@@ -338,7 +336,7 @@ void SystemPacker::unpack(ByteUnPackData& frame) {
         out.audioType = in.readInt8();
         out.vedioType = in.readInt8();
         out.paintType = in.readInt8();
-        if (in.ok()) dispatch(PackSystemEvent(PackSystemEvent::CHANGE_ALL_SETTING, std::move(out)));
+        if (in.ok()) dispatch(PackSystemEvent(PackSystemEvent::CHANGE_ALL_SETTING, out));
         break;
     }
     case T::STOP_VOTE:
@@ -347,7 +345,7 @@ void SystemPacker::unpack(ByteUnPackData& frame) {
     case T::CHANGE_SESSION_MODE: {
         PackSystemOut_22 out;
         out.currentSessionMode = in.readInt8();
-        if (in.ok()) dispatch(PackSystemEvent(PackSystemEvent::CHANGE_SESSION_MODE, std::move(out)));
+        if (in.ok()) dispatch(PackSystemEvent(PackSystemEvent::CHANGE_SESSION_MODE, out));
         break;
     }
     case T::CLICK_VOTE:
