@@ -79,7 +79,7 @@ bool SoundManager::addLibrarySound(const platform::media::SoundFactory& soundCla
 }
 
 bool SoundManager::addExternalSound(const QString& path, const QString& name, int bufferMs, bool,
-                                    std::function<void(const QString&)> onError) {
+                                    const std::function<void(const QString&)>& onError) {
     if (_soundsDict.contains(name)) return false;
     std::shared_ptr<ISound> sound(soundFactory_ ? soundFactory_()
                                                 : std::make_unique<platform::media::QtSound>(volume_));

@@ -67,7 +67,7 @@ public:
     bool addLibrarySound(const platform::media::SoundFactory& soundClass, const QString& name);
     bool addExternalSound(const QString& path, const QString& name, int bufferMs = 1000,
                           bool checkPolicy = false,
-                          std::function<void(const QString& name)> onError = nullptr);
+                          const std::function<void(const QString& name)>& onError = nullptr);
     void removeSound(const QString& name);
     void removeAllSounds();
     void playSound(const QString& name, double volume = 1, double startTime = 0, int loops = 0);

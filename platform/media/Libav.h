@@ -16,7 +16,7 @@ extern "C" {
 namespace vexa::platform::media {
 
 // Packet buffers are made at least this large, so the next tags mostly fit.
-constexpr size_t kPacketBufferBytes = 16 * 1024;
+constexpr size_t kPacketBufferBytes = size_t(16) * 1024;
 
 // libav's text for an error code.
 inline QString averror(int code) {

@@ -60,7 +60,8 @@ void QtAudioOutput::write(const QByteArray& pcm16, int sampleRate, int channels)
 void QtAudioOutput::pump() {
     if (!sink_ || !io_ || queued_.isEmpty()) return;
     const qsizetype room = sink_->bytesFree();
-    const qsizetype n = qMin(room, queued_.size()) / (channels_ * 2) * (channels_ * 2);
+    const qsizetype frame = qsizetype(channels_) * 2;
+    const qsizetype n = qMin(room, queued_.size()) / frame * frame;
     if (n <= 0) return;
     const qint64 written = io_->write(queued_.constData(), n);
     if (written > 0) queued_.remove(0, written);

@@ -8,8 +8,8 @@
 
 namespace vexa::platform::media {
 
-QtCamera::QtCamera(QCameraDevice device, int index)
-    : device_(std::move(device))
+QtCamera::QtCamera(const QCameraDevice& device, int index)
+    : device_(device)
     , index_(index) {}
 
 QtCamera::~QtCamera() {
@@ -87,7 +87,7 @@ int QtCamera::addFrameListener(FrameListener listener) {
         QMutexLocker lock(&mutex_);
         first = listeners_.isEmpty();
         id = nextId_++;
-        listeners_.insert(id, std::move(listener));
+        listeners_[id] = std::move(listener);
     }
     if (first) {
         camera_ = std::make_unique<QCamera>(device_);

@@ -18,7 +18,7 @@ namespace vexa::platform::media {
 // capture session's sink; listeners must only queue them.
 class QtCamera final : public ICamera {
 public:
-    QtCamera(QCameraDevice device, int index);
+    QtCamera(const QCameraDevice& device, int index);
     ~QtCamera() override;
 
     QString name() const override { return device_.description(); }

@@ -86,7 +86,7 @@ void QtHlsEngine::ensurePlayer() {
     });
 }
 
-void QtHlsEngine::notify(HlsNotice notice) {
+void QtHlsEngine::notify(const HlsNotice& notice) {
     if (listener_) listener_(notice);
 }
 

@@ -48,7 +48,7 @@ public:
 
 private:
     void ensurePlayer();
-    void notify(HlsNotice notice);
+    void notify(const HlsNotice& notice);
     void maybeManifestLoaded();
     void applyVolume();
 

@@ -54,7 +54,7 @@ private:
                 deliver_(data);
             return;
         }
-        const int inFrames = int(data.size() / (2 * format_.channelCount()));
+        const int inFrames = int(data.size() / (qsizetype(2) * format_.channelCount()));
         QByteArray out(qsizetype(swr_get_out_samples(swr_, inFrames)) * 2, '\0');
         auto* dst = reinterpret_cast<uint8_t*>(out.data());
         const auto* src = reinterpret_cast<const uint8_t*>(data.constData());
@@ -104,7 +104,7 @@ int QtMicrophone::addFrameListener(FrameListener listener) {
         QMutexLocker lock(&mutex_);
         first = listeners_.isEmpty();
         id = nextId_++;
-        listeners_.insert(id, std::move(listener));
+        listeners_[id] = std::move(listener);
     }
     if (first) startCapture();
     return id;

@@ -238,7 +238,7 @@ void RtmpSession::call(const QString& command, const QVariantList& args, Reply r
         return;
     }
     const double txn = reply ? nextTransaction_++ : 0.0;
-    if (reply) replies_.insert(txn, std::move(reply));
+    if (reply) replies_.emplace(txn, std::move(reply));
     RtmpMessage m;
     m.chunkStreamId = kCommandChunkStream;
     m.type = RtmpMessage::CommandAmf0;

@@ -59,7 +59,7 @@ bool VideoTagDecoder::decode(const QByteArray& tag, QList<QVideoFrame>& out) {
     int offset = 1;
     if (codec == Avc) {
         if (tag.size() < 5) return true;
-        const int packetType = tag.at(1);
+        const int packetType = quint8(tag.at(1));
         offset = 5;
         if (packetType == 0) { // AVCDecoderConfigurationRecord
             flvCodec_ = -1;
@@ -114,10 +114,12 @@ QVideoFrame VideoTagDecoder::toVideoFrame() {
     if (frame_->format == AV_PIX_FMT_YUV420P || frame_->format == AV_PIX_FMT_YUVJ420P) {
         const int ch = (h + 1) / 2, cw = (w + 1) / 2;
         for (int y = 0; y < h; ++y)
-            memcpy(dst[0] + y * dstStride[0], frame_->data[0] + y * frame_->linesize[0], w);
+            memcpy(dst[0] + std::ptrdiff_t(y) * dstStride[0],
+                   frame_->data[0] + std::ptrdiff_t(y) * frame_->linesize[0], w);
         for (int p = 1; p <= 2; ++p)
             for (int y = 0; y < ch; ++y)
-                memcpy(dst[p] + y * dstStride[p], frame_->data[p] + y * frame_->linesize[p], cw);
+                memcpy(dst[p] + std::ptrdiff_t(y) * dstStride[p],
+                       frame_->data[p] + std::ptrdiff_t(y) * frame_->linesize[p], cw);
     } else if (Yuv420Converter::handles(frame_->format)) {
         Yuv420Converter::convert(*frame_, dst, dstStride);
     } else {

@@ -57,7 +57,7 @@ void Yuv420Converter::halveChroma(const uint8_t* src, int srcStride, int width, 
         const uint8_t* a = src + std::ptrdiff_t(2 * y) * srcStride;
         const uint8_t* b = 2 * y + 1 < height ? a + srcStride : a;
         uint8_t* o = dst + std::ptrdiff_t(y) * dstStride;
-        for (int x = 0; x < pairs; ++x)
+        for (std::ptrdiff_t x = 0; x < pairs; ++x)
             o[x] = uint8_t((a[2 * x] + a[2 * x + 1] + b[2 * x] + b[2 * x + 1] + 2) >> 2);
         if (outW > pairs) o[pairs] = uint8_t((a[width - 1] + b[width - 1] + 1) >> 1);
     }
