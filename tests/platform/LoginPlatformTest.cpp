@@ -135,6 +135,7 @@ TEST(KeyMonitor, EscapeIsTheBackKeyOnlyWhenNothingOnTheScreenTakesIt) {
     QQuickWindow window;
     window.resize(100, 100);
     auto* taker = new EscapeTaker;
+    taker->setParent(window.contentItem()); // owned, so it goes with the window
     taker->setParentItem(window.contentItem());
     window.show();
     taker->forceActiveFocus();
