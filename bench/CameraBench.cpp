@@ -16,6 +16,7 @@
 #include "platform/Invocation.h"
 #include "platform/display/SceneBackend.h"
 #include "platform/loader/AssetLocator.h"
+#include "support/ClassLink.h"
 #include "support/ClientHarness.h"
 #include "support/LoginFakes.h"
 #include "support/Spin.h"
@@ -103,24 +104,8 @@ int main(int argc, char** argv) {
     ClientHarness client(overrides, true);
     client.window.show();
     client.start();
-    const QString rtmp = nginx.uri();
-    const QStringList pairs = {QStringLiteral("sessionId=") + MEETING_ID,
-                               QStringLiteral("sessionName=Demo"),
-                               QStringLiteral("user_id=%1").arg(OWN_ID),
-                               QStringLiteral("user_name=student"),
-                               QStringLiteral("nick_name=student"),
-                               QStringLiteral("role=1"),
-                               QStringLiteral("token=T0K3N"),
-                               QStringLiteral("seesionStartTime=") + start,
-                               QStringLiteral("seesionEndTime=") +
-                                   QString::number(start.toLongLong() + 3'600'000),
-                               QStringLiteral("audioFMS_url=") + rtmp,
-                               QStringLiteral("videoFMS_url=") + rtmp,
-                               QStringLiteral("remote_url=127.0.0.1"),
-                               QStringLiteral("remote_port=%1").arg(server.port()),
-                               QStringLiteral("language_name=cn")};
     client.context().injector().getInstance<platform::Invocation>()->invoke(
-        {QStringLiteral("vexaapp://") + pairs.join(u'&')});
+        {test::classLink(MEETING_ID, OWN_ID, start, nginx.uri(), server.port())});
     auto* room = client.findView<app::MainRoomView>();
     app::VideoView* area = room ? room->video() : nullptr;
     if (!area ||

@@ -22,6 +22,7 @@
 #include "support/ClientHarness.h"
 #include "support/LoginFakes.h"
 #include "support/Spin.h"
+#include "support/WhiteboardClass.h"
 #include "support/classroom/ClassroomBodies.h"
 #include "support/classroom/ClassroomFrameWriter.h"
 #include "support/classroom/ScriptedClassroomServer.h"
@@ -123,24 +124,8 @@ struct Classroom {
 
         ParseUtils::setTimeSource([] { return qint64(1'700'000'000'000); });
         auto& injector = client.context().injector();
-        auto users = injector.getInstance<IUserModel>();
-        auto self = users->createUser(1);
-        auto vo = std::make_shared<UserVO>();
-        vo->userId = OWN_ID;
-        vo->roomId = 1;
-        vo->role = 1;
-        self->setUservo(vo);
-        users->setUserself(self);
-        users->addUser(self);
-        ClassroomRoom room;
-        room.roomId = 1;
-        room.roomName = QStringLiteral("main");
-        room.hosterId = TEACHER_ID;
-        room.currentTab = 2;
-        room.focusDocument = BOARD;
-        ClassroomFile whiteboard = ClassroomFile::whiteboard(1);
-        whiteboard.currentPage = PAGE;
-        room.files = {whiteboard};
+        fileOwnStudent(*injector.getInstance<IUserModel>(), OWN_ID);
+        const ClassroomRoom room = whiteboardRoom(TEACHER_ID, BOARD, PAGE);
         server.addStep(ClassroomScriptStep::send(
             2, 3, ClassroomFrameWriter::response(2, 3, 0, ClassroomBodies::initialData(room), OWN_ID)));
         client.context().bus().addEventListener(PackPaintGetClearEvent::PACK_CLEAR_GET_CMDS,

@@ -11,6 +11,7 @@
 #include "platform/media/IMediaFactory.h"
 #include "platform/media/MediaNotices.h"
 #include "support/ClientHarness.h"
+#include "support/FakedOutside.h"
 #include "support/LoginFakes.h"
 #include "support/NoOutsideNetwork.h"
 #include "support/Pixels.h"
@@ -59,24 +60,15 @@ QAccessibleInterface* find(const QList<Control>& controls, QAccessible::Role rol
 
 // The whole client in its window, joined to the standard class as the member 3001 with the chat
 // and speak rights, driven by the keyboard and read through its accessible tree.
-class RoomKeyboard : public testing::Test {
+class RoomKeyboard : public testing::Test, protected test::FakedOutside {
 protected:
+    RoomKeyboard()
+        : FakedOutside("http://127.0.0.1:18080") {}
     void SetUp() override {
         // As a screen reader would: the controls then report their roles.
         QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
         QAccessible::setActive(true);
-        qputenv("VEXA_WEB_BASE", "http://127.0.0.1:18080");
-        qputenv("VEXA_PROBE_URL", "http://127.0.0.1:1/ping");
-        devices->addMicrophone(QStringLiteral("tone"));
-        client = std::make_unique<test::ClientHarness>(
-            [this](fw::Injector& in) {
-                fakes.overrides()(in);
-                in.mapValue<platform::media::IMediaFactory>(media);
-                in.mapValue<platform::media::IMediaDevices>(devices);
-            },
-            true);
-        client->window.show();
-        client->start();
+        client = startClient();
         ASSERT_TRUE(server.listening());
         auto scenario = test::ClassroomScenario::standardClass();
         scenario.users << test::ClassroomUser::member(3001, QStringLiteral("student"), QStringLiteral("学生"),
@@ -144,9 +136,6 @@ protected:
         test::drainEvents();
     }
 
-    test::LoginFakes fakes;
-    std::shared_ptr<test::FakeMediaFactory> media = std::make_shared<test::FakeMediaFactory>();
-    std::shared_ptr<test::FakeMediaDevices> devices = std::make_shared<test::FakeMediaDevices>();
     test::ScriptedClassroomServer server;
     std::unique_ptr<test::ClientHarness> client;
     app::MainRoomView* room = nullptr;

@@ -17,6 +17,7 @@
 #include "support/QtPrinters.h"
 #include "support/SessionContext.h"
 #include "support/Spin.h"
+#include "support/WhiteboardClass.h"
 #include "support/classroom/ClassroomBodies.h"
 #include "support/classroom/ClassroomFrameWriter.h"
 #include "support/classroom/ScriptedClassroomServer.h"
@@ -76,25 +77,8 @@ protected:
         app::BootstrapCommands::run(ctx.commands);
         ParseUtils::setTimeSource([] { return qint64(1'700'000'000'000); });
 
-        auto users = ctx.injector.getInstance<IUserModel>();
-        auto self = users->createUser(1);
-        auto vo = std::make_shared<UserVO>();
-        vo->userId = OWN_ID;
-        vo->roomId = 1;
-        vo->role = 1;
-        self->setUservo(vo);
-        users->setUserself(self);
-        users->addUser(self);
-
-        ClassroomRoom room;
-        room.roomId = 1;
-        room.roomName = QStringLiteral("main");
-        room.hosterId = TEACHER_ID;
-        room.currentTab = 2;
-        room.focusDocument = BOARD;
-        ClassroomFile board = ClassroomFile::whiteboard(1);
-        board.currentPage = 2;
-        room.files = {board};
+        fileOwnStudent(*ctx.injector.getInstance<IUserModel>(), OWN_ID);
+        const ClassroomRoom room = whiteboardRoom(TEACHER_ID, BOARD, 2);
         server.addStep(ClassroomScriptStep::send(
             2, 3, ClassroomFrameWriter::response(2, 3, 0, ClassroomBodies::initialData(room), OWN_ID)));
         // Each history request of page 2 is answered, so two requests bring the same reply twice.
