@@ -1,7 +1,18 @@
 #include "framework/EventDispatcher.h"
 #include "framework/Injector.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+
 namespace vexa::fw {
+
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
+}
 
 EventDispatcher& Actor::bus() const {
     if (!bus_) throw MissingBinding("actor used before it was given its bus");

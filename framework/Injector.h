@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace vexa::fw {
@@ -14,8 +16,15 @@ class Injector;
 class EventDispatcher;
 
 // Base of everything the injector creates that wants the context: models, services, commands and
-// mediators. Collaborators are resolved when first used, never in constructors, so models that
-// need each other can be created in any order.
+// mediators. Collaborators are never resolved in constructors. resolve() is where an actor looks
+// them up, once, right after it got its context and before anything uses it, so a missing binding
+// fails there with its name instead of deep inside a handler later.
+//  - A singleton is resolved on the first request for it, after the injector has stored it: two
+//    singletons that resolve each other both find the other (hold such collaborators as plain
+//    pointers, a shared_ptr both ways would never be freed).
+//  - A mapped value is resolved on the first request for it, so it may need bindings made after it.
+//  - A command or mediator is resolved when the map hands it its context, before execute() or
+//    onRegister().
 class Actor {
 public:
     virtual ~Actor() = default;
@@ -32,15 +41,34 @@ public:
     std::shared_ptr<T> inject() const;
     void dispatch(const class Event& event) const;
 
+    // Runs resolve() the first time only; a resolve() that threw runs again on the next request.
+    void resolveOnce() {
+        if (resolved_) return;
+        resolved_ = true; // set first: a cycle of singletons comes back here while resolving
+        try {
+            resolve();
+        } catch (...) {
+            resolved_ = false;
+            throw;
+        }
+    }
+
+protected:
+    virtual void resolve() {}
+
 private:
     Injector* injector_ = nullptr;
     EventDispatcher* bus_ = nullptr;
+    bool resolved_ = false;
 };
 
 class MissingBinding : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
+
+// The readable name of a type, for messages.
+std::string typeName(const std::type_info& type);
 
 // Values and lazily created single instances, found by the type they are requested as.
 class Injector {
@@ -55,9 +83,10 @@ public:
     // Every request for I gets this object.
     template <class I>
     void mapValue(std::shared_ptr<I> value) {
-        attach(value.get());
+        Actor* actor = attach(value.get());
         auto& b = bindings_[typeid(I)];
         b.instance = std::static_pointer_cast<void>(value);
+        b.actor = actor;
         b.factory = nullptr;
     }
 
@@ -77,10 +106,11 @@ public:
     void mapFactory(std::function<std::shared_ptr<I>(Injector&)> factory) {
         auto& b = bindings_[typeid(I)];
         b.instance.reset();
+        b.actor = nullptr;
         b.factory = [factory = std::move(factory)](Injector& in) {
             auto made = factory(in);
-            in.attach(made.get());
-            return std::static_pointer_cast<void>(made);
+            Actor* actor = in.attach(made.get());
+            return Made{std::static_pointer_cast<void>(made), actor};
         };
     }
 
@@ -88,7 +118,7 @@ public:
     template <class I, class Impl = I>
     std::shared_ptr<I> instantiate() {
         auto made = std::make_shared<Impl>();
-        attach(made.get());
+        if (Actor* actor = attach(made.get())) actor->resolveOnce();
         return made;
     }
 
@@ -105,29 +135,46 @@ public:
     template <class I>
     std::shared_ptr<I> getInstance() {
         auto it = bindings_.find(typeid(I));
-        if (it == bindings_.end()) throw MissingBinding(std::string("no binding for ") + typeid(I).name());
+        if (it == bindings_.end()) throw MissingBinding("no binding for " + typeName(typeid(I)));
         auto& b = it->second;
-        if (!b.instance) b.instance = b.factory(*this);
-        return std::static_pointer_cast<I>(b.instance);
+        if (!b.instance) {
+            // Stored before it resolves, so a collaborator that asks back gets this one.
+            auto made = b.factory(*this);
+            b.instance = std::move(made.instance);
+            b.actor = made.actor;
+        }
+        // Kept before resolving: resolve() may remap I.
+        auto instance = std::static_pointer_cast<I>(b.instance);
+        if (Actor* actor = b.actor) actor->resolveOnce();
+        return instance;
     }
 
-    // Gives an object made outside the injector (a command, a mediator) its context.
+    // Gives an object made outside the injector (a command, a mediator) its context and resolves it.
     template <class T>
     void injectInto(T* object) {
-        attach(object);
+        if (Actor* actor = attach(object)) actor->resolveOnce();
     }
 
 private:
     template <class T>
-    void attach(T* object) {
+    Actor* attach(T* object) {
         if constexpr (std::is_polymorphic_v<T>) {
-            if (auto* actor = dynamic_cast<Actor*>(object)) actor->attachContext(this, bus_);
+            if (auto* actor = dynamic_cast<Actor*>(object)) {
+                actor->attachContext(this, bus_);
+                return actor;
+            }
         }
+        return nullptr;
     }
 
+    struct Made {
+        std::shared_ptr<void> instance;
+        Actor* actor;
+    };
     struct Binding {
         std::shared_ptr<void> instance;
-        std::function<std::shared_ptr<void>(Injector&)> factory;
+        Actor* actor = nullptr;
+        std::function<Made(Injector&)> factory;
     };
     std::unordered_map<std::type_index, Binding> bindings_;
     EventDispatcher* bus_;

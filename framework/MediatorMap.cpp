@@ -1,4 +1,5 @@
 #include "framework/MediatorMap.h"
+#include "framework/Fault.h"
 #include "framework/ViewRegistry.h"
 
 #include <QTimer>
@@ -99,7 +100,14 @@ void MediatorMap::bury(std::unique_ptr<Mediator> mediator) {
 void MediatorMap::viewEntered(View* view) {
     const Mapping* mapping = mappingFor(view);
     if (!mapping || !mapping->autoCreate || !isUnderContext(view)) return;
-    createMediator(view);
+    // Called from the item's scene change: a mediator that cannot register (a missing binding) is
+    // logged here and the view stays without one, nothing is thrown through Qt.
+    try {
+        createMediator(view);
+    } catch (...) {
+        Fault::report(QStringLiteral("mediator of ") + QString::fromStdString(typeName(typeid(*view))),
+                      std::current_exception());
+    }
 }
 
 void MediatorMap::viewLeft(View* view) {

@@ -62,3 +62,71 @@ TEST(Injector, ValuesFactoriesAndMissingBindings) {
     auto fresh2 = injector.instantiate<IPing, Ping>();
     EXPECT_NE(fresh1.get(), fresh2.get());
 }
+
+namespace {
+
+struct IRoster {
+    virtual ~IRoster() = default;
+};
+struct ISeats {
+    virtual ~ISeats() = default;
+};
+// Two singletons that look each other up in resolve(), holding plain pointers.
+struct Roster : Actor, IRoster {
+    static inline int resolves = 0;
+    ISeats* seats = nullptr;
+    void resolve() override {
+        ++resolves;
+        seats = inject<ISeats>().get();
+    }
+};
+struct Seats : Actor, ISeats {
+    static inline int resolves = 0;
+    IRoster* roster = nullptr;
+    void resolve() override {
+        ++resolves;
+        roster = inject<IRoster>().get();
+    }
+};
+struct NeedsPing : Actor {
+    IPing* ping = nullptr;
+    void resolve() override { ping = inject<IPing>().get(); }
+};
+
+} // namespace
+
+TEST(Injector, ResolveRunsOnceAfterTheContextAndSingletonsThatNeedEachOtherFindEachOther) {
+    EventDispatcher bus;
+    Injector injector(&bus);
+    Roster::resolves = Seats::resolves = 0;
+    injector.mapSingletonOf<IRoster, Roster>();
+    injector.mapSingletonOf<ISeats, Seats>();
+    auto roster = std::dynamic_pointer_cast<Roster>(injector.getInstance<IRoster>());
+    auto seats = std::dynamic_pointer_cast<Seats>(injector.getInstance<ISeats>());
+    EXPECT_EQ(roster->seats, seats.get());
+    EXPECT_EQ(seats->roster, roster.get()) << "the one that asked first was stored before it resolved";
+    injector.getInstance<IRoster>();
+    injector.getInstance<ISeats>();
+    EXPECT_EQ(Roster::resolves, 1);
+    EXPECT_EQ(Seats::resolves, 1);
+}
+
+TEST(Injector, AMissingCollaboratorFailsAtResolveWithItsNameUntilItIsMapped) {
+    EventDispatcher bus;
+    Injector injector(&bus);
+    // A value may need bindings made after it: it resolves on the first request.
+    injector.mapValue(std::make_shared<NeedsPing>());
+    try {
+        injector.getInstance<NeedsPing>();
+        ADD_FAILURE() << "resolved without its collaborator";
+    } catch (const MissingBinding& e) {
+        EXPECT_NE(std::string(e.what()).find("IPing"), std::string::npos) << e.what();
+    }
+    NeedsPing direct;
+    EXPECT_THROW(injector.injectInto(&direct), MissingBinding)
+        << "commands and mediators fail when handed the context";
+    injector.mapSingletonOf<IPing, Ping>();
+    EXPECT_NE(injector.getInstance<NeedsPing>()->ping, nullptr) << "a failed resolve runs again";
+    injector.injectInto(&direct);
+    EXPECT_NE(direct.ping, nullptr);
+}

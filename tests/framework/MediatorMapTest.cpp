@@ -50,6 +50,16 @@ struct PanelMediator : MediatorOf<IPanel> {
     }
 };
 
+struct IRoomModel {
+    virtual ~IRoomModel() = default;
+};
+// Needs a binding the tests do not make.
+struct NeedyMediator : MediatorOf<IPanel> {
+    void resolve() override { room = inject<IRoomModel>().get(); }
+    void onRegister() override { ++registered; }
+    IRoomModel* room = nullptr;
+};
+
 struct MediatorMapTest : testing::Test {
     QQuickWindow window;
     QQuickItem* root = new QQuickItem(window.contentItem());
@@ -229,3 +239,28 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"no automatic removal, deleted in the scene", false, End::DeletedInScene, 0, 1, {}},
         EndCase{"no automatic removal, left then deleted", false, End::LeftThenDeleted, 0, 1, {}},
         EndCase{"no automatic removal, its parent deleted", false, End::ParentDeleted, 0, 1, {}}));
+
+TEST_F(MediatorMapTest, AMediatorWithoutItsCollaboratorFailsAtRegistrationNamingIt) {
+    map.mapView<Panel, NeedyMediator>(/*autoCreate*/ false);
+    Panel byHand(root);
+    try {
+        map.createMediator(&byHand);
+        ADD_FAILURE() << "registered without its collaborator";
+    } catch (const MissingBinding& e) {
+        EXPECT_NE(std::string(e.what()).find("IRoomModel"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(registered, 0) << "onRegister never ran";
+    EXPECT_EQ(map.mediatorCount(), 0);
+
+    // Entering the scene logs the fault instead of throwing through Qt's item change.
+    map.mapView<Panel, NeedyMediator>();
+    auto* panel = new Panel;
+    panel->setParentItem(root);
+    EXPECT_FALSE(map.hasMediatorForView(panel));
+
+    injector.mapValue(std::make_shared<IRoomModel>());
+    auto* second = new Panel;
+    second->setParentItem(root);
+    ASSERT_TRUE(map.hasMediatorForView(second));
+    EXPECT_EQ(registered, 1);
+}
