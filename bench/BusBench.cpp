@@ -1,4 +1,5 @@
-// One event dispatched on the bus to N bound commands and to N listeners.
+// One event dispatched on the bus to N bound commands, to N listeners and to N typed listeners
+// (listen<E>, which checks the event's class before it calls): Typed/Listeners is the cost of the check.
 #include "framework/CommandMap.h"
 #include "framework/EventDispatcher.h"
 #include "framework/Injector.h"
@@ -47,12 +48,43 @@ void Listeners(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+struct BenchEvent : EventOf<BenchEvent> {
+    using EventOf::EventOf;
+    int weight = 1;
+};
+
+void UntypedListeners(benchmark::State& state) {
+    EventDispatcher bus;
+    for (int i = 0; i < state.range(0); ++i)
+        bus.addEventListener("bench", [](const Event& e) {
+            if (auto* b = dynamic_cast<const BenchEvent*>(&e)) sink += b->weight;
+        });
+    const BenchEvent event("bench");
+    for (auto _ : state)
+        bus.dispatchEvent(event);
+    benchmark::DoNotOptimize(sink);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void TypedListeners(benchmark::State& state) {
+    EventDispatcher bus;
+    for (int i = 0; i < state.range(0); ++i)
+        bus.listen<BenchEvent>("bench", [](const BenchEvent& e) { sink += e.weight; });
+    const BenchEvent event("bench");
+    for (auto _ : state)
+        bus.dispatchEvent(event);
+    benchmark::DoNotOptimize(sink);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(Commands<1>);
 BENCHMARK(Commands<10>);
 BENCHMARK(Commands<100>);
 BENCHMARK(Listeners)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(UntypedListeners)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(TypedListeners)->Arg(1)->Arg(10)->Arg(100);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Event.h"
+#include "framework/Fault.h"
 #include "framework/Injector.h"
 
 #include <memory>
@@ -23,11 +24,12 @@ public:
     }
 
 protected:
+    // The event as E; another class is a fault the bus logs at this command's listener.
     template <class E>
     const E& event() const {
-        const E* typed = dynamic_cast<const E*>(event_);
-        if (!typed) throw std::logic_error("command run without the event it reads");
-        return *typed;
+        if (!event_) throw std::logic_error("command run without the event it reads");
+        if (const E* typed = eventAs<E>(*event_)) return *typed;
+        throw WrongEventClass(*event_, typeid(E));
     }
     const Event* rawEvent() const { return event_; }
     CommandMap& commandMap() const { return *map_; }

@@ -76,7 +76,7 @@ private:
         if constexpr (std::is_void_v<E>) {
             return nullptr;
         } else {
-            return [](const Event& e) { return dynamic_cast<const E*>(&e) != nullptr; };
+            return [](const Event& e) { return eventAs<E>(e) != nullptr; };
         }
     }
     template <class E>

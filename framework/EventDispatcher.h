@@ -1,12 +1,14 @@
 #pragma once
 
 #include "framework/Event.h"
+#include "framework/Fault.h"
 
 #include <QHash>
 #include <QString>
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace vexa::fw {
@@ -27,6 +29,21 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     ListenerId addEventListener(const QString& type, Listener listener, int priority = 0);
+    // A listener that reads the event as E. An event of the type that is not an E is a fault:
+    // logged with the type and both classes, and `fn` is not called.
+    template <class E, class F>
+    ListenerId listen(const QString& type, F fn, int priority = 0) {
+        static_assert(std::is_invocable_v<F&, const E&>, "listen<E>: the listener takes const E&");
+        return addEventListener(
+            type,
+            [fn = std::move(fn)](const Event& event) mutable {
+                if (const E* typed = eventAs<E>(event))
+                    fn(*typed);
+                else
+                    Fault::wrongEventClass(event, typeid(E));
+            },
+            priority);
+    }
     void removeEventListener(ListenerId id);
     bool hasEventListener(const QString& type) const;
     int listenerCount(const QString& type) const;

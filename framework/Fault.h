@@ -2,8 +2,12 @@
 
 #include <QString>
 #include <exception>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace vexa::fw {
+
+class Event;
 
 // How this code treats errors; every layer keeps to it.
 //  - Wrong input from outside (a cut frame, a bad file, an odd reply) is not an exception: the
@@ -21,6 +25,16 @@ class Fault {
 public:
     // Logs the exception now being handled (call from inside a catch block).
     static void report(const QString& where, const std::exception_ptr& error);
+    // An event of another class than its listener reads came with the listener's type string:
+    // logged with the type and both classes, and the listener is not called.
+    static void wrongEventClass(const Event& event, const std::type_info& expected);
+    static QString wrongEventText(const Event& event, const std::type_info& expected);
+};
+
+// Thrown by Command::event<E>() for the same fault, so the bus logs it at the command's listener.
+class WrongEventClass : public std::logic_error {
+public:
+    WrongEventClass(const Event& event, const std::type_info& expected);
 };
 
 } // namespace vexa::fw

@@ -24,7 +24,8 @@ class EventDispatcher;
 //    pointers, a shared_ptr both ways would never be freed).
 //  - A mapped value is resolved on the first request for it, so it may need bindings made after it.
 //  - A command or mediator is resolved when the map hands it its context, before execute() or
-//    onRegister().
+//    onRegister(); a mediator built by hand resolves in registerWith(). Any other actor built by
+//    hand is resolved by Injector::injectInto(), or by resolveOnce() after attachContext().
 class Actor {
 public:
     virtual ~Actor() = default;
@@ -39,6 +40,9 @@ public:
 
     template <class T>
     std::shared_ptr<T> inject() const;
+    // The binding of T, or null when there is none: for a collaborator the actor can do without.
+    template <class T>
+    std::shared_ptr<T> injectIfMapped() const;
     void dispatch(const class Event& event) const;
 
     // Runs resolve() the first time only; a resolve() that threw runs again on the next request.
@@ -188,6 +192,12 @@ inline Injector& Actor::injector() const {
 template <class T>
 std::shared_ptr<T> Actor::inject() const {
     return injector().getInstance<T>();
+}
+
+template <class T>
+std::shared_ptr<T> Actor::injectIfMapped() const {
+    Injector& in = injector();
+    return in.hasMapping<T>() ? in.getInstance<T>() : nullptr;
 }
 
 } // namespace vexa::fw

@@ -10,6 +10,8 @@ Mediator::~Mediator() {
 void Mediator::registerWith(ViewFace* face, View* view) {
     if (registered_) return;
     if (!acceptsFace(face)) throw std::logic_error("mediator given a view of the wrong face");
+    // A mediator built by hand (tests) was given only attachContext(): it resolves here.
+    resolveOnce();
     face_ = face;
     viewItem_ = view;
     registered_ = true;
@@ -42,28 +44,16 @@ void Mediator::removeContextListener(ListenerId id) {
     bus().removeEventListener(id);
 }
 
-void Mediator::addViewListener(const QString& type, Listener listener) {
-    viewListeners_.push_back(face_->viewEvents().addEventListener(type, std::move(listener)));
-}
-
-void Mediator::forwardViewEvent(const QString& type) {
-    addViewListener(type, [this](const Event& e) {
-        auto copy = e.clone();
-        dispatch(*copy);
-    });
-}
-
 void Mediator::dropListeners() {
     if (hasContext()) {
         for (auto id : contextListeners_)
             bus().removeEventListener(id);
     }
     contextListeners_.clear();
-    if (face_) {
-        for (auto id : viewListeners_)
-            face_->viewEvents().removeEventListener(id);
-    }
-    viewListeners_.clear();
+    // A connection whose view is already gone was dropped by Qt; disconnecting it is harmless.
+    for (const auto& c : viewConnections_)
+        QObject::disconnect(c);
+    viewConnections_.clear();
 }
 
 } // namespace vexa::fw

@@ -5,16 +5,19 @@
 #include "framework/View.h"
 #include "framework/ViewFace.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QPointer>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vexa::fw {
 
 class MediatorMap;
 
-// Drives one view: listens on the bus for module events and forwards the view's own notices. Its
-// listeners go away with it.
+// Drives one view: listens on the bus for module events and hears the signals of the view's face.
+// Its listeners and connections go away with it (and a connection with the view).
 //
 // Two ends: remove() when the view left the scene (the view is whole, onRemove() may use it), and
 // detach() when the view is being destroyed (listeners dropped, face forgotten, nothing of the view
@@ -37,11 +40,19 @@ public:
 
 protected:
     ListenerId addContextListener(const QString& type, Listener listener, int priority = 0);
+    // Reads the event as E; another class is logged as a fault and `fn` is not called.
+    template <class E, class F>
+    ListenerId listen(const QString& type, F fn, int priority = 0) {
+        auto id = bus().listen<E>(type, std::move(fn), priority);
+        contextListeners_.push_back(id);
+        return id;
+    }
     void removeContextListener(ListenerId id);
-    // Listens for a notice the view raises on its own small bus.
-    void addViewListener(const QString& type, Listener listener);
-    // Puts a copy of the view's notice on the application bus.
-    void forwardViewEvent(const QString& type);
+    // Hears a signal the view raises (`sender` is a QObject of the view's face).
+    template <class Sender, class Signal, class F>
+    void onView(Sender& sender, Signal signal, F fn) {
+        viewConnections_.push_back(QObject::connect(&sender, signal, std::move(fn)));
+    }
 
 private:
     // Takes the typed face from `face`; null forgets it.
@@ -52,7 +63,7 @@ private:
     QPointer<View> viewItem_;
     bool registered_ = false;
     std::vector<ListenerId> contextListeners_;
-    std::vector<ListenerId> viewListeners_;
+    std::vector<QMetaObject::Connection> viewConnections_;
 };
 
 // A mediator that talks to its view only through the face `Face`.

@@ -18,18 +18,19 @@ namespace vexa::fw {
 //
 // How to add a view (FooView, driven by FooMediator):
 //  1. app/view/IFooView.h: the typed face, `class IFooView : public virtual fw::ViewFace`, holding
-//     only what the mediator may do to the view (pure virtual calls) and the names of the notices
-//     the view raises on its own bus (viewEvents()).
+//     only what the mediator may do to the view (pure virtual calls) and, when the view raises
+//     notices, a `FooViewSignals notices` member: a small QObject whose Qt signals are the notices.
 //  2. app/view/FooView.h/.cpp: `class FooView : public fw::View, public IFooView` with Q_OBJECT and
 //     QML_ELEMENT. State the look draws is a Q_PROPERTY with a NOTIFY signal; what the look calls
-//     (a tap) is a Q_INVOKABLE that raises a notice on viewEvents(). The constructor names the look:
+//     (a tap) is a Q_INVOKABLE that emits one of `notices`. The constructor names the look:
 //     `View(QStringLiteral("qrc:/Vexa/Looks/FooViewLook.qml"), parent)`.
 //  3. app/qml/FooViewLook.qml: the look, part of the Vexa.Looks module (app/CMakeLists.txt picks it
 //     up). Its root declares `required property FooView view` and binds to view.*; it draws and
 //     calls the view, nothing more. Items a test must find get an objectName. `scripts/qmllint`
 //     must stay silent.
-//  4. app/view/FooMediator.h/.cpp: `class FooMediator : public fw::MediatorOf<IFooView>`; listeners
-//     in onRegister() through addContextListener/addViewListener, which go away by themselves.
+//  4. app/view/FooMediator.h/.cpp: `class FooMediator : public fw::MediatorOf<IFooView>`; its
+//     collaborators in resolve(), its bus listeners (listen<E>/addContextListener) and view signals
+//     (onView(view().notices, &FooViewSignals::tapped, ...)) in onRegister(); they go by themselves.
 //  5. app/controller/BootstrapViewMediator.cpp: `map.mapView<FooView, FooMediator>();`.
 //  6. Tests: the mediator against a fake IFooView (no QML); the look in the table of looks that
 //     must load (tests/app/view/LooksLoadTest.cpp); what the participant sees through ClientHarness

@@ -6,7 +6,7 @@ namespace vexa::app {
 
 // The document fit (scale and the content's own size), and the panel's own notice that it was laid
 // out.
-class DocumentContainerViewEvent final : public fw::Event {
+class DocumentContainerViewEvent final : public fw::EventOf<DocumentContainerViewEvent> {
 public:
     static inline const QString DOCUMENT_RESIZE =
         QStringLiteral("event.DocumentContainerViewEvent.DOCUMENT_RESIZE");
@@ -14,13 +14,10 @@ public:
         QStringLiteral("event.DocumentContainerViewEvent.updateViewSize");
 
     explicit DocumentContainerViewEvent(QString type, double scale = 1, double viewW = 0, double viewH = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , scale(scale)
         , view_W(viewW)
         , view_H(viewH) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<DocumentContainerViewEvent>(*this);
-    }
 
     double scale = 1;
     double view_W = 0;

@@ -8,7 +8,7 @@ namespace vexa::app {
 
 // The document panel's size notices: the content size, or the panel size, in the UI model is
 // current. The sizes travel through the UI model; the fields are carried for whoever fills them.
-class FileViewEvent final : public fw::Event {
+class FileViewEvent final : public fw::EventOf<FileViewEvent> {
 public:
     static inline const QString CONTENT_W_H_INIT =
         QStringLiteral("com.events.view.file.FileViewEvent.contentWHInit");
@@ -16,8 +16,7 @@ public:
         QStringLiteral("com.events.view.file.FileViewEvent.updateWHInit");
 
     explicit FileViewEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<FileViewEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     QVariant content;
     double contentW = 0;

@@ -7,7 +7,7 @@
 namespace vexa::app {
 
 // The vote pop-up's notices; only STUDENT_VOTE (the participant's answer as a bit mask) is raised here.
-class TheVoteViewEvent final : public fw::Event {
+class TheVoteViewEvent final : public fw::EventOf<TheVoteViewEvent> {
 public:
     static inline const QString CLICK_VOTE = QStringLiteral("event.TheVoteViewEvent.CLICK_VOTE");
     static inline const QString START_THE_VOTE = QStringLiteral("event.TheVoteViewEvent.START_THE_VOTE");
@@ -16,8 +16,7 @@ public:
     static inline const QString END_VOTE = QStringLiteral("event.ThevoteViewEvent.END_VOTE");
 
     explicit TheVoteViewEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<TheVoteViewEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     int voteType = 0;
     int size = 0;

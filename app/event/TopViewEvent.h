@@ -7,14 +7,13 @@
 namespace vexa::app {
 
 // The top bar's quit button was tapped.
-class TopViewEvent final : public fw::Event {
+class TopViewEvent final : public fw::EventOf<TopViewEvent> {
 public:
     static inline const QString LOGOUT_BTN_CLICK =
         QStringLiteral("com.event.view.top.TopViewEvent.logoutBtnClick");
 
     explicit TopViewEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<TopViewEvent>(*this); }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::app

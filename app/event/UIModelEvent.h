@@ -7,7 +7,7 @@
 
 namespace vexa::app {
 
-class UIModelEvent final : public fw::Event {
+class UIModelEvent final : public fw::EventOf<UIModelEvent> {
 public:
     static inline const QString FILE_SCALE_CHANGED =
         QStringLiteral("com.events.model.UIModelEvent.fileScaleChanged");
@@ -15,8 +15,7 @@ public:
         QStringLiteral("com.events.model.UIModelEvent.cabinetViewStatus");
 
     explicit UIModelEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<UIModelEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     double scale = std::numeric_limits<double>::quiet_NaN();

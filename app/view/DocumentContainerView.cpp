@@ -69,8 +69,7 @@ void DocumentContainerView::geometryChange(const QRectF& newGeometry, const QRec
 void DocumentContainerView::updatePolish() {
     const bool report = !ownResize_;
     ownResize_ = false;
-    if (report)
-        viewEvents().dispatchEvent(DocumentContainerViewEvent(DocumentContainerViewEvent::UPDATE_VIEW_SIZE));
+    if (report) emit notices.viewSizeUpdated();
 }
 
 } // namespace vexa::app

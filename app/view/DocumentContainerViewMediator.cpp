@@ -7,31 +7,33 @@
 
 namespace vexa::app {
 
+void DocumentContainerViewMediator::resolve() {
+    ui_ = inject<IUIModel>();
+}
+
 void DocumentContainerViewMediator::writeSize() {
-    auto ui = inject<IUIModel>();
-    ui->setFileViewWidth(view().viewWidth());
-    ui->setFileViewHeight(view().viewHeight());
+    ui_->setFileViewWidth(view().viewWidth());
+    ui_->setFileViewHeight(view().viewHeight());
 }
 
 void DocumentContainerViewMediator::onRegister() {
     writeSize();
-    addContextListener(DocumentContainerViewEvent::DOCUMENT_RESIZE, [this](const fw::Event& e) {
-        auto* fit = dynamic_cast<const DocumentContainerViewEvent*>(&e);
-        // Fits computed before any content size was announced come from sizes never written.
-        if (fit && contentKnown_) view().setSize(fit->view_W, fit->view_H, fit->scale);
-    });
+    listen<DocumentContainerViewEvent>(DocumentContainerViewEvent::DOCUMENT_RESIZE,
+                                       [this](const DocumentContainerViewEvent& fit) {
+                                           // Fits computed before any content size was announced come from
+                                           // sizes never written.
+                                           if (contentKnown_)
+                                               view().setSize(fit.view_W, fit.view_H, fit.scale);
+                                       });
     addContextListener(FileViewEvent::CONTENT_W_H_INIT, [this](const fw::Event&) {
         view().showFileBg();
         contentKnown_ = true;
     });
-    addContextListener(lib::FileEvent::CLOSE, [this](const fw::Event& e) {
-        if (dynamic_cast<const lib::FileEvent*>(&e)) view().hideFileBg();
+    listen<lib::FileEvent>(lib::FileEvent::CLOSE, [this](const lib::FileEvent&) { view().hideFileBg(); });
+    listen<lib::PaintEvent>(lib::PaintEvent::SET_PAINT_PAGE_INDEX, [this](const lib::PaintEvent& paint) {
+        view().setPaintPage(paint.fileId, paint.filePage);
     });
-    addContextListener(lib::PaintEvent::SET_PAINT_PAGE_INDEX, [this](const fw::Event& e) {
-        if (auto* paint = dynamic_cast<const lib::PaintEvent*>(&e))
-            view().setPaintPage(paint->fileId, paint->filePage);
-    });
-    addViewListener(DocumentContainerViewEvent::UPDATE_VIEW_SIZE, [this](const fw::Event&) {
+    onView(view().notices, &DocumentContainerViewSignals::viewSizeUpdated, [this] {
         writeSize();
         dispatch(FileViewEvent(FileViewEvent::UPDATE_W_H_INIT));
     });

@@ -15,36 +15,32 @@ namespace vexa::app {
 
 using lib::SwfFileEvent;
 
+void FileViewMediator::resolve() {
+    ui_ = inject<IUIModel>();
+}
+
 void FileViewMediator::onRegister() {
-    auto current = [this](const fw::Event& e) {
-        if (auto* file = dynamic_cast<const lib::FileEvent*>(&e)) currentFileId_ = file->fileId;
-    };
-    addContextListener(lib::FileEvent::OPEN, current, beforeCommands);
-    addContextListener(lib::FileEvent::SYNC, current, beforeCommands);
-    addContextListener(
-        lib::FileLoadEvent::LOAD_COMPLETE,
-        [this](const fw::Event& e) {
-            if (auto* loaded = dynamic_cast<const lib::FileLoadEvent*>(&e)) show(*loaded);
-        },
+    auto current = [this](const lib::FileEvent& file) { currentFileId_ = file.fileId; };
+    listen<lib::FileEvent>(lib::FileEvent::OPEN, current, beforeCommands);
+    listen<lib::FileEvent>(lib::FileEvent::SYNC, current, beforeCommands);
+    listen<lib::FileLoadEvent>(
+        lib::FileLoadEvent::LOAD_COMPLETE, [this](const lib::FileLoadEvent& loaded) { show(loaded); },
         beforeCommands);
-    addContextListener(lib::FileEvent::CLOSE, [this](const fw::Event& e) {
-        if (dynamic_cast<const lib::FileEvent*>(&e)) close();
-    });
+    listen<lib::FileEvent>(lib::FileEvent::CLOSE, [this](const lib::FileEvent&) { close(); });
     addContextListener(lib::LogoutEvent::LOGOUT, [this](const fw::Event&) { close(); });
-    addContextListener(lib::ScreenRotationStatusEvent::ISROTATION, [this](const fw::Event& e) {
-        auto* rotation = dynamic_cast<const lib::ScreenRotationStatusEvent*>(&e);
-        if (rotation) inject<IUIModel>()->setScreenIsRotation(rotation->isRotation);
-        if (open_) dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
-    });
-    addContextListener(SwfFileEvent::SYNC, [this](const fw::Event& e) {
-        auto* sync = dynamic_cast<const SwfFileEvent*>(&e);
-        if (!sync) return;
+    listen<lib::ScreenRotationStatusEvent>(lib::ScreenRotationStatusEvent::ISROTATION,
+                                           [this](const lib::ScreenRotationStatusEvent& rotation) {
+                                               ui_->setScreenIsRotation(rotation.isRotation);
+                                               if (open_)
+                                                   dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
+                                           });
+    listen<SwfFileEvent>(SwfFileEvent::SYNC, [this](const SwfFileEvent& sync) {
         // Every paged container of this client is an animation: it plays or stops as told.
-        const auto container = containerOf(sync->id);
+        const auto container = containerOf(sync.id);
         if (!container) return;
         lib::Logger::log_fc(QStringLiteral("ppt"),
-                            QStringLiteral("FileView P=%1 F=%2").arg(sync->page).arg(sync->frame));
-        container->sync(sync->page, sync->frame, sync->isplay);
+                            QStringLiteral("FileView P=%1 F=%2").arg(sync.page).arg(sync.frame));
+        container->sync(sync.page, sync.frame, sync.isplay);
     });
 }
 
@@ -67,9 +63,8 @@ void FileViewMediator::show(const lib::FileLoadEvent& loaded) {
     if (content.metaType() == QMetaType::fromType<QImage>()) {
         const QImage picture = content.value<QImage>();
         view().addFileBitmap(picture);
-        auto ui = inject<IUIModel>();
-        ui->setContentWidth(picture.width());
-        ui->setContentHeight(picture.height());
+        ui_->setContentWidth(picture.width());
+        ui_->setContentHeight(picture.height());
         dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
     } else if (const auto container = content.value<lib::ISwfContainerPtr>()) {
         showContainer(loaded.file->id, container);
@@ -85,9 +80,8 @@ void FileViewMediator::showContainer(int fileId, const lib::ISwfContainerPtr& co
         lib::ISwfContainer* raw = container.get();
         s.ids.push_back(
             container->events().addEventListener(SwfFileEvent::REDY, [this, raw](const fw::Event& e) {
-                auto ui = inject<IUIModel>();
-                ui->setContentWidth(raw->contentWidth());
-                ui->setContentHeight(raw->contentHeight());
+                ui_->setContentWidth(raw->contentWidth());
+                ui_->setContentHeight(raw->contentHeight());
                 dispatch(FileViewEvent(FileViewEvent::CONTENT_W_H_INIT));
                 dispatch(e);
             }));

@@ -5,6 +5,7 @@
 #include "lib/view/ISwfContainer.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace vexa::lib {
@@ -12,6 +13,8 @@ class FileLoadEvent;
 }
 
 namespace vexa::app {
+
+class IUIModel;
 
 // Puts the current file's loaded content into the file view, announces its size, relays a paged
 // container's notices to the bus and puts it at a page on "swf.sync". It hears the open and sync
@@ -29,6 +32,7 @@ public:
     lib::ISwfContainerPtr containerOf(int fileId) const;
 
 private:
+    void resolve() override;
     void show(const lib::FileLoadEvent& loaded);
     void showContainer(int fileId, const lib::ISwfContainerPtr& container);
     void close();
@@ -44,6 +48,7 @@ private:
     bool open_ = false;
     std::map<int, lib::ISwfContainerPtr> contentDic;
     std::vector<Subscription> subscriptions_;
+    std::shared_ptr<IUIModel> ui_;
 };
 
 } // namespace vexa::app

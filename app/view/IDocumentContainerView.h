@@ -2,12 +2,22 @@
 
 #include "framework/ViewFace.h"
 
+#include <QObject>
+
 namespace vexa::app {
 
-// What the mediator may do to the document panel. The panel raises
-// DocumentContainerViewEvent::UPDATE_VIEW_SIZE on its own bus after a layout pass it did not cause.
+// What the document panel raises: a layout pass it did not cause itself.
+class DocumentContainerViewSignals : public QObject {
+    Q_OBJECT
+signals:
+    void viewSizeUpdated();
+};
+
+// What the mediator may do to the document panel.
 class IDocumentContainerView : public virtual fw::ViewFace {
 public:
+    DocumentContainerViewSignals notices;
+
     virtual void setSize(double w, double h, double scale) = 0;
     virtual void showFileBg() = 0;
     virtual void hideFileBg() = 0;

@@ -2,15 +2,22 @@
 
 #include "framework/ViewFace.h"
 
+#include <QObject>
 #include <QString>
 
 namespace vexa::app {
 
+// What the start screen raises.
+class LoadingViewSignals : public QObject {
+    Q_OBJECT
+signals:
+    void updateClicked();
+};
+
 // What the mediator may do to the start screen.
 class ILoadingView : public virtual fw::ViewFace {
 public:
-    // Raised on the view's own bus when the update button is tapped.
-    static inline const QString UPDATE_CLICKED = QStringLiteral("LoadingView.updateClicked");
+    LoadingViewSignals notices;
 
     virtual void setUpdateUrl(const QString& url) = 0;
     // The waiting line and the update button's label, in the language the class starts in.

@@ -2,16 +2,23 @@
 
 #include "framework/ViewFace.h"
 
+#include <QObject>
 #include <QString>
 
 namespace vexa::app {
 
+// What the login page's screen raises when its buttons are tapped.
+class LoginPageViewSignals : public QObject {
+    Q_OBJECT
+signals:
+    void retryClicked();
+    void quitClicked();
+};
+
 // What the mediator may do to the login page's own screen, the one under the web page.
 class ILoginPageView : public virtual fw::ViewFace {
 public:
-    // Raised on the view's own bus when its buttons are tapped.
-    static inline const QString RETRY_CLICKED = QStringLiteral("LoginPageView.retryClicked");
-    static inline const QString QUIT_CLICKED = QStringLiteral("LoginPageView.quitClicked");
+    LoginPageViewSignals notices;
 
     // While the page loads: a line saying so.
     virtual void showConnecting(const QString& text) = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/ViewFace.h"
 
+#include <QObject>
 #include <QSizeF>
 #include <QString>
 
@@ -9,11 +10,17 @@ namespace vexa::app {
 
 class AlertView;
 
-// What the mediator may do to the main room screen. A tap on the back-to-teacher-page button comes
-// back as BACK_TO_TEACHER_TAP on the view's own bus.
+// What the main room screen raises: a tap on the back-to-teacher-page button.
+class MainRoomViewSignals : public QObject {
+    Q_OBJECT
+signals:
+    void backToTeacherTapped();
+};
+
+// What the mediator may do to the main room screen.
 class IMainRoomView : public virtual fw::ViewFace {
 public:
-    static inline const QString BACK_TO_TEACHER_TAP = QStringLiteral("MainRoomView.backToTeacherTap");
+    MainRoomViewSignals notices;
 
     virtual void setBackground(const QString& url) = 0;
     virtual void setBackToTeacherLabel(const QString& text) = 0;

@@ -1,24 +1,30 @@
 #pragma once
 
-#include "framework/Event.h"
 #include "framework/ViewFace.h"
 
+#include <QObject>
 #include <QString>
 
 namespace vexa::app {
 
-// What the menu mediator may do to the fan menu. Taps come back on the view's own bus; a toggle's
-// `selected` has flipped before its tap is reported.
+// The fan menu's taps; a toggle's `selected` has flipped before its tap is raised.
+class MenuViewSignals : public QObject {
+    Q_OBJECT
+signals:
+    void audioTapped();
+    void handUpTapped();
+    void markTapped();
+    void teacherVideoTapped();
+    void documentTapped();
+    void movieTapped();
+    void blackboardTapped();
+    void chatToggleTapped();
+};
+
+// What the menu mediator may do to the fan menu.
 class IMenuView : public virtual fw::ViewFace {
 public:
-    static inline const QString AUDIO_TAP = QStringLiteral("MenuView.audioTap");
-    static inline const QString HAND_UP_TAP = QStringLiteral("MenuView.handUpTap");
-    static inline const QString MARK_TAP = QStringLiteral("MenuView.markTap");
-    static inline const QString TEACHER_VIDEO_TAP = QStringLiteral("MenuView.teacherVideoTap");
-    static inline const QString DOCUMENT_TAP = QStringLiteral("MenuView.documentTap");
-    static inline const QString MOVIE_TAP = QStringLiteral("MenuView.movieTap");
-    static inline const QString BLACKBORD_TAP = QStringLiteral("MenuView.blackBordTap");
-    static inline const QString CHAT_TOGGLE_TAP = QStringLiteral("MenuView.chatToggleTap");
+    MenuViewSignals notices;
 
     virtual void showHandsUpBtn() = 0;
     virtual void hideHandsUpBtn() = 0;

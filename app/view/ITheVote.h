@@ -3,6 +3,8 @@
 #include "app/view/TheVoteVo.h"
 #include "framework/ViewFace.h"
 
+#include <QObject>
+
 #include <QString>
 #include <QVariantList>
 
@@ -12,11 +14,17 @@ class ITimerService;
 
 namespace vexa::app {
 
-// What the vote pop-up's mediator may do to it. A tap on the footer comes back as FOOT_TAP on the
-// view's own bus.
+// What the vote pop-up raises: a tap on its footer.
+class TheVoteSignals : public QObject {
+    Q_OBJECT
+signals:
+    void footTapped();
+};
+
+// What the vote pop-up's mediator may do to it.
 class ITheVote : public virtual fw::ViewFace {
 public:
-    static inline const QString FOOT_TAP = QStringLiteral("TheVote.footTap");
+    TheVoteSignals notices;
 
     virtual void setTimers(platform::ITimerService* timers) = 0;
     virtual void showVote(const TheVoteVo& vo) = 0;

@@ -3,17 +3,24 @@
 #include "framework/ViewFace.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace vexa::app {
 
-// What the mediator may do to the top bar. The quit button's tap comes back as QUIT_TAP and a room
-// chosen in the drop-down as ROOM_CHOSEN (TopViewRoomEvent) on the view's own bus.
+// What the top bar raises: the quit button's tap and a room chosen in the drop-down.
+class TopViewSignals : public QObject {
+    Q_OBJECT
+signals:
+    void quitTapped();
+    void roomChosen(int roomId);
+};
+
+// What the mediator may do to the top bar.
 class ITopView : public virtual fw::ViewFace {
 public:
-    static inline const QString QUIT_TAP = QStringLiteral("TopView.quitTap");
-    static inline const QString ROOM_CHOSEN = QStringLiteral("TopView.roomChosen");
+    TopViewSignals notices;
 
     virtual int roomId() const = 0;
     // Also selects that room when the drop-down has a list.

@@ -14,22 +14,26 @@ constexpr int CONNECTING = 480126;
 constexpr int UPDATE = 480127;
 } // namespace
 
+void LoadingMediator::resolve() {
+    mobile_ = inject<Mobile>();
+    browser_ = inject<platform::ISystemBrowser>();
+}
+
 void LoadingMediator::onRegister() {
     // The session has not loaded its language yet: the link's, else the system's.
-    QString language = inject<Mobile>()->startLanguage();
+    QString language = mobile_->startLanguage();
     if (language.isEmpty()) language = LanguageFile::systemLanguage();
     view().setTexts(LanguageFile::textOf(language, CONNECTING), LanguageFile::textOf(language, UPDATE));
-    addContextListener(LoginEvent::LOGIN_WEB_INFO, [this](const fw::Event& e) {
-        updateUrl_ = static_cast<const LoginEvent&>(e).param.value(QStringLiteral("url")).toString();
+    listen<LoginEvent>(LoginEvent::LOGIN_WEB_INFO, [this](const LoginEvent& e) {
+        updateUrl_ = e.param.value(QStringLiteral("url")).toString();
         view().setUpdateUrl(updateUrl_);
     });
-    addViewListener(ILoadingView::UPDATE_CLICKED, [this](const fw::Event&) {
-        inject<platform::ISystemBrowser>()->openUrl(QUrl(updateUrl_));
-    });
+    onView(view().notices, &LoadingViewSignals::updateClicked,
+           [this] { browser_->openUrl(QUrl(updateUrl_)); });
     addContextListener(LoginEvent::LOGIN_WEB_COMPLETE, [this](const fw::Event&) {
         view().clear();
         if (fw::View* item = viewItem()) {
-            inject<Mobile>()->removeView(item);
+            mobile_->removeView(item);
             item->deleteLater();
         }
     });

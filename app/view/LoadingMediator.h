@@ -4,8 +4,15 @@
 #include "framework/Mediator.h"
 
 #include <QString>
+#include <memory>
+
+namespace vexa::platform {
+class ISystemBrowser;
+}
 
 namespace vexa::app {
+
+class Mobile;
 
 // The start screen: offers a newer client's address, and goes for good when the session starts.
 class LoadingMediator : public fw::MediatorOf<ILoadingView> {
@@ -13,6 +20,10 @@ public:
     void onRegister() override;
 
 private:
+    void resolve() override;
+
+    std::shared_ptr<Mobile> mobile_;
+    std::shared_ptr<platform::ISystemBrowser> browser_;
     QString updateUrl_;
 };
 

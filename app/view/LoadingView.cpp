@@ -22,7 +22,7 @@ void LoadingView::clear() {
 }
 
 void LoadingView::updateClicked() {
-    viewEvents().dispatchEvent(fw::Event(UPDATE_CLICKED));
+    emit notices.updateClicked();
 }
 
 } // namespace vexa::app

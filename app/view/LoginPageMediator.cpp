@@ -13,6 +13,12 @@ namespace vexa::app {
 using lib::LanguageUtil;
 using lib::LoginEvent;
 
+void LoginPageMediator::resolve() {
+    mobile_ = inject<Mobile>();
+    web_ = inject<IWebModel>();
+    quit_ = inject<platform::ApplicationQuit>();
+}
+
 void LoginPageMediator::onRegister() {
     const LanguageUtil& texts = LanguageUtil::getInstance();
     view().showConnecting(texts.getText(CONNECTING));
@@ -20,24 +26,22 @@ void LoginPageMediator::onRegister() {
         const LanguageUtil& texts = LanguageUtil::getInstance();
         view().showUnreachable(texts.getText(UNREACHABLE), texts.getText(RETRY), texts.getText(QUIT));
     });
-    addViewListener(ILoginPageView::RETRY_CLICKED, [this](const fw::Event&) {
+    onView(view().notices, &LoginPageViewSignals::retryClicked, [this] {
         view().showConnecting(LanguageUtil::getInstance().getText(CONNECTING));
-        auto web = inject<IWebModel>();
-        web->init(inject<Mobile>()->stage());
-        web->load(OpenLoginPageCommand::address());
+        web_->init(mobile_->stage());
+        web_->load(OpenLoginPageCommand::address());
     });
-    addViewListener(ILoginPageView::QUIT_CLICKED,
-                    [this](const fw::Event&) { inject<platform::ApplicationQuit>()->quit(); });
+    onView(view().notices, &LoginPageViewSignals::quitClicked, [this] { quit_->quit(); });
     // A newer client is announced: the start screen below offers it, so this screen steps aside.
     addContextListener(LoginEvent::LOGIN_WEB_INFO, [this](const fw::Event&) {
         fw::View* item = viewItem();
         if (!item) return;
-        for (QQuickItem* screen : inject<Mobile>()->contentGroup()->childItems())
+        for (QQuickItem* screen : mobile_->contentGroup()->childItems())
             if (qobject_cast<LoadingView*>(screen)) item->setVisible(false);
     });
     addContextListener(LoginEvent::LOGIN_WEB_COMPLETE, [this](const fw::Event&) {
         if (fw::View* item = viewItem()) {
-            inject<Mobile>()->removeView(item);
+            mobile_->removeView(item);
             item->deleteLater();
         }
     });

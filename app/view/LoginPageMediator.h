@@ -3,7 +3,16 @@
 #include "app/view/ILoginPageView.h"
 #include "framework/Mediator.h"
 
+#include <memory>
+
+namespace vexa::platform {
+class ApplicationQuit;
+}
+
 namespace vexa::app {
+
+class IWebModel;
+class Mobile;
 
 // The login page's screen: connecting, unreachable (Retry loads the page again, Quit ends the
 // process), and gone once the page logs in.
@@ -15,6 +24,13 @@ public:
     static constexpr int QUIT = 480111;
 
     void onRegister() override;
+
+private:
+    void resolve() override;
+
+    std::shared_ptr<Mobile> mobile_;
+    std::shared_ptr<IWebModel> web_;
+    std::shared_ptr<platform::ApplicationQuit> quit_;
 };
 
 } // namespace vexa::app

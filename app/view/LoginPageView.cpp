@@ -20,11 +20,11 @@ void LoginPageView::showUnreachable(const QString& text, const QString& retry, c
 }
 
 void LoginPageView::retryClicked() {
-    viewEvents().dispatchEvent(fw::Event(RETRY_CLICKED));
+    emit notices.retryClicked();
 }
 
 void LoginPageView::quitClicked() {
-    viewEvents().dispatchEvent(fw::Event(QUIT_CLICKED));
+    emit notices.quitClicked();
 }
 
 } // namespace vexa::app

@@ -47,6 +47,13 @@ QString backgroundUrl(const QString& address) {
 MainRoomMediator::MainRoomMediator() = default;
 MainRoomMediator::~MainRoomMediator() = default;
 
+void MainRoomMediator::resolve() {
+    // Each may be missing: a test's context maps only what it drives.
+    mobile_ = injectIfMapped<Mobile>();
+    swipes_ = injectIfMapped<platform::ISwipeGestures>();
+    orientation_ = injectIfMapped<platform::IScreenOrientation>();
+}
+
 void MainRoomMediator::onRegister() {
     addContextListener(TopStatusContainerEvent::SHOW_TOPVIEW,
                        [this](const fw::Event&) { view().setTopBarShown(true); });
@@ -55,70 +62,62 @@ void MainRoomMediator::onRegister() {
     addContextListener(TopStatusContainerEvent::SHOW_OR_HIDE_CHAT_CLICK, [this](const fw::Event&) {
         view().setLayoutState(RoomLayout::toggledChat(view().layoutState()));
     });
-    addContextListener(MainViewEvent::CHANGE_VIEWS_VISIBLE, [this](const fw::Event& e) {
-        if (auto* m = dynamic_cast<const MainViewEvent*>(&e)) changeViewsVisible(m->value.toInt());
-    });
+    listen<MainViewEvent>(MainViewEvent::CHANGE_VIEWS_VISIBLE,
+                          [this](const MainViewEvent& m) { changeViewsVisible(m.value.toInt()); });
     addContextListener(MainViewEvent::SHOW_VIDEO_VIEW, [this](const fw::Event&) { view().showVideo(); });
     addContextListener(MainViewEvent::UPDATE_BG, [this](const fw::Event&) {
         view().setBackground(backgroundUrl(ClientConfig::bg));
         view().setBackToTeacherLabel(LanguageUtil::getInstance().getText(200));
     });
-    addContextListener(AlertEvent::OPEN, [this](const fw::Event& e) {
-        auto* open = dynamic_cast<const AlertEvent*>(&e);
-        if (!open || !open->vo) return;
-        view().alertView()->setData(open->vo);
+    listen<AlertEvent>(AlertEvent::OPEN, [this](const AlertEvent& open) {
+        if (!open.vo) return;
+        view().alertView()->setData(open.vo);
         view().openAlert();
         // Above every other pop-up, also one opened after it (the vote).
-        if (injector().hasMapping<Mobile>()) inject<Mobile>()->raisePopUp(view().alertView());
+        if (mobile_) mobile_->raisePopUp(view().alertView());
     });
     addContextListener(AlertEvent::CLOSE, [this](const fw::Event&) { view().closeAlert(); });
-    addContextListener(LibCountDownIngEvent::OPEN_COUNT_ING, [this](const fw::Event& e) {
-        if (auto* c = dynamic_cast<const LibCountDownIngEvent*>(&e)) countIng(c->second, c->status);
-    });
-    addContextListener(LibTheVoteStartEvent::RETURN_START_THEVOTE, [this](const fw::Event& e) {
-        if (auto* v = dynamic_cast<const LibTheVoteStartEvent*>(&e)) openVote(*v);
-    });
+    listen<LibCountDownIngEvent>(LibCountDownIngEvent::OPEN_COUNT_ING,
+                                 [this](const LibCountDownIngEvent& c) { countIng(c.second, c.status); });
+    listen<LibTheVoteStartEvent>(LibTheVoteStartEvent::RETURN_START_THEVOTE,
+                                 [this](const LibTheVoteStartEvent& v) { openVote(v); });
     for (const QString& swipe : {MainViewEvent::SWIPE_LEFT, MainViewEvent::SWIPE_RIGHT,
                                  MainViewEvent::SWIPE_UP, MainViewEvent::SWIPE_DOWN})
         addContextListener(swipe, [this](const fw::Event&) { view().setBackToTeacherVisible(true); });
-    addContextListener(SwfFileEvent::SYNC, [this](const fw::Event& e) {
-        auto* s = dynamic_cast<const SwfFileEvent*>(&e);
-        if (s && s->page >= 0) hideButtonFor(s->id);
+    listen<SwfFileEvent>(SwfFileEvent::SYNC, [this](const SwfFileEvent& s) {
+        if (s.page >= 0) hideButtonFor(s.id);
     });
-    addContextListener(SwfFileEvent::PAGE_CHANGE, [this](const fw::Event& e) {
-        if (auto* s = dynamic_cast<const SwfFileEvent*>(&e)) hideButtonFor(s->id);
-    });
-    addContextListener(FileModelUpdatePageNumEvent::UPDATE_PAGE_NUM, [this](const fw::Event& e) {
-        if (auto* p = dynamic_cast<const FileModelUpdatePageNumEvent*>(&e)) hideButtonFor(p->fileId);
-    });
+    listen<SwfFileEvent>(SwfFileEvent::PAGE_CHANGE, [this](const SwfFileEvent& s) { hideButtonFor(s.id); });
+    listen<FileModelUpdatePageNumEvent>(
+        FileModelUpdatePageNumEvent::UPDATE_PAGE_NUM,
+        [this](const FileModelUpdatePageNumEvent& p) { hideButtonFor(p.fileId); });
     addContextListener(WaitingViewEvent::TELL_OTHER_SHOW, [this](const fw::Event&) { showLoading_ = true; });
     addContextListener(WaitingViewEvent::TELL_OTHER_CLOSE,
                        [this](const fw::Event&) { showLoading_ = false; });
 
-    addViewListener(IMainRoomView::BACK_TO_TEACHER_TAP, [this](const fw::Event&) {
+    onView(view().notices, &MainRoomViewSignals::backToTeacherTapped, [this] {
         view().setBackToTeacherVisible(false);
         dispatch(FilePlayerEvent(FilePlayerEvent::TEACHER_BTN_CLICK, view().documentFileId()));
     });
 
-    if (injector().hasMapping<platform::ISwipeGestures>()) {
-        swipeListener_ = inject<platform::ISwipeGestures>()->addSwipeListener(
-            [this](platform::ISwipeGestures::Swipe& swipe) {
-                swipe.stopImmediatePropagation();
-                if (showLoading_) return;
-                AppConfig::switchPptEndCancelClick = true;
-                if (swipe.offsetX() == 1)
-                    dispatch(MainViewEvent(MainViewEvent::SWIPE_RIGHT));
-                else if (swipe.offsetX() == -1)
-                    dispatch(MainViewEvent(MainViewEvent::SWIPE_LEFT));
-                if (swipe.offsetY() == 1)
-                    dispatch(MainViewEvent(MainViewEvent::SWIPE_DOWN));
-                else if (swipe.offsetY() == -1)
-                    dispatch(MainViewEvent(MainViewEvent::SWIPE_UP));
-            });
+    if (swipes_) {
+        swipeListener_ = swipes_->addSwipeListener([this](platform::ISwipeGestures::Swipe& swipe) {
+            swipe.stopImmediatePropagation();
+            if (showLoading_) return;
+            AppConfig::switchPptEndCancelClick = true;
+            if (swipe.offsetX() == 1)
+                dispatch(MainViewEvent(MainViewEvent::SWIPE_RIGHT));
+            else if (swipe.offsetX() == -1)
+                dispatch(MainViewEvent(MainViewEvent::SWIPE_LEFT));
+            if (swipe.offsetY() == 1)
+                dispatch(MainViewEvent(MainViewEvent::SWIPE_DOWN));
+            else if (swipe.offsetY() == -1)
+                dispatch(MainViewEvent(MainViewEvent::SWIPE_UP));
+        });
     }
-    if (injector().hasMapping<platform::IScreenOrientation>()) {
-        orientationListener_ = inject<platform::IScreenOrientation>()->addChangeListener(
-            [this](Orientation) { applyOrientation(true); });
+    if (orientation_) {
+        orientationListener_ =
+            orientation_->addChangeListener([this](Orientation) { applyOrientation(true); });
         applyOrientation(false);
     }
     if (fw::View* item = viewItem()) {
@@ -128,18 +127,17 @@ void MainRoomMediator::onRegister() {
 }
 
 void MainRoomMediator::onRemove() {
-    if (swipeListener_) inject<platform::ISwipeGestures>()->removeSwipeListener(swipeListener_);
-    if (orientationListener_) inject<platform::IScreenOrientation>()->removeListener(orientationListener_);
+    if (swipeListener_) swipes_->removeSwipeListener(swipeListener_);
+    if (orientationListener_) orientation_->removeListener(orientationListener_);
     swipeListener_ = orientationListener_ = 0;
     if (viewItem()) KeyboardUtil::clear();
 }
 
 void MainRoomMediator::applyOrientation(bool follow) {
-    auto orientation = inject<platform::IScreenOrientation>();
-    Orientation now = orientation->orientation();
+    Orientation now = orientation_->orientation();
     if (follow) {
         if (now == Orientation::Unknown) now = Orientation::Default;
-        orientation->setOrientation(now);
+        orientation_->setOrientation(now);
     }
     view().setLayoutState(RoomLayout::stateFor(now));
     dispatch(ScreenRotationStatusEvent(ScreenRotationStatusEvent::ISROTATION,
@@ -179,8 +177,8 @@ void MainRoomMediator::countIng(int second, int status) {
 // The vote pop-up lies in the pop-up layer, over the whole room; its mediator is made here by hand
 // and goes when the pop-up closes.
 void MainRoomMediator::openVote(const LibTheVoteStartEvent& start) {
-    if (!injector().hasMapping<Mobile>()) return;
-    auto root = inject<Mobile>();
+    if (!mobile_) return;
+    Mobile* root = mobile_.get();
     if (!vote_) {
         vote_ = new TheVote;
         vote_->setParent(viewItem()); // owned by the room screen, drawn above it

@@ -4,13 +4,19 @@
 #include "framework/Mediator.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace vexa::lib {
 class LibTheVoteStartEvent;
 }
+namespace vexa::platform {
+class IScreenOrientation;
+class ISwipeGestures;
+} // namespace vexa::platform
 
 namespace vexa::app {
 
+class Mobile;
 class TheVote;
 
 // Drives the room screen: layout by orientation and chat toggle, content by tab, swipes into page
@@ -26,6 +32,7 @@ public:
     bool showLoading() const { return showLoading_; }
 
 private:
+    void resolve() override;
     void applyOrientation(bool follow);
     void changeViewsVisible(int tab);
     void countIng(int second, int status);
@@ -36,6 +43,9 @@ private:
     int orientationListener_ = 0;
     int swipeListener_ = 0;
     QPointer<TheVote> vote_; // made on the first vote, kept for the run
+    std::shared_ptr<Mobile> mobile_;
+    std::shared_ptr<platform::ISwipeGestures> swipes_;
+    std::shared_ptr<platform::IScreenOrientation> orientation_;
 };
 
 } // namespace vexa::app

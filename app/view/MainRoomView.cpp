@@ -121,7 +121,7 @@ void MainRoomView::setTopBarShown(bool shown) {
 }
 
 void MainRoomView::tapBackToTeacher() {
-    viewEvents().dispatchEvent(fw::Event(BACK_TO_TEACHER_TAP));
+    emit notices.backToTeacherTapped();
 }
 
 void MainRoomView::openAlert() {

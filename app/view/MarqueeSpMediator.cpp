@@ -12,22 +12,21 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MarqueeSpMediator::resolve() {
+    timers_ = injectIfMapped<platform::ITimerService>(); // a test's context may have none
+}
+
 void MarqueeSpMediator::onRegister() {
-    if (injector().hasMapping<platform::ITimerService>())
-        view().setTimers(inject<platform::ITimerService>().get());
-    addContextListener(MessageEvent::MARQUEE, [this](const fw::Event& e) {
-        auto* m = dynamic_cast<const MessageEvent*>(&e);
-        if (!m) return;
-        Logger::log(QStringLiteral("MarqueeSpMediator updateMessage ") + m->msgVo.msg);
-        view().setData(m->msgVo);
+    if (timers_) view().setTimers(timers_.get());
+    listen<MessageEvent>(MessageEvent::MARQUEE, [this](const MessageEvent& m) {
+        Logger::log(QStringLiteral("MarqueeSpMediator updateMessage ") + m.msgVo.msg);
+        view().setData(m.msgVo);
         view().playBell();
     });
-    addContextListener(UserListEvent::UPDATE_LIST, [this](const fw::Event& e) {
-        if (auto* l = dynamic_cast<const UserListEvent*>(&e)) view().updataUserNum(l->allNum);
-    });
-    addContextListener(UserModelEvent::BE_REMOVED, [this](const fw::Event& e) {
-        if (auto* r = dynamic_cast<const UserModelEvent*>(&e)) view().updataUserNum(r->meetingUserNums);
-    });
+    listen<UserListEvent>(UserListEvent::UPDATE_LIST,
+                          [this](const UserListEvent& l) { view().updataUserNum(l.allNum); });
+    listen<UserModelEvent>(UserModelEvent::BE_REMOVED,
+                           [this](const UserModelEvent& r) { view().updataUserNum(r.meetingUserNums); });
     // The words before the head count come with the language file.
     auto countText = [this] { view().setCountText(LanguageUtil::getInstance().getText(HEAD_COUNT_TEXT)); };
     countText();

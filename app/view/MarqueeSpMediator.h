@@ -3,6 +3,12 @@
 #include "app/view/IMarqueeView.h"
 #include "framework/Mediator.h"
 
+#include <memory>
+
+namespace vexa::platform {
+class ITimerService;
+}
+
 namespace vexa::app {
 
 class MarqueeSpMediator : public fw::MediatorOf<IMarqueeView> {
@@ -11,6 +17,11 @@ public:
     static constexpr int HEAD_COUNT_TEXT = 538;
 
     void onRegister() override;
+
+private:
+    void resolve() override;
+
+    std::shared_ptr<platform::ITimerService> timers_;
 };
 
 } // namespace vexa::app

@@ -30,37 +30,40 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MenuMediator::resolve() {
+    users_ = inject<IUserModel>();
+    // Optional: without a meeting there is no own stream, without a sensor the last notice counts.
+    meeting_ = injectIfMapped<IMeetingModel>();
+    orientation_ = injectIfMapped<platform::IScreenOrientation>();
+    mobile_ = injectIfMapped<Mobile>();
+}
+
 void MenuMediator::onRegister() {
     addContextListener(MenuViewEvent::SHOW_HANDSUP_BTN,
                        [this](const fw::Event&) { view().showHandsUpBtn(); });
     addContextListener(MenuViewEvent::HIDE_HANDSUP_BTN,
                        [this](const fw::Event&) { view().hideHandsUpBtn(); });
-    addContextListener(UserEvent::UPDATE_SPEAK_AUTH, [this](const fw::Event& e) {
-        auto* u = dynamic_cast<const UserEvent*>(&e);
-        if (u && u->isSelf) view().setSpeakAuth(u->isOn);
+    listen<UserEvent>(UserEvent::UPDATE_SPEAK_AUTH, [this](const UserEvent& u) {
+        if (u.isSelf) view().setSpeakAuth(u.isOn);
     });
-    addContextListener(UserEvent::UPDATE_SPEAK_ON, [this](const fw::Event& e) {
-        auto* u = dynamic_cast<const UserEvent*>(&e);
-        if (!u || !u->isSelf || !u->hasSpeakAuth) return;
-        speakOn_ = u->isOn;
+    listen<UserEvent>(UserEvent::UPDATE_SPEAK_ON, [this](const UserEvent& u) {
+        if (!u.isSelf || !u.hasSpeakAuth) return;
+        speakOn_ = u.isOn;
         showAudioState();
     });
     // What the own stream reached: the microphone attached to the published stream, or a failure.
-    addContextListener(UserAudioEvent::UPDATE, [this](const fw::Event& e) {
-        auto* a = dynamic_cast<const UserAudioEvent*>(&e);
-        if (!a || a->userId != ownId()) return;
-        publishing_ = a->value.has_value();
+    listen<UserAudioEvent>(UserAudioEvent::UPDATE, [this](const UserAudioEvent& a) {
+        if (a.userId != ownId()) return;
+        publishing_ = a.value.has_value();
         showAudioState();
     });
-    addContextListener(UserAudioEvent::CLOSE, [this](const fw::Event& e) {
-        auto* a = dynamic_cast<const UserAudioEvent*>(&e);
-        if (!a || a->userId != ownId()) return;
+    listen<UserAudioEvent>(UserAudioEvent::CLOSE, [this](const UserAudioEvent& a) {
+        if (a.userId != ownId()) return;
         publishing_ = false;
         showAudioState();
     });
-    addContextListener(NetStreamEvent::ERROR, [this](const fw::Event& e) {
-        auto* n = dynamic_cast<const NetStreamEvent*>(&e);
-        if (!n || n->id.isEmpty() || n->id != ownAudioStreamId()) return;
+    listen<NetStreamEvent>(NetStreamEvent::ERROR, [this](const NetStreamEvent& n) {
+        if (n.id.isEmpty() || n.id != ownAudioStreamId()) return;
         publishing_ = false;
         showAudioState();
     });
@@ -69,16 +72,16 @@ void MenuMediator::onRegister() {
     });
     addContextListener(TopStatusContainerEvent::AUTO_HIDE_POPUP,
                        [this](const fw::Event&) { view().hideMenu(); });
-    addContextListener(UserModelHandsUpEvent::STOP_HANDS_UP, [this](const fw::Event& e) {
-        auto* h = dynamic_cast<const UserModelHandsUpEvent*>(&e);
-        if (h && h->isSelf) view().setHandUpSelected(false);
-    });
-    addContextListener(MainViewEvent::CHANGE_VIEWS_VISIBLE, [this](const fw::Event& e) {
-        if (auto* m = dynamic_cast<const MainViewEvent*>(&e)) topTabType_ = m->value.toInt();
+    listen<UserModelHandsUpEvent>(UserModelHandsUpEvent::STOP_HANDS_UP,
+                                  [this](const UserModelHandsUpEvent& h) {
+                                      if (h.isSelf) view().setHandUpSelected(false);
+                                  });
+    listen<MainViewEvent>(MainViewEvent::CHANGE_VIEWS_VISIBLE, [this](const MainViewEvent& m) {
+        topTabType_ = m.value.toInt();
         view().checkBtnsVisible(topTabType_, false);
     });
-    addContextListener(VideoViewEvent::UPDATE_BTNS_VISIBLE, [this](const fw::Event& e) {
-        if (auto* v = dynamic_cast<const VideoViewEvent*>(&e)) topTabType_ = v->value.toInt();
+    listen<VideoViewEvent>(VideoViewEvent::UPDATE_BTNS_VISIBLE, [this](const VideoViewEvent& v) {
+        topTabType_ = v.value.toInt();
         view().checkBtnsVisible(topTabType_, true);
     });
     addContextListener(ChatOutPanelEvent::RECEIVE, [this](const fw::Event&) { view().unreadCount(true); });
@@ -87,37 +90,40 @@ void MenuMediator::onRegister() {
     });
     addContextListener(MainViewEvent::UPDATE_BG, [this](const fw::Event&) { applyRoleRule(); });
     addContextListener(LogoutEvent::LOGOUT, [this](const fw::Event&) { biaozhuCount_ = 1; });
-    addContextListener(ScreenRotationStatusEvent::ISROTATION, [this](const fw::Event& e) {
-        auto* r = dynamic_cast<const ScreenRotationStatusEvent*>(&e);
-        landscape_ = r && r->isRotation;
-        view().rotate(landscape_);
-    });
+    listen<ScreenRotationStatusEvent>(ScreenRotationStatusEvent::ISROTATION,
+                                      [this](const ScreenRotationStatusEvent& r) {
+                                          landscape_ = r.isRotation;
+                                          view().rotate(landscape_);
+                                      });
 
-    addViewListener(IMenuView::TEACHER_VIDEO_TAP, [this](const fw::Event&) {
+    MenuViewSignals& taps = view().notices;
+    onView(taps, &MenuViewSignals::teacherVideoTapped, [this] {
         view().setTeacherVideoVisible(false);
         view().checkBtnsVisible(topTabType_, true);
         dispatch(MenuViewEvent(MenuViewEvent::TEACHER_CAM_CLICK));
     });
-    const std::pair<QString, QString> tabs[] = {{IMenuView::DOCUMENT_TAP, MenuViewEvent::DOCUMENT_BTN_CLICK},
-                                                {IMenuView::MOVIE_TAP, MenuViewEvent::MOVIE_BTN_CLICK},
-                                                {IMenuView::BLACKBORD_TAP, MenuViewEvent::BLACKBORD_CLICK}};
+    using Tap = void (MenuViewSignals::*)();
+    const std::pair<Tap, QString> tabs[] = {
+        {&MenuViewSignals::documentTapped, MenuViewEvent::DOCUMENT_BTN_CLICK},
+        {&MenuViewSignals::movieTapped, MenuViewEvent::MOVIE_BTN_CLICK},
+        {&MenuViewSignals::blackboardTapped, MenuViewEvent::BLACKBORD_CLICK}};
     for (int tab = 0; tab < 3; ++tab) {
         const QString raised = tabs[tab].second;
-        addViewListener(tabs[tab].first, [this, tab, raised](const fw::Event&) {
+        onView(taps, tabs[tab].first, [this, tab, raised] {
             view().hideTabButton(tab);
             dispatch(MenuViewEvent(raised));
         });
     }
-    addViewListener(IMenuView::CHAT_TOGGLE_TAP, [this](const fw::Event&) {
+    onView(taps, &MenuViewSignals::chatToggleTapped, [this] {
         dispatch(TopStatusContainerEvent(TopStatusContainerEvent::SHOW_OR_HIDE_CHAT_CLICK));
         // The chat toggle does not keep its tap: it also counts as a tap on the screen.
-        if (injector().hasMapping<Mobile>())
-            if (ScreenTaps* taps = inject<Mobile>()->screenTaps()) emit taps->tapped(QPointF());
+        if (mobile_)
+            if (ScreenTaps* screen = mobile_->screenTaps()) emit screen->tapped(QPointF());
     });
 }
 
 void MenuMediator::applyRoleRule() {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = users_->userself();
     const int role = self && self->uservo() ? self->uservo()->role : -1;
     const bool allowed = role == UserRoleType::TEACHER || role == UserRoleType::MEMBER ||
                          role == UserRoleType::VIP_GUEST || role == UserRoleType::TECH_SUPPORT;
@@ -132,17 +138,18 @@ void MenuMediator::handleRoleTaps() {
     if (roleTapsHandled_) return;
     roleTapsHandled_ = true;
     view().enableRoleButtons();
-    addViewListener(IMenuView::AUDIO_TAP, [this](const fw::Event&) {
+    MenuViewSignals& taps = view().notices;
+    onView(taps, &MenuViewSignals::audioTapped, [this] {
         MenuViewEvent click(MenuViewEvent::SOUNDBTN_CLICK);
         click.isOn = view().audioSelected();
         dispatch(click);
     });
-    addViewListener(IMenuView::HAND_UP_TAP, [this](const fw::Event&) {
+    onView(taps, &MenuViewSignals::handUpTapped, [this] {
         MenuViewEvent click(MenuViewEvent::HANDERUPBTN_CLICK);
         click.isHanderUp = view().handUpSelected();
         dispatch(click);
     });
-    addViewListener(IMenuView::MARK_TAP, [this](const fw::Event&) {
+    onView(taps, &MenuViewSignals::markTapped, [this] {
         ChatInputPanelEvent submit(ChatInputPanelEvent::SUBMIT);
         submit.chatText = QStringLiteral("#%1#").arg(biaozhuCount_);
         submit.chatType = ChatContentType::CHAT_TYPE_BIAO_ZHU;
@@ -152,23 +159,21 @@ void MenuMediator::handleRoleTaps() {
 }
 
 bool MenuMediator::deviceLandscape() const {
-    if (injector().hasMapping<platform::IScreenOrientation>())
-        return platform::IScreenOrientation::isLandscape(
-            inject<platform::IScreenOrientation>()->orientation());
+    if (orientation_) return platform::IScreenOrientation::isLandscape(orientation_->orientation());
     return landscape_;
 }
 
 QString MenuMediator::ownAudioStreamId() const {
-    const IUserPtr self = inject<IUserModel>()->userself();
-    if (!self || !injector().hasMapping<IMeetingModel>()) return {};
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const IUserPtr self = users_->userself();
+    if (!self || !meeting_) return {};
+    const MeetingVOPtr meeting = meeting_->meetingVO();
     if (!meeting) return {};
     return StreamUtil::getStreamId(meeting->meetingStartTime, meeting->meetingId, self->userId(),
                                    Stream::AUDIO, QStringLiteral("1"), meeting->orgId);
 }
 
 int MenuMediator::ownId() const {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = users_->userself();
     return self ? self->userId() : -1;
 }
 

@@ -3,7 +3,19 @@
 #include "app/view/IMenuView.h"
 #include "framework/Mediator.h"
 
+#include <memory>
+
+namespace vexa::lib {
+class IMeetingModel;
+class IUserModel;
+} // namespace vexa::lib
+namespace vexa::platform {
+class IScreenOrientation;
+}
+
 namespace vexa::app {
+
+class Mobile;
 
 // Drives the fan menu: buttons by role and speak right, back-to-tab buttons by the current tab, the
 // markings' numbers, the landscape chat toggle and its unread dot.
@@ -15,6 +27,7 @@ public:
     int biaozhuCount() const { return biaozhuCount_; }
 
 private:
+    void resolve() override;
     void applyRoleRule();
     void handleRoleTaps();
     bool deviceLandscape() const;
@@ -29,6 +42,10 @@ private:
     bool landscape_ = false;
     bool speakOn_ = false;
     bool publishing_ = false;
+    std::shared_ptr<lib::IUserModel> users_;
+    std::shared_ptr<lib::IMeetingModel> meeting_;
+    std::shared_ptr<platform::IScreenOrientation> orientation_;
+    std::shared_ptr<Mobile> mobile_;
 };
 
 } // namespace vexa::app

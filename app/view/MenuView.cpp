@@ -142,33 +142,33 @@ void MenuView::tapAudio() {
     if (!roleEnabled_ || !roleTaps_) return;
     audioSelected_ = !audioSelected_;
     emit buttonsChanged();
-    viewEvents().dispatchEvent(fw::Event(AUDIO_TAP));
+    emit notices.audioTapped();
 }
 
 void MenuView::tapHandUp() {
     if (!roleEnabled_ || !roleTaps_) return;
     handUpSelected_ = !handUpSelected_;
     emit buttonsChanged();
-    viewEvents().dispatchEvent(fw::Event(HAND_UP_TAP));
+    emit notices.handUpTapped();
 }
 
 void MenuView::tapMark() {
     if (!roleEnabled_ || !roleTaps_) return;
-    viewEvents().dispatchEvent(fw::Event(MARK_TAP));
+    emit notices.markTapped();
 }
 
 void MenuView::tapTeacherVideo() {
-    viewEvents().dispatchEvent(fw::Event(TEACHER_VIDEO_TAP));
+    emit notices.teacherVideoTapped();
 }
 
 void MenuView::tapTab(int tab) {
-    if (tab == TopTabType::TAB_DOCUMENT) viewEvents().dispatchEvent(fw::Event(DOCUMENT_TAP));
-    if (tab == TopTabType::TAB_MEIDA) viewEvents().dispatchEvent(fw::Event(MOVIE_TAP));
-    if (tab == TopTabType::TAB_BLACKBOARD) viewEvents().dispatchEvent(fw::Event(BLACKBORD_TAP));
+    if (tab == TopTabType::TAB_DOCUMENT) emit notices.documentTapped();
+    if (tab == TopTabType::TAB_MEIDA) emit notices.movieTapped();
+    if (tab == TopTabType::TAB_BLACKBOARD) emit notices.blackboardTapped();
 }
 
 void MenuView::tapChatToggle() {
-    viewEvents().dispatchEvent(fw::Event(CHAT_TOGGLE_TAP));
+    emit notices.chatToggleTapped();
 }
 
 } // namespace vexa::app

@@ -5,13 +5,12 @@
 namespace vexa::app {
 
 void PaintBackgroundViewMediator::onRegister() {
-    auto show = [this](const fw::Event& e) {
-        auto* paint = dynamic_cast<const lib::PaintEvent*>(&e);
-        if (!paint || paint->fileId != lib::FilePaintConstant::BLACKBOARD_FILE_ID) return;
-        view().setPaintBg(paint->data.isValid() ? paint->data.toInt() : 0);
+    auto show = [this](const lib::PaintEvent& paint) {
+        if (paint.fileId != lib::FilePaintConstant::BLACKBOARD_FILE_ID) return;
+        view().setPaintBg(paint.data.isValid() ? paint.data.toInt() : 0);
     };
-    addContextListener(lib::PaintEvent::PAINT_BG_CHANGE, show);
-    addContextListener(lib::PaintEvent::PAINT_RESET_CMD, show);
+    listen<lib::PaintEvent>(lib::PaintEvent::PAINT_BG_CHANGE, show);
+    listen<lib::PaintEvent>(lib::PaintEvent::PAINT_RESET_CMD, show);
 }
 
 } // namespace vexa::app

@@ -12,7 +12,9 @@ public:
     void onRegister() override;
 
 private:
-    void onPaint(const QString& type, const std::function<void(const fw::Event&)>& act);
+    // Hears an E of this layer's file only.
+    template <class E, class F>
+    void onPaint(const QString& type, F act);
 };
 
 } // namespace vexa::app

@@ -80,7 +80,7 @@ int TheVote::answerMask() const {
 }
 
 void TheVote::tapFoot() {
-    viewEvents().dispatchEvent(fw::Event(FOOT_TAP));
+    emit notices.footTapped();
 }
 
 void TheVote::showSubmitted() {

@@ -12,29 +12,29 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void TheVoteMediator::resolve() {
+    users_ = inject<IUserModel>();
+    timers_ = injectIfMapped<platform::ITimerService>();
+}
+
 void TheVoteMediator::onRegister() {
-    if (injector().hasMapping<platform::ITimerService>())
-        view().setTimers(inject<platform::ITimerService>().get());
+    if (timers_) view().setTimers(timers_.get());
     addContextListener(LibTheVoteStartEvent::RETURN_START_THEVOTE,
                        [this](const fw::Event&) { resultsShown_ = false; });
     // The teacher's stop changes nothing in the pop-up.
     addContextListener(PackSystemVoteStopEvent::PACK_SYSTEM_VOTE_STOP, [](const fw::Event&) {});
-    addContextListener(LibEndTheVoteEvent::END_THEVOTE, [this](const fw::Event& e) {
-        auto* end = dynamic_cast<const LibEndTheVoteEvent*>(&e);
-        if (!end) return;
-        QVariantList voters = end->objs;
-        std::shared_ptr<IUserModel> users;
+    listen<LibEndTheVoteEvent>(LibEndTheVoteEvent::END_THEVOTE, [this](const LibEndTheVoteEvent& end) {
+        QVariantList voters = end.objs;
         for (QVariant& v : voters) {
-            if (!users) users = inject<IUserModel>();
             QVariantMap voter = v.toMap();
-            IUserPtr user = users->getUser(voter.value(QStringLiteral("userId")).toInt());
+            IUserPtr user = users_->getUser(voter.value(QStringLiteral("userId")).toInt());
             if (user && user->uservo()) voter[QStringLiteral("userName")] = user->uservo()->nickName;
             v = voter;
         }
         resultsShown_ = true;
-        view().showVoteResult(voters, end->size);
+        view().showVoteResult(voters, end.size);
     });
-    addViewListener(ITheVote::FOOT_TAP, [this](const fw::Event&) {
+    onView(view().notices, &TheVoteSignals::footTapped, [this] {
         if (resultsShown_) {
             view().closeVote();
             if (onClose) onClose(); // takes the pop-up away and removes this mediator

@@ -3,6 +3,16 @@
 #include "app/view/ITheVote.h"
 #include "framework/Mediator.h"
 
+#include <functional>
+#include <memory>
+
+namespace vexa::lib {
+class IUserModel;
+}
+namespace vexa::platform {
+class ITimerService;
+}
+
 namespace vexa::app {
 
 // Made by hand by the room screen when it opens the pop-up; removes itself when the pop-up closes,
@@ -14,7 +24,11 @@ public:
     std::function<void()> onClose;
 
 private:
+    void resolve() override;
+
     bool resultsShown_ = false;
+    std::shared_ptr<lib::IUserModel> users_;
+    std::shared_ptr<platform::ITimerService> timers_;
 };
 
 } // namespace vexa::app

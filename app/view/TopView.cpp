@@ -1,5 +1,4 @@
 #include "app/view/TopView.h"
-#include "app/event/TopViewRoomEvent.h"
 
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -64,7 +63,7 @@ void TopView::enabledGroupCombox(bool enabled) {
 }
 
 void TopView::tapQuit() {
-    viewEvents().dispatchEvent(fw::Event(QUIT_TAP));
+    emit notices.quitTapped();
 }
 
 void TopView::toggleGroupList() {
@@ -81,7 +80,7 @@ void TopView::chooseGroup(int index) {
     }
     selected_ = index;
     emit groupsChanged();
-    viewEvents().dispatchEvent(TopViewRoomEvent(ROOM_CHOSEN, roomIds_[index]));
+    emit notices.roomChosen(roomIds_[index]);
 }
 
 void TopView::slide(bool show) {

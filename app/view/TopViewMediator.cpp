@@ -2,7 +2,6 @@
 #include "app/AppConfig.h"
 #include "app/Mobile.h"
 #include "app/event/TopViewEvent.h"
-#include "app/event/TopViewRoomEvent.h"
 #include "lib/constants/MeetingStatus.h"
 #include "lib/constants/RoomConstants.h"
 #include "lib/events/MeetingEvent.h"
@@ -23,43 +22,42 @@ TopViewMediator::~TopViewMediator() {
     QObject::disconnect(taps_);
 }
 
+void TopViewMediator::resolve() {
+    // All three may be missing: a test's context maps only what it drives.
+    mobile_ = injectIfMapped<Mobile>();
+    keyboard_ = injectIfMapped<platform::ISoftKeyboard>();
+    timers_ = injectIfMapped<platform::ITimerService>();
+}
+
 void TopViewMediator::onRegister() {
-    addContextListener(MeetingEvent::MEETING_MODE_CHANGE, [this](const fw::Event& e) {
-        auto* m = dynamic_cast<const MeetingEvent*>(&e);
-        if (!m) return;
-        modeChange(m->roomId, m->statusvo ? m->statusvo->status : 0,
-                   m->statusvo ? m->statusvo->label : QString());
+    listen<MeetingEvent>(MeetingEvent::MEETING_MODE_CHANGE, [this](const MeetingEvent& m) {
+        modeChange(m.roomId, m.statusvo ? m.statusvo->status : 0, m.statusvo ? m.statusvo->label : QString());
     });
-    addContextListener(RoomModelEvent::UPDATE_ROOM_LIST, [this](const fw::Event& e) {
-        auto* r = dynamic_cast<const RoomModelEvent*>(&e);
-        if (!r) return;
+    listen<RoomModelEvent>(RoomModelEvent::UPDATE_ROOM_LIST, [this](const RoomModelEvent& r) {
         QStringList labels;
-        groupList(r->rooms, rooms_, labels);
+        groupList(r.rooms, rooms_, labels);
         QList<int> ids;
         for (const RoomVOPtr& room : rooms_)
             ids << room->roomId;
         view().updateGroupList(ids, labels);
         view().selectOneGroup(view().roomId());
     });
-    addContextListener(TopStatusContainerEvent::UPDATE_GROUP_BTN, [this](const fw::Event& e) {
-        if (auto* t = dynamic_cast<const TopStatusContainerEvent*>(&e))
-            view().enabledGroupCombox(t->changeRoomAuth);
-    });
-    addViewListener(ITopView::QUIT_TAP,
-                    [this](const fw::Event&) { dispatch(TopViewEvent(TopViewEvent::LOGOUT_BTN_CLICK)); });
-    addViewListener(ITopView::ROOM_CHOSEN, [this](const fw::Event& e) {
-        auto* chosen = dynamic_cast<const TopViewRoomEvent*>(&e);
-        if (!chosen) return;
+    listen<TopStatusContainerEvent>(
+        TopStatusContainerEvent::UPDATE_GROUP_BTN,
+        [this](const TopStatusContainerEvent& t) { view().enabledGroupCombox(t.changeRoomAuth); });
+    onView(view().notices, &TopViewSignals::quitTapped,
+           [this] { dispatch(TopViewEvent(TopViewEvent::LOGOUT_BTN_CLICK)); });
+    onView(view().notices, &TopViewSignals::roomChosen, [this](int roomId) {
         for (const RoomVOPtr& room : rooms_) {
-            if (room->roomId != chosen->roomId) continue;
+            if (room->roomId != roomId) continue;
             TopStatusContainerEvent click(TopStatusContainerEvent::CHANGE_ROOM_CLICK);
             click.roomVO = room;
             dispatch(click);
             return;
         }
     });
-    if (injector().hasMapping<Mobile>()) {
-        if (ScreenTaps* taps = inject<Mobile>()->screenTaps())
+    if (mobile_) {
+        if (ScreenTaps* taps = mobile_->screenTaps())
             taps_ = QObject::connect(taps, &ScreenTaps::tapped, [this](QPointF) { screenTap(); });
     }
 }
@@ -126,15 +124,15 @@ void TopViewMediator::screenTap() {
         AppConfig::switchPptEndCancelClick = false; // the tap that ended a swipe
         return;
     }
-    if (injector().hasMapping<platform::ISoftKeyboard>()) inject<platform::ISoftKeyboard>()->clearFocus();
+    if (keyboard_) keyboard_->clearFocus();
     if (view().isShowing()) {
         stopAutoHide();
         view().slide(false);
         dispatch(TopStatusContainerEvent(TopStatusContainerEvent::HIDE_TOPVIEW));
     } else {
         stopAutoHide();
-        if (injector().hasMapping<platform::ITimerService>()) {
-            autoHide_ = inject<platform::ITimerService>()->setTimeout(AUTO_HIDE_MS, [this] {
+        if (timers_) {
+            autoHide_ = timers_->setTimeout(AUTO_HIDE_MS, [this] {
                 autoHide_ = 0;
                 screenTap();
                 dispatch(TopStatusContainerEvent(TopStatusContainerEvent::AUTO_HIDE_POPUP));
@@ -147,8 +145,7 @@ void TopViewMediator::screenTap() {
 }
 
 void TopViewMediator::stopAutoHide() {
-    if (autoHide_ && injector().hasMapping<platform::ITimerService>())
-        inject<platform::ITimerService>()->clear(autoHide_);
+    if (autoHide_ && timers_) timers_->clear(autoHide_);
     autoHide_ = 0;
 }
 

@@ -7,8 +7,16 @@
 #include <QList>
 #include <QMetaObject>
 #include <QStringList>
+#include <memory>
+
+namespace vexa::platform {
+class ISoftKeyboard;
+class ITimerService;
+} // namespace vexa::platform
 
 namespace vexa::app {
+
+class Mobile;
 
 // The top bar: phase icon, title and group list from the session; the screen-wide tap toggle with
 // its 5 s auto-hide; the quit button and the group choice to their commands.
@@ -27,12 +35,16 @@ public:
                           QStringList& labels);
 
 private:
+    void resolve() override;
     void modeChange(int roomId, int status, const QString& label);
     void stopAutoHide();
 
     QList<lib::RoomVOPtr> rooms_;
     int autoHide_ = 0;
     QMetaObject::Connection taps_;
+    std::shared_ptr<Mobile> mobile_;
+    std::shared_ptr<platform::ISoftKeyboard> keyboard_;
+    std::shared_ptr<platform::ITimerService> timers_;
 };
 
 } // namespace vexa::app

@@ -9,7 +9,7 @@
 namespace vexa::lib {
 
 // Chat animations: a magic smiley or a balloon message arrived. Nothing in this client plays them.
-class AnimationViewEvent final : public fw::Event {
+class AnimationViewEvent final : public fw::EventOf<AnimationViewEvent> {
 public:
     static inline const QString PLAY_MAGICSMILEY = QStringLiteral("event.AnimationView.PLAY_MAGICSMILEY");
     static inline const QString SHOW_CHAT_BALL = QStringLiteral("event.AnimationView.SHOW_CHAT_BALL");
@@ -17,8 +17,7 @@ public:
     static inline const QString CLOST_COUNTINGVIEW = QStringLiteral("event.AnimationView.CLOST_COUNTINGVIEW");
 
     explicit AnimationViewEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<AnimationViewEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     ChatVOPtr chatVO;
     bool isRedBall = false;

@@ -7,11 +7,10 @@
 namespace vexa::lib {
 
 // Base of the requests towards the classroom server that carry a forward rule.
-class BaseSendEvent : public fw::Event {
+class BaseSendEvent : public fw::EventOf<BaseSendEvent> {
 public:
     explicit BaseSendEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<BaseSendEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     QList<int> forwardList;
     int forwardType = 0;

@@ -8,15 +8,14 @@ namespace vexa::lib {
 
 // A camera setting change: property is a CamSettingConst key, value its parameters ("kfi"; "width",
 // "height", "fps", "favorArea"; "quality").
-class CamSettingEvent final : public fw::Event {
+class CamSettingEvent final : public fw::EventOf<CamSettingEvent> {
 public:
     static inline const QString CHANGE = QStringLiteral("cam.change");
 
     explicit CamSettingEvent(QString type, QString property = {}, QVariantMap value = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , property(std::move(property))
         , value(std::move(value)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<CamSettingEvent>(*this); }
 
     QString property;
     QVariantMap value;

@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // Chat input: a message to send and the chat kinds allowed.
-class ChatInputPanelEvent final : public fw::Event {
+class ChatInputPanelEvent final : public fw::EventOf<ChatInputPanelEvent> {
 public:
     static inline const QString SUBMIT = QStringLiteral("com.events.view.chat.ChatInputPanelEvent.submit");
     static inline const QString UPDATA_CHAT_TYPE =
@@ -16,8 +16,7 @@ public:
     static inline const QString INIT_SMILE_XML = QStringLiteral("event.ChatInputPanelEvent.INIT_SMILE_XML");
 
     explicit ChatInputPanelEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<ChatInputPanelEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     int chatType = 0;
     QString chatText;

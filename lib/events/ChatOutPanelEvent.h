@@ -9,7 +9,7 @@
 namespace vexa::lib {
 
 // Chat list: messages to show, the teacher-only filter and clearing.
-class ChatOutPanelEvent final : public fw::Event {
+class ChatOutPanelEvent final : public fw::EventOf<ChatOutPanelEvent> {
 public:
     static inline const QString RECEIVE = QStringLiteral("com.events.view.chat.ChatOutPanelEvent.RECEIVE");
     static inline const QString ONLY_LOOK_TEARCH =
@@ -19,8 +19,7 @@ public:
         QStringLiteral("com.events.view.chat.ChatOutPanelEvent.INIT_LAGEVAGE");
 
     explicit ChatOutPanelEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<ChatOutPanelEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     bool isOnlyThearch = false;
     ChatVOPtr chatVo;

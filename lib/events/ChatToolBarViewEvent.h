@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // Chat bar buttons and switches.
-class ChatToolBarViewEvent final : public fw::Event {
+class ChatToolBarViewEvent final : public fw::EventOf<ChatToolBarViewEvent> {
 public:
     static inline const QString CLICK_SMILEYBTN =
         QStringLiteral("event.chatToolBarViewEvent.Click_SmileyBtn");
@@ -32,11 +32,8 @@ public:
         QStringLiteral("event.chatToolBarViewEvent.needEnabledMagic");
 
     explicit ChatToolBarViewEvent(QString type, QVariant value = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , value(std::move(value)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<ChatToolBarViewEvent>(*this);
-    }
 
     QVariant value;
     int btnId = 0;

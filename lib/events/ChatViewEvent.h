@@ -7,7 +7,7 @@
 namespace vexa::lib {
 
 // Chat input switched on or off.
-class ChatViewEvent final : public fw::Event {
+class ChatViewEvent final : public fw::EventOf<ChatViewEvent> {
 public:
     static inline const QString INPUT_ENABLED =
         QStringLiteral("com.talvor.events.chat.ChatViewEvent.enabled");
@@ -15,8 +15,7 @@ public:
         QStringLiteral("com.talvor.events.chat.ChatViewEvent.disEnabled");
 
     explicit ChatViewEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<ChatViewEvent>(*this); }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::lib

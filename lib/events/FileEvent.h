@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // Open, close, follow or delete a shared file (9999999 is the whiteboard).
-class FileEvent final : public fw::Event {
+class FileEvent final : public fw::EventOf<FileEvent> {
 public:
     static inline const QString OPEN = QStringLiteral("com.talvor.file.events.FileEvent.open");
     static inline const QString CLOSE = QStringLiteral("com.talvor.file.events.FileEvent.close");
@@ -16,8 +16,7 @@ public:
     static inline const QString DELETE = QStringLiteral("com.talvor.file.events.FileEvent.delete");
 
     explicit FileEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<FileEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     // The open command puts the record in for the listeners after it, hence writable on a const event.

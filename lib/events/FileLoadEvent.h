@@ -10,7 +10,7 @@
 namespace vexa::lib {
 
 // One half of a document load's event pair; the completion carries the loaded content.
-class FileLoadEvent final : public fw::Event, public ILoadEvent {
+class FileLoadEvent final : public fw::EventOf<FileLoadEvent>, public ILoadEvent {
 public:
     static inline const QString LOAD_START = QStringLiteral("com.talvor.file.events.FileLoadEvent.loadStart");
     static inline const QString LOAD_COMPLETE =
@@ -25,9 +25,8 @@ public:
         QStringLiteral("com.talvor.file.events.FileLoadEvent.loadImageComplete");
 
     explicit FileLoadEvent(QString type, FileVOPtr file = nullptr)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , file(std::move(file)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<FileLoadEvent>(*this); }
 
     QVariant content() const override { return content_; }
     void setContent(const QVariant& content) override { content_ = content; }

@@ -9,7 +9,7 @@
 namespace vexa::lib {
 
 // Changes of the shared-file table.
-class FileModelEvent final : public fw::Event {
+class FileModelEvent final : public fw::EventOf<FileModelEvent> {
 public:
     static inline const QString UPDATE = QStringLiteral("com.talvor.file.events.FileModelEvent.update");
     static inline const QString UPDATE_STATUS =
@@ -25,8 +25,7 @@ public:
         QStringLiteral("com.talvor.file.events.FileModelEvent.fileOwnerChange");
 
     explicit FileModelEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<FileModelEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     FileVOPtr file;

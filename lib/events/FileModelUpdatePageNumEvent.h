@@ -10,16 +10,13 @@ namespace vexa::lib {
 class DocumentVO;
 
 // A document's page to show; bound by its string together with this class.
-class FileModelUpdatePageNumEvent final : public fw::Event {
+class FileModelUpdatePageNumEvent final : public fw::EventOf<FileModelUpdatePageNumEvent> {
 public:
     static inline const QString UPDATE_PAGE_NUM =
         QStringLiteral("com.talvor.file.events.FileModelEvent.UPDATE_PAGE");
 
     explicit FileModelUpdatePageNumEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<FileModelUpdatePageNumEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     int currentPage = 0;

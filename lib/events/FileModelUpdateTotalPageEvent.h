@@ -7,16 +7,13 @@
 namespace vexa::lib {
 
 // A document's page count changed.
-class FileModelUpdateTotalPageEvent final : public fw::Event {
+class FileModelUpdateTotalPageEvent final : public fw::EventOf<FileModelUpdateTotalPageEvent> {
 public:
     static inline const QString UPDATE_TOTAL_PAGE_NUM =
         QStringLiteral("com.talvor.file.events.FileModelEvent.updateTotalPage");
 
     explicit FileModelUpdateTotalPageEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<FileModelUpdateTotalPageEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     int totalPageNum = 0;

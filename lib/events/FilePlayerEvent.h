@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // A document navigation request of the player: page and step turns, a jump, back to the teacher.
-class FilePlayerEvent final : public fw::Event {
+class FilePlayerEvent final : public fw::EventOf<FilePlayerEvent> {
 public:
     static inline const QString NEXT_PAGE = QStringLiteral("com.view.file.events.FilePlayerEvent.nextPage");
     static inline const QString PREV_PAGE = QStringLiteral("com.view.file.events.FilePlayerEvent.prevPage");
@@ -25,9 +25,8 @@ public:
     static inline const QString MOVE = QStringLiteral("com.view.file.events.FilePlayerEvent.move");
 
     explicit FilePlayerEvent(QString type, int fileId = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , fileId(fileId) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<FilePlayerEvent>(*this); }
 
     int fileId = 0;
     FileVOPtr file;

@@ -8,7 +8,7 @@ namespace vexa::lib {
 
 // Sets up the room the own participant is in after a regrouping. The other two types are declared
 // and never raised.
-class GroupEvent final : public fw::Event {
+class GroupEvent final : public fw::EventOf<GroupEvent> {
 public:
     static inline const QString INIT_GROUP =
         QStringLiteral("com.events.controller.group.GroupEvent.initGroup");
@@ -18,8 +18,7 @@ public:
         QStringLiteral("com.events.controller.group.GroupEvent.dissmissGroup");
 
     explicit GroupEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<GroupEvent>(*this); }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::lib

@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // A participant's photo arrived (a null image when it could not be loaded).
-class HeadIconEvent final : public fw::Event {
+class HeadIconEvent final : public fw::EventOf<HeadIconEvent> {
 public:
     static inline const QString UPDATE_PHOTO =
         QStringLiteral("com.talvor.events.view.HeadIconEvent.UPDATE_PHOTO");
@@ -16,8 +16,7 @@ public:
         QStringLiteral("com.talvor.events.view.HeadIconEvent.ISSHOW_HEADICON_BLUR");
 
     explicit HeadIconEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<HeadIconEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     int userId = 0;
     QImage bitmap;

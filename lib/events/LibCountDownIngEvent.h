@@ -7,15 +7,12 @@
 namespace vexa::lib {
 
 // The countdown: remaining seconds (0 or less closes) and its state.
-class LibCountDownIngEvent final : public fw::Event {
+class LibCountDownIngEvent final : public fw::EventOf<LibCountDownIngEvent> {
 public:
     static inline const QString OPEN_COUNT_ING = QStringLiteral("event.LibCountDownIngEvent.OPEN_COUNT_ING");
 
     explicit LibCountDownIngEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<LibCountDownIngEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int second = 0;
     int status = 0;

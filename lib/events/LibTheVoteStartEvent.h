@@ -7,16 +7,13 @@
 namespace vexa::lib {
 
 // A vote starts.
-class LibTheVoteStartEvent final : public fw::Event {
+class LibTheVoteStartEvent final : public fw::EventOf<LibTheVoteStartEvent> {
 public:
     static inline const QString RETURN_START_THEVOTE =
         QStringLiteral("event.lib.LibTheVoteStartEvent.RETURN_START_THEVOTE");
 
     explicit LibTheVoteStartEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<LibTheVoteStartEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int voteType = 0;
     int size = 0;

@@ -11,19 +11,17 @@ namespace vexa::lib {
 
 // Progress of the resource model's batches. `resUrls` holds the batch's addresses; on ERROR it holds
 // the address list of every batch queued at that moment, the failed one first.
-class LoadEvent : public fw::Event {
+class LoadEvent : public fw::EventOf<LoadEvent> {
 public:
     static inline const QString START = QStringLiteral("com.talvor.events.model.start");
     static inline const QString COMPLETE = QStringLiteral("com.talvor.events.model.complete");
     static inline const QString ERROR = QStringLiteral("com.talvor.events.system.LoadEvent.error");
 
     explicit LoadEvent(QString type, QString resType = {}, QVariantList resUrls = {}, QVariant targetObj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , resType(std::move(resType))
         , resUrls(std::move(resUrls))
         , targetObj(std::move(targetObj)) {}
-
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<LoadEvent>(*this); }
 
     QString resType;
     QVariantList resUrls;

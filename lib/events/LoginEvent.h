@@ -7,7 +7,7 @@
 namespace vexa::lib {
 
 // The login road's notices; `param` holds the session parameters (or the update notice's texts).
-class LoginEvent final : public fw::Event {
+class LoginEvent final : public fw::EventOf<LoginEvent> {
 public:
     static inline const QString WEBPAGE_OPENED = QStringLiteral("com.event.login.LoginEvent.webpageOpened");
     static inline const QString LOGIN_WEB_COMPLETE =
@@ -17,9 +17,8 @@ public:
     static inline const QString LOGIN_SUCCESSED = QStringLiteral("com.event.login.LoginEvent.loginSuccessed");
 
     explicit LoginEvent(QString type, QVariantMap param = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , param(std::move(param)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<LoginEvent>(*this); }
 
     QVariantMap param;
 };

@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // Requests to the main room screen and its swipe notices.
-class MainViewEvent final : public fw::Event {
+class MainViewEvent final : public fw::EventOf<MainViewEvent> {
 public:
     static inline const QString CHANGE_VIEWS_VISIBLE =
         QStringLiteral("com.event.view.MainViewEvent.changeViewsVisible");
@@ -21,9 +21,8 @@ public:
     static inline const QString SWIPE_DOWN = QStringLiteral("com.event.view.MainViewEvent.swipeDown");
 
     explicit MainViewEvent(QString type, QVariant value = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , value(std::move(value)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<MainViewEvent>(*this); }
 
     QVariant value;
 };

@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // Open, close or follow the shared media file (the record is a media record).
-class MediaEvent final : public fw::Event {
+class MediaEvent final : public fw::EventOf<MediaEvent> {
 public:
     static inline const QString OPEN = QStringLiteral("com.talvor.file.events.VideoFileEvent.open");
     static inline const QString CLOSE = QStringLiteral("com.talvor.file.events.VideoFileEvent.close");
@@ -16,8 +16,7 @@ public:
     static inline const QString DELETE = QStringLiteral("com.talvor.file.events.VideoFileEvent.delete");
 
     explicit MediaEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<MediaEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     // The open command fills it in for the listeners after it.

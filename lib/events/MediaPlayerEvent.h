@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // Notices to the shared media player's display.
-class MediaPlayerEvent final : public fw::Event {
+class MediaPlayerEvent final : public fw::EventOf<MediaPlayerEvent> {
 public:
     static inline const QString OPEN = QStringLiteral("com.view.file.events.MediaPlayerEvent.open");
     static inline const QString CLOSE = QStringLiteral("com.view.file.events.MediaPlayerEvent.close");
@@ -33,9 +33,8 @@ public:
     static inline const QString REPALYER = QStringLiteral("com.view.file.events.MediaPlayerEvent.rePlayer");
 
     explicit MediaPlayerEvent(QString type, int fileId = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , fileId(fileId) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<MediaPlayerEvent>(*this); }
 
     int fileId = 0;
     FileVOPtr file;

@@ -9,7 +9,7 @@
 namespace vexa::lib {
 
 // Notices of the shared-file player and the requests it obeys.
-class MediaStreamEvent final : public fw::Event {
+class MediaStreamEvent final : public fw::EventOf<MediaStreamEvent> {
 public:
     static inline const QString LOADED = QStringLiteral("stream.loaded");
     static inline const QString TIME = QStringLiteral("stream.time");
@@ -22,8 +22,7 @@ public:
     static inline const QString VOLUME = QStringLiteral("stream.volume");
 
     explicit MediaStreamEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<MediaStreamEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     // On LOADED: the QVideoSink* that receives the file's pictures.
     std::any value;

@@ -11,7 +11,7 @@ namespace vexa::lib {
 // The class mode and the lesson phase. A mode change is raised empty; the command bound to it
 // writes the top bar's status and the own room into the very event before the top bar reads it,
 // which is why those two fields can be written through a const event.
-class MeetingEvent final : public fw::Event {
+class MeetingEvent final : public fw::EventOf<MeetingEvent> {
 public:
     static inline const QString MEETING_STATUS_CHANGE =
         QStringLiteral("com.talvor.events.meeting.MeetingEvent.meetingStatusChange");
@@ -19,9 +19,8 @@ public:
         QStringLiteral("com.talvor.events.meeting.MeetingEvent.meetingModeChange");
 
     explicit MeetingEvent(QString type, int value = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , value(value) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<MeetingEvent>(*this); }
 
     int value = 0;
     mutable int roomId = 0;

@@ -7,7 +7,7 @@
 namespace vexa::lib {
 
 // Menu bar clicks and requests.
-class MenuViewEvent final : public fw::Event {
+class MenuViewEvent final : public fw::EventOf<MenuViewEvent> {
 public:
     static inline const QString SOUNDBTN_CLICK = QStringLiteral("event.MenuEvent.SOUNDBTN_CLICK");
     static inline const QString HANDERUPBTN_CLICK = QStringLiteral("event.MenuEvent.HANDERUPBTN_CLICK");
@@ -19,8 +19,7 @@ public:
     static inline const QString HIDE_HANDSUP_BTN = QStringLiteral("event.MenuEvent.HIDE_HANDSUP_BTN");
 
     explicit MenuViewEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<MenuViewEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     bool isOn = false;
     bool isHanderUp = false;

@@ -9,15 +9,14 @@
 namespace vexa::lib {
 
 // Notices for the ticker and the chat list.
-class MessageEvent final : public fw::Event {
+class MessageEvent final : public fw::EventOf<MessageEvent> {
 public:
     static inline const QString MARQUEE = QStringLiteral("com.talvor.events.message.marquee");
     static inline const QString SYSTEM_TIP = QStringLiteral("com.talvor.events.message.systemTip");
     static inline const QString SERVER_VERSION = QStringLiteral("com.talvor.events.message.MessageEvent");
 
     explicit MessageEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<MessageEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     MessageVO msgVo;
     QString msg;

@@ -5,7 +5,7 @@
 namespace vexa::lib {
 
 // A media-server connection's outcome, carrying the connection's name ("audioFMS", ...).
-class NetConnectEvent final : public fw::Event {
+class NetConnectEvent final : public fw::EventOf<NetConnectEvent> {
 public:
     static inline const QString SUCCESS = QStringLiteral("nc.connect.success");
     static inline const QString ERROR = QStringLiteral("nc.error");
@@ -15,9 +15,8 @@ public:
     static inline const QString NETWORK_CHANGE = QStringLiteral("nc.netWorkChange");
 
     explicit NetConnectEvent(QString type, QString name = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , name(std::move(name)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<NetConnectEvent>(*this); }
 
     QString name;
     QString streamFarId;

@@ -5,17 +5,16 @@
 namespace vexa::lib {
 
 // A live stream's notice, carrying the stream id (none for the media-file player's duration).
-class NetStreamEvent final : public fw::Event {
+class NetStreamEvent final : public fw::EventOf<NetStreamEvent> {
 public:
     static inline const QString ERROR = QStringLiteral("ns.error");
     static inline const QString DIMENSIONCHANGE = QStringLiteral("ns.DimensionChange");
     static inline const QString DURATION = QStringLiteral("duration");
 
     explicit NetStreamEvent(QString type, QString id = {}, double duration = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , id(std::move(id))
         , duration(duration) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<NetStreamEvent>(*this); }
 
     QString id;
     double duration = 0; // seconds

@@ -5,15 +5,13 @@
 namespace vexa::lib {
 
 // One heartbeat tick: the request command builds and sends the packet.
-class PackSystemToServerHeartBeatEvent final : public BaseSendEvent {
+class PackSystemToServerHeartBeatEvent final
+    : public fw::EventOf<PackSystemToServerHeartBeatEvent, BaseSendEvent> {
 public:
     static inline const QString BEAT = QStringLiteral("PackSystemToServerHeartBeatEvent.BEAT");
 
     explicit PackSystemToServerHeartBeatEvent(QString type)
-        : BaseSendEvent(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemToServerHeartBeatEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::lib

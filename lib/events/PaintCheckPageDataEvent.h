@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // Show a page, first asking for its stored drawing commands when the drawing model holds none.
-class PaintCheckPageDataEvent final : public fw::Event {
+class PaintCheckPageDataEvent final : public fw::EventOf<PaintCheckPageDataEvent> {
 public:
     static inline const QString PAINT_CHECK_PAGE_DATA = QStringLiteral("paint_check_page_data");
 
     explicit PaintCheckPageDataEvent(QString type = PAINT_CHECK_PAGE_DATA, int fileId = 0, int pageId = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , fileId(fileId)
         , pageId(pageId) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PaintCheckPageDataEvent>(*this);
-    }
 
     int fileId = 0;
     int pageId = 0;

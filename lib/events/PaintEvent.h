@@ -9,7 +9,7 @@ namespace vexa::lib {
 
 // Whiteboard notices; `data` is a page number, a drawing-command batch, an element or
 // nothing, by type.
-class PaintEvent final : public fw::Event {
+class PaintEvent final : public fw::EventOf<PaintEvent> {
 public:
     static inline const QString PAINT_DELETE_SELECT_PAINTVO = QStringLiteral("paint_delete_select_paintvo");
     static inline const QString SYNC_PAINT_PAGE = QStringLiteral("sync_paint_page");
@@ -48,9 +48,8 @@ public:
     static inline const QString PAINT_OPEN_OR_CLOSE = QStringLiteral("paint_open_or_close");
 
     explicit PaintEvent(QString type, QVariant data = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , data(std::move(data)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PaintEvent>(*this); }
 
     static PaintEvent of(QString type, int fileId, int filePage, QVariant data = {}) {
         PaintEvent e(std::move(type), std::move(data));

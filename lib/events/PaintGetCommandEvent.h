@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // Ask for a page's stored drawing commands when the drawing model holds none for it.
-class PaintGetCommandEvent final : public fw::Event {
+class PaintGetCommandEvent final : public fw::EventOf<PaintGetCommandEvent> {
 public:
     static inline const QString PAINT_GET_COMMAND = QStringLiteral("paint_get_command");
 
     explicit PaintGetCommandEvent(QString type = PAINT_GET_COMMAND, int fileId = 0, int pageId = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , fileId(fileId)
         , pageId(pageId) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PaintGetCommandEvent>(*this);
-    }
 
     int fileId = 0;
     int pageId = 0;

@@ -8,14 +8,13 @@
 namespace vexa::lib {
 
 // The whiteboard came to a page (nothing listens in this client).
-class PaintOpenToCmdEvent final : public fw::Event {
+class PaintOpenToCmdEvent final : public fw::EventOf<PaintOpenToCmdEvent> {
 public:
     static inline const QString OPEN = QStringLiteral("com.talvor.paint.event.PaintOpenToCmdEvent.OPEN");
 
     explicit PaintOpenToCmdEvent(QString type = OPEN, int filePage = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , filePage(filePage) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PaintOpenToCmdEvent>(*this); }
 
     int filePage = 0;
 };

@@ -8,17 +8,16 @@
 namespace vexa::lib {
 
 // A document was opened or closed: its drawing layer shows or hides itself.
-class PaintToolEvent final : public fw::Event {
+class PaintToolEvent final : public fw::EventOf<PaintToolEvent> {
 public:
     static inline const QString OPEN_FILE = QStringLiteral("com.talvor.paint.event.PaintToolEvent.open_file");
     static inline const QString CLOSE_FILE =
         QStringLiteral("com.talvor.paint.event.PaintToolEvent.close_file");
 
     explicit PaintToolEvent(QString type, int fileId = 0, int filePage = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , fileId(fileId)
         , filePage(filePage) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PaintToolEvent>(*this); }
 
     int fileId = 0;
     int filePage = 0;

@@ -7,13 +7,12 @@
 namespace vexa::lib {
 
 // Clears what belonged to the room being left, before the models take the new layout.
-class ResetEvent final : public fw::Event {
+class ResetEvent final : public fw::EventOf<ResetEvent> {
 public:
     static inline const QString RESET = QStringLiteral("com.talvor.events.controller.ResetEvent.reset");
 
     explicit ResetEvent(QString type = RESET)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<ResetEvent>(*this); }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::lib

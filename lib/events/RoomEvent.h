@@ -7,14 +7,13 @@
 namespace vexa::lib {
 
 // The own participant has arrived in the main room through a regrouping.
-class RoomEvent final : public fw::Event {
+class RoomEvent final : public fw::EventOf<RoomEvent> {
 public:
     static inline const QString SELF_JOIN_MAINROOM =
         QStringLiteral("com.talvor.events.controller.room.RoomEvent.selfJoinMainRoom");
 
     explicit RoomEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<RoomEvent>(*this); }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::lib

@@ -9,7 +9,7 @@
 namespace vexa::lib {
 
 // Changes of the room list.
-class RoomModelEvent final : public fw::Event {
+class RoomModelEvent final : public fw::EventOf<RoomModelEvent> {
 public:
     static inline const QString ADD_ROOM = QStringLiteral("com.talvor.events.model.RoomModelEvent.addRoom");
     static inline const QString DELETE_ROOM =
@@ -18,8 +18,7 @@ public:
         QStringLiteral("com.talvor.events.model.RoomModelEvent.udpateRoomList");
 
     explicit RoomModelEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<RoomModelEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     RoomVOPtr room;
     QList<RoomVOPtr> rooms;

@@ -7,7 +7,7 @@
 namespace vexa::lib {
 
 // Screen share requests.
-class ScreenShareEvent final : public fw::Event {
+class ScreenShareEvent final : public fw::EventOf<ScreenShareEvent> {
 public:
     static inline const QString SYNC_SCREEN_SHARE =
         QStringLiteral("com.talvor.events.system.ScrrenShareEvent.SYNC_SCREEN_SHARE");
@@ -15,8 +15,7 @@ public:
         QStringLiteral("com.talvor.events.system.ScrrenShareEvent.OPEN_SCREEN_SHARE");
 
     explicit ScreenShareEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<ScreenShareEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     bool send2Server = false;
 };

@@ -8,15 +8,14 @@
 namespace vexa::lib {
 
 // Show a file's page on its drawing layer (9999999 is the whiteboard).
-class SetPaintIndexEvent final : public fw::Event {
+class SetPaintIndexEvent final : public fw::EventOf<SetPaintIndexEvent> {
 public:
     static inline const QString TYPE = QStringLiteral("SetPaintIndexEvent.setPaintIndex");
 
     explicit SetPaintIndexEvent(QString type = TYPE, int fileId = 0, int filePage = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , fileId(fileId)
         , filePage(filePage) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<SetPaintIndexEvent>(*this); }
 
     int fileId = 0;
     int filePage = 0; // from 0

@@ -7,14 +7,13 @@
 
 namespace vexa::lib {
 
-class SettingModelEvent final : public fw::Event {
+class SettingModelEvent final : public fw::EventOf<SettingModelEvent> {
 public:
     static inline const QString UPDATE = QStringLiteral("com.talvor.events.model.SettingModelEvent.update");
 
     SettingModelEvent(QString type, std::shared_ptr<GlobalSettingVO> value)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , value(std::move(value)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<SettingModelEvent>(*this); }
 
     // The model's own record, shared so a holder sees later updates.
     std::shared_ptr<GlobalSettingVO> value;

@@ -12,7 +12,7 @@ class Stream;
 
 // The shared screen for the video area: the live stream and the size to show it at, or nothing to
 // take the picture down.
-class StreamEvent final : public fw::Event {
+class StreamEvent final : public fw::EventOf<StreamEvent> {
 public:
     static inline const QString UPDATE_SCREEN_SHARE =
         QStringLiteral("com.talvor.events.stream.StreamEvent.UPDATE_SCREEN_SHARE");
@@ -24,9 +24,8 @@ public:
     };
 
     explicit StreamEvent(QString type, std::optional<ScreenShare> obj = std::nullopt)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(std::move(obj)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<StreamEvent>(*this); }
 
     std::optional<ScreenShare> obj;
 };

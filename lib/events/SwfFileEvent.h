@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // A paged content's notice or request: ready, put at a page and step, reached another page or step.
-class SwfFileEvent final : public fw::Event {
+class SwfFileEvent final : public fw::EventOf<SwfFileEvent> {
 public:
     static inline const QString REDY = QStringLiteral("swf.redy");
     static inline const QString SYNC = QStringLiteral("swf.sync");
@@ -17,9 +17,8 @@ public:
     static inline const QString THUMB_CHANGE = QStringLiteral("swf.frame.thumbChange");
 
     SwfFileEvent(QString type, int id)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , id(id) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<SwfFileEvent>(*this); }
 
     int totalPageNum = 0;
     int id = 0;

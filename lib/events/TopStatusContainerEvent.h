@@ -9,7 +9,7 @@
 namespace vexa::lib {
 
 // Top bar notices and the group choice.
-class TopStatusContainerEvent final : public fw::Event {
+class TopStatusContainerEvent final : public fw::EventOf<TopStatusContainerEvent> {
 public:
     static inline const QString UPDATE_GROUP_BTN =
         QStringLiteral("com.events.view.top.TopStatusContainerEvent.updateGroupBtn");
@@ -25,10 +25,7 @@ public:
         QStringLiteral("com.events.view.top.TopStatusContainerEvent.hideTopview");
 
     explicit TopStatusContainerEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<TopStatusContainerEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     TopStatusVOPtr vo;
     RoomVOPtr roomVO;

@@ -7,17 +7,14 @@
 namespace vexa::lib {
 
 // The tab on show; no view of this client listens.
-class TopTabSelectedToViewEvent final : public fw::Event {
+class TopTabSelectedToViewEvent final : public fw::EventOf<TopTabSelectedToViewEvent> {
 public:
     static inline const QString SELECTED =
         QStringLiteral("com.events.view.top.TopTabSelectedToViewEvent.SELECTED");
 
     explicit TopTabSelectedToViewEvent(QString type, int topTabType = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , topTabType(topTabType) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<TopTabSelectedToViewEvent>(*this);
-    }
 
     int topTabType = 0;
 };

@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // One participant's audio request or notice.
-class UserAudioEvent final : public fw::Event {
+class UserAudioEvent final : public fw::EventOf<UserAudioEvent> {
 public:
     static inline const QString OPEN = QStringLiteral("com.events.controller.UserAudioEvent.open");
     static inline const QString CLOSE = QStringLiteral("com.events.controller.UserAudioEvent.close");
@@ -21,9 +21,8 @@ public:
         QStringLiteral("com.events.controller.UserAudioEvent.udpateInfo");
 
     UserAudioEvent(QString type, int userId)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , userId(userId) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<UserAudioEvent>(*this); }
 
     int userId;
     // On UPDATE: the microphone (platform::media::IMicrophone*) for the own stream, the live stream

@@ -11,7 +11,7 @@ class IUser;
 
 // A participant's relay wrapper and its change notices. Participants raise only SEND_EVT, on
 // themselves; the registry puts the wrapped event on the bus.
-class UserEvent final : public fw::Event {
+class UserEvent final : public fw::EventOf<UserEvent> {
 public:
     static inline const QString SEND_EVT = QStringLiteral("com.talvor.user.events.UserEvent.sendEvt");
     static inline const QString JOIN_ROOM = QStringLiteral("com.talvor.user.events.UserEvent.joinRoom");
@@ -44,8 +44,7 @@ public:
         QStringLiteral("com.talvor.user.events.UserEvent.updateIsHost");
 
     explicit UserEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<UserEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     std::shared_ptr<IUser> user;
     std::shared_ptr<const fw::Event> sendEvent;

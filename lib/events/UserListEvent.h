@@ -17,15 +17,14 @@ namespace vexa::lib {
 // The list may be handed in as a way to build it: it is built when a listener first reads it, once
 // for the event and all its copies. Each arrival in a class of thousands raises UPDATE_LIST, and the
 // ticker reads only the head count; building the whole room's list for it would cost O(n) an arrival.
-class UserListEvent final : public fw::Event {
+class UserListEvent final : public fw::EventOf<UserListEvent> {
 public:
     static inline const QString UPDATE = QStringLiteral("com.talvor.user.events.UserListEvent.UPDATE");
     static inline const QString UPDATE_LIST =
         QStringLiteral("com.events.controller.UserListEvent.updateList");
 
     explicit UserListEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<UserListEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     const QList<UserVOPtr>& userlist() const {
         if (!list_) {

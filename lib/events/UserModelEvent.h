@@ -8,15 +8,14 @@
 namespace vexa::lib {
 
 // Registry notices: a participant removed (with the head count left) and the video-user count.
-class UserModelEvent final : public fw::Event {
+class UserModelEvent final : public fw::EventOf<UserModelEvent> {
 public:
     static inline const QString BE_REMOVED = QStringLiteral("com.talvor.user.events.UserModelEvent.removed");
     static inline const QString UPDATE_VIDEO_USER_NUM =
         QStringLiteral("com.talvor.user.events.UserModelEvent.updateVideoUserNum");
 
     explicit UserModelEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<UserModelEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     int userId = 0;
     int videoNum = 0;

@@ -10,7 +10,7 @@
 namespace vexa::lib {
 
 // Raised hands: start, stop, each second of a raised hand's clock, and the count of the own room.
-class UserModelHandsUpEvent final : public fw::Event {
+class UserModelHandsUpEvent final : public fw::EventOf<UserModelHandsUpEvent> {
 public:
     static inline const QString START_HANDS_UP =
         QStringLiteral("com.talvor.user.events.UserModelHandsUpEvent.startHandsUp");
@@ -22,10 +22,7 @@ public:
         QStringLiteral("com.talvor.user.events.UserModelHandsUpEvent.updateTimes");
 
     explicit UserModelHandsUpEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<UserModelHandsUpEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     UserVOPtr uservo;
     bool isSelf = false;

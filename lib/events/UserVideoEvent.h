@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // One participant's video request or notice.
-class UserVideoEvent final : public fw::Event {
+class UserVideoEvent final : public fw::EventOf<UserVideoEvent> {
 public:
     static inline const QString OPEN = QStringLiteral("com.events.controller.UserVideoEvent.open");
     static inline const QString CLOSE = QStringLiteral("com.events.controller.UserVideoEvent.close");
@@ -21,10 +21,9 @@ public:
     static inline const QString DISPOSE = QStringLiteral("com.events.controller.UserVideoEvent.dispose");
 
     UserVideoEvent(QString type, int userId, bool hide = false)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , userId(userId)
         , hide(hide) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<UserVideoEvent>(*this); }
 
     int userId;
     // On UPDATE: the camera (platform::media::ICamera*) for the own stream, the live stream

@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // Requests to the video area.
-class VideoViewEvent final : public fw::Event {
+class VideoViewEvent final : public fw::EventOf<VideoViewEvent> {
 public:
     static inline const QString HIDE_TEACHER_VIDEO =
         QStringLiteral("com.event.view.VideoViewEvent.HIDE_TEACHER_VIDEO");
@@ -21,9 +21,8 @@ public:
         QStringLiteral("com.event.view.VideoViewEvent.UPDATE_BTNS_VISIBLE");
 
     explicit VideoViewEvent(QString type, QVariant value = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , value(std::move(value)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<VideoViewEvent>(*this); }
 
     // The teacher notice's command replaces the user id with {userId, uservo} for the listeners after it.
     mutable QVariant value;

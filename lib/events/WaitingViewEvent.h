@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // The waiting overlay: the request to show it and its own notices.
-class WaitingViewEvent final : public fw::Event {
+class WaitingViewEvent final : public fw::EventOf<WaitingViewEvent> {
 public:
     static inline const QString SHOW_WAITING = QStringLiteral("com.event.view.WaitingViewEvent.SHOW_WAITING");
     static inline const QString TELL_OTHER_SHOW =
@@ -17,9 +17,8 @@ public:
         QStringLiteral("com.event.view.WaitingViewEvent.TELL_OTHER_CLOSE");
 
     explicit WaitingViewEvent(QString type, QVariant value = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , value(std::move(value)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<WaitingViewEvent>(*this); }
 
     QVariant value;
 };

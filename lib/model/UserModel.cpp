@@ -346,9 +346,8 @@ IUserPtr UserModel::getRoomLeader(int roomId) {
 void UserModel::attachRelay(const IUserPtr& user) {
     if (relays_.count(user.get())) return;
     const fw::ListenerId id =
-        user->dispatcher().addEventListener(UserEvent::SEND_EVT, [this](const fw::Event& e) {
-            const auto* wrapper = dynamic_cast<const UserEvent*>(&e);
-            if (wrapper && wrapper->sendEvent) dispatch(*wrapper->sendEvent);
+        user->dispatcher().listen<UserEvent>(UserEvent::SEND_EVT, [this](const UserEvent& wrapper) {
+            if (wrapper.sendEvent) dispatch(*wrapper.sendEvent);
         });
     relays_.emplace(user.get(), id);
 }

@@ -12,21 +12,18 @@ namespace {
 
 QStringList trace;
 
-class BaseEvent : public Event {
+class BaseEvent : public EventOf<BaseEvent> {
 public:
-    using Event::Event;
-    std::unique_ptr<Event> clone() const override { return std::make_unique<BaseEvent>(*this); }
+    using EventOf::EventOf;
     int value = 0;
 };
-class DerivedEvent : public BaseEvent {
+class DerivedEvent : public EventOf<DerivedEvent, BaseEvent> {
 public:
-    using BaseEvent::BaseEvent;
-    std::unique_ptr<Event> clone() const override { return std::make_unique<DerivedEvent>(*this); }
+    using EventOf::EventOf;
 };
-class OtherEvent : public Event {
+class OtherEvent : public EventOf<OtherEvent> {
 public:
-    using Event::Event;
-    std::unique_ptr<Event> clone() const override { return std::make_unique<OtherEvent>(*this); }
+    using EventOf::EventOf;
 };
 
 struct BaseCommand : Command {
@@ -178,4 +175,17 @@ TEST_F(CommandMapTest, ACommandThatThrowsLeavesNoRunningEntryAndLaterCommandsDet
     DetainedCommand::live->finish();
     QCoreApplication::processEvents();
     EXPECT_EQ(DetainedCommand::live, nullptr);
+}
+
+TEST_F(CommandMapTest, ACommandReadingAnotherEventClassIsLoggedWithTheTypeAndBothClasses) {
+    vexa::test::QtMessageCapture messages;
+    // Bound by type alone, so an OtherEvent reaches a command that reads a BaseEvent.
+    map.mapEvent<BaseCommand>("e");
+    bus.dispatchEvent(OtherEvent("e"));
+    EXPECT_TRUE(trace.isEmpty());
+    EXPECT_EQ(messages.count("fault in listener of e: event of class (anonymous namespace)::OtherEvent where "
+                             "(anonymous namespace)::BaseEvent was expected"),
+              1)
+        << messages.lines.join('\n').toStdString();
+    EXPECT_EQ(map.runningCount(), 0);
 }

@@ -10,6 +10,33 @@
 
 using namespace vexa::fw;
 
+namespace {
+
+struct SeatEvent : EventOf<SeatEvent> {
+    SeatEvent(QString type, int seat)
+        : EventOf(std::move(type))
+        , seat(seat) {}
+    int seat;
+};
+// Extends SeatEvent with a field of its own.
+struct TeacherSeatEvent : EventOf<TeacherSeatEvent, SeatEvent> {
+    TeacherSeatEvent(QString type, int seat, QString name)
+        : EventOf(std::move(type), seat)
+        , name(std::move(name)) {}
+    QString name;
+};
+struct NoteEvent : EventOf<NoteEvent> {
+    using EventOf::EventOf;
+    QString text;
+};
+// Derived without EventOf: its copy would lose `row`.
+struct HandMadeEvent : SeatEvent {
+    using SeatEvent::SeatEvent;
+    int row = 3;
+};
+
+} // namespace
+
 TEST(EventDispatcher, NestedDispatchRunsToTheEndBeforeTheRaiserGoesOn) {
     EventDispatcher bus;
     QStringList trace;
@@ -94,6 +121,69 @@ TEST(EventDispatcher, AListenerThatThrowsIsLoggedWithTheTypeAndTheOthersStillHea
               QStringList({"outer-first", "inner-throws", "inner-second", "outer-goes-on", "outer-second"}));
     EXPECT_EQ(messages.count("vexa.framework.fault: fault in listener of inner: inner broke"), 1);
     EXPECT_EQ(messages.count("listener of outer: unknown exception"), 1);
+}
+
+TEST(EventDispatcher, TypedListenersHearTheirClassAndSubclassesAndLogAnyOtherClass) {
+    vexa::test::QtMessageCapture messages;
+    EventDispatcher bus;
+    QStringList trace;
+    bus.listen<SeatEvent>("seat", [&](const SeatEvent& e) { trace << QString("seat:%1").arg(e.seat); });
+    bus.listen<TeacherSeatEvent>(
+        "seat", [&](const TeacherSeatEvent& e) { trace << "teacher:" + e.name; }, 5);
+    bus.listen<Event>("seat", [&](const Event& e) { trace << "any:" + e.type(); });
+
+    bus.dispatchEvent(TeacherSeatEvent("seat", 2, "Wu"));
+    EXPECT_EQ(trace, QStringList({"teacher:Wu", "seat:2", "any:seat"})) << "priority and order as untyped";
+    EXPECT_TRUE(messages.lines.isEmpty());
+
+    trace.clear();
+    bus.dispatchEvent(SeatEvent("seat", 4));
+    EXPECT_EQ(trace, QStringList({"seat:4", "any:seat"})) << "the teacher listener is not called";
+    EXPECT_EQ(messages.count("vexa.framework.fault: fault in listener of seat: event of class "
+                             "(anonymous namespace)::SeatEvent where (anonymous namespace)::TeacherSeatEvent "
+                             "was expected"),
+              1)
+        << messages.lines.join('\n').toStdString();
+
+    trace.clear();
+    bus.dispatchEvent(NoteEvent("seat"));
+    EXPECT_EQ(trace, QStringList({"any:seat"}));
+    EXPECT_EQ(messages.count("event of class (anonymous namespace)::NoteEvent where"), 2);
+}
+
+TEST(EventDispatcher, ATypedListenerRemovesLikeAnyOther) {
+    EventDispatcher bus;
+    int heard = 0;
+    ListenerId id = 0;
+    id = bus.listen<SeatEvent>("seat", [&](const SeatEvent&) {
+        ++heard;
+        bus.removeEventListener(id);
+    });
+    bus.dispatchEvent(SeatEvent("seat", 1));
+    bus.dispatchEvent(SeatEvent("seat", 1));
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(bus.hasEventListener("seat"));
+}
+
+TEST(EventCopies, ACloneIsTheWholeEventEvenThroughItsBase) {
+    TeacherSeatEvent original("seat", 7, "Wu");
+    const SeatEvent& asBase = original;
+    std::unique_ptr<Event> copy = asBase.clone();
+    const auto* teacher = dynamic_cast<const TeacherSeatEvent*>(copy.get());
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_NE(teacher, &original);
+    EXPECT_EQ(teacher->type(), "seat");
+    EXPECT_EQ(teacher->seat, 7);
+    EXPECT_EQ(teacher->name, "Wu");
+
+    EXPECT_EQ(Event("plain").clone()->type(), "plain");
+    // A class that skipped EventOf is refused instead of being copied as its parent.
+    HandMadeEvent handMade("seat", 1);
+    EXPECT_THROW(handMade.clone(), std::logic_error);
+    struct PlainChild : Event {
+        using Event::Event;
+    };
+    EXPECT_THROW(PlainChild("p").clone(), std::logic_error);
 }
 
 TEST(EventDispatcherDeathTest, AUseFromAnotherThreadStopsADebugBuild) {

@@ -13,8 +13,14 @@ using namespace vexa::fw;
 
 namespace {
 
+class PanelSignals : public QObject {
+    Q_OBJECT
+signals:
+    void clicked(int times);
+};
 struct IPanel : virtual ViewFace {
     virtual void mark(const QString& text) = 0;
+    PanelSignals notices;
 };
 // Every mark any panel received, kept beyond the panels' lives.
 QStringList allMarks;
@@ -41,7 +47,11 @@ struct PanelMediator : MediatorOf<IPanel> {
     void onRegister() override {
         ++registered;
         addContextListener("paint", [this](const Event& e) { view().mark(e.type()); });
-        forwardViewEvent("clicked");
+        onView(view().notices, &PanelSignals::clicked, [this](int times) {
+            Event clicked("clicked");
+            for (int i = 0; i < times; ++i)
+                dispatch(clicked);
+        });
     }
     // Runs only while the view is whole: it calls into it.
     void onRemove() override {
@@ -87,18 +97,22 @@ TEST_F(MediatorMapTest, MediatorComesWithTheViewAndGoesWithIt) {
 
     int forwarded = 0;
     bus.addEventListener("clicked", [&](const Event&) { ++forwarded; });
-    panel->viewEvents().dispatchEvent(Event("clicked"));
-    EXPECT_EQ(forwarded, 1);
+    emit panel->notices.clicked(2);
+    EXPECT_EQ(forwarded, 2);
 
     panel->setParentItem(nullptr);
     EXPECT_FALSE(map.hasMediatorForView(panel));
     EXPECT_EQ(removed, 1);
+    emit panel->notices.clicked(1);
+    EXPECT_EQ(forwarded, 2) << "a removed mediator hears no signal of the view";
     EXPECT_EQ(panel->marks, QStringList({"paint", "left"})) << "onRemove saw the whole view";
     bus.dispatchEvent(Event("paint"));
     EXPECT_EQ(panel->marks.size(), 2) << "a removed mediator hears nothing";
 
     panel->setParentItem(root); // added again: a new mediator
     EXPECT_EQ(registered, 2);
+    emit panel->notices.clicked(1);
+    EXPECT_EQ(forwarded, 3) << "heard once, by the new mediator only";
     delete panel;
     EXPECT_EQ(map.mediatorCount(), 0);
 }
@@ -264,3 +278,5 @@ TEST_F(MediatorMapTest, AMediatorWithoutItsCollaboratorFailsAtRegistrationNaming
     ASSERT_TRUE(map.hasMediatorForView(second));
     EXPECT_EQ(registered, 1);
 }
+
+#include "MediatorMapTest.moc"

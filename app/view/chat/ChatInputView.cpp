@@ -44,16 +44,10 @@ ChatInputView::ChatInputView(QQuickItem* parent)
     richTextEx_->setDefaultTextFormat(_textFormat);
     richTextEx_->textField()->setTypingFormat(_textFormat);
 
-    richTextEx_->events().addEventListener(
-        TextInputEvent::SUBMIT, [this](const fw::Event& e) { viewEvents().dispatchEvent(*e.clone()); });
-    chatSmileView_->onSmileItemClick = [this](const QString& code) {
-        lib::ChatToolBarViewEvent click(lib::ChatToolBarViewEvent::SMILE_ITEM_CLICK);
-        click.faceName = code;
-        viewEvents().dispatchEvent(click);
-    };
-    chatSmileView_->onDelSmileBtnClick = [this] {
-        viewEvents().dispatchEvent(lib::ChatToolBarViewEvent(lib::ChatToolBarViewEvent::ITEM_DEL_CLICK));
-    };
+    richTextEx_->events().addEventListener(TextInputEvent::SUBMIT,
+                                           [this](const fw::Event&) { emit notices.submitted(); });
+    chatSmileView_->onSmileItemClick = [this](const QString& code) { emit notices.smileItemClicked(code); };
+    chatSmileView_->onDelSmileBtnClick = [this] { emit notices.itemDelClicked(); };
     connect(richTextEx_->textField(), &QQuickItem::activeFocusChanged, this, [this](bool focused) {
         if (!focused && watchingDeactivation_) keyboardDeactivated();
     });
@@ -194,17 +188,17 @@ void ChatInputView::sayTapped() {
 
 void ChatInputView::roseTapped() {
     if (!roseEnabled_) return;
-    viewEvents().dispatchEvent(lib::ChatToolBarViewEvent(ROSE_CLICK));
+    emit notices.roseClicked();
 }
 
 void ChatInputView::filterTapped() {
     filterOn_ = !filterOn_;
     changed();
-    viewEvents().dispatchEvent(lib::ChatToolBarViewEvent(FILTER_CLICK, filterOn_));
+    emit notices.filterClicked(filterOn_);
 }
 
 void ChatInputView::sendTapped() {
-    viewEvents().dispatchEvent(lib::ChatToolBarViewEvent(SEND_CLICK));
+    emit notices.sendClicked();
 }
 
 void ChatInputView::toggleTapped() {
@@ -281,7 +275,7 @@ bool ChatInputView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChatInputView::raiseSoftKeyboard(bool up) {
-    viewEvents().dispatchEvent(lib::RootEvent(lib::RootEvent::SOFTKEYBOARD, up));
+    emit notices.softKeyboardChanged(up);
 }
 
 void ChatInputView::changed() {

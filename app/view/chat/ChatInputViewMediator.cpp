@@ -65,59 +65,58 @@ QString ChatInputViewMediator::toMessageHtml(const QString& text) {
     return html;
 }
 
-void ChatInputViewMediator::onRegister() {
+void ChatInputViewMediator::resolve() {
     timers_ = inject<platform::ITimerService>();
+    users_ = inject<lib::IUserModel>();
+    swipes_ = injectIfMapped<platform::ISwipeGestures>();
+}
+
+void ChatInputViewMediator::onRegister() {
     view().closeInput();
     addContextListener(lib::ChatInputPanelEvent::INIT_SMILE_XML, [this](const fw::Event&) {
         view().setSmileys(lib::SmileyDataHelper::smileyConfig);
         view().createSmilePage(lib::SmileyDataHelper::smileyConfig);
         view().hideSmile();
     });
-    addContextListener(ChatToolBarViewEvent::NEED_ENABLED_CHAT, [this](const fw::Event& e) {
-        if (const auto* on = dynamic_cast<const ChatToolBarViewEvent*>(&e))
-            view().setRoseEnabled(on->value.toBool());
-    });
-    addContextListener(lib::ChatInputPanelEvent::UPDATA_CHAT_TYPE, [this](const fw::Event& e) {
-        const auto* kind = dynamic_cast<const lib::ChatInputPanelEvent*>(&e);
-        if (kind && kind->chatType == 0) view().setRoseEnabled(true);
-    });
+    listen<ChatToolBarViewEvent>(
+        ChatToolBarViewEvent::NEED_ENABLED_CHAT,
+        [this](const ChatToolBarViewEvent& on) { view().setRoseEnabled(on.value.toBool()); });
+    listen<lib::ChatInputPanelEvent>(lib::ChatInputPanelEvent::UPDATA_CHAT_TYPE,
+                                     [this](const lib::ChatInputPanelEvent& kind) {
+                                         if (kind.chatType == 0) view().setRoseEnabled(true);
+                                     });
     addContextListener(lib::TopStatusContainerEvent::SHOW_OR_HIDE_CHAT_CLICK,
                        [this](const fw::Event&) { view().hideSmile(); });
-    addContextListener(lib::ScreenRotationStatusEvent::ISROTATION, [this](const fw::Event& e) {
-        if (const auto* turn = dynamic_cast<const lib::ScreenRotationStatusEvent*>(&e))
-            view().setLandscape(turn->isRotation);
-    });
+    listen<lib::ScreenRotationStatusEvent>(
+        lib::ScreenRotationStatusEvent::ISROTATION,
+        [this](const lib::ScreenRotationStatusEvent& turn) { view().setLandscape(turn.isRotation); });
     addContextListener(lib::ChatOutPanelEvent::INIT_LAGEVAGE, [this](const fw::Event&) {
         view().intLanguage();
-        const auto self = inject<lib::IUserModel>()->userself();
+        const auto self = users_->userself();
         const int role = self && self->uservo() ? self->uservo()->role : -1;
         using R = lib::UserRoleType;
         view().setSayEnabled(role == R::TEACHER || role == R::MEMBER || role == R::VIP_GUEST ||
                              role == R::TECH_SUPPORT);
     });
 
-    addViewListener(IChatInputView::SEND_CLICK, [this](const fw::Event&) { send(true); });
-    addViewListener(TextInputEvent::SUBMIT, [this](const fw::Event&) { send(false); });
-    addViewListener(IChatInputView::ROSE_CLICK, [this](const fw::Event&) {
-        dispatch(ChatToolBarViewEvent(ChatToolBarViewEvent::CLICK_ROST_BTN));
-    });
-    addViewListener(IChatInputView::FILTER_CLICK, [this](const fw::Event& e) {
-        filterClicked(static_cast<const ChatToolBarViewEvent&>(e).value.toBool());
-    });
-    addViewListener(ChatToolBarViewEvent::SMILE_ITEM_CLICK, [this](const fw::Event& e) {
-        if (const auto* click = dynamic_cast<const ChatToolBarViewEvent*>(&e))
-            view().setSimile(click->faceName);
-    });
-    addViewListener(ChatToolBarViewEvent::ITEM_DEL_CLICK,
-                    [this](const fw::Event&) { view().deleteLastChar(); });
-    forwardViewEvent(lib::RootEvent::SOFTKEYBOARD);
+    ChatInputViewSignals& bar = view().notices;
+    onView(bar, &ChatInputViewSignals::sendClicked, [this] { send(true); });
+    onView(bar, &ChatInputViewSignals::submitted, [this] { send(false); });
+    onView(bar, &ChatInputViewSignals::roseClicked,
+           [this] { dispatch(ChatToolBarViewEvent(ChatToolBarViewEvent::CLICK_ROST_BTN)); });
+    onView(bar, &ChatInputViewSignals::filterClicked, [this](bool on) { filterClicked(on); });
+    onView(bar, &ChatInputViewSignals::smileItemClicked,
+           [this](const QString& faceName) { view().setSimile(faceName); });
+    onView(bar, &ChatInputViewSignals::itemDelClicked, [this] { view().deleteLastChar(); });
+    // The application hears the keyboard under the same type as before.
+    onView(bar, &ChatInputViewSignals::softKeyboardChanged,
+           [this](bool up) { dispatch(lib::RootEvent(lib::RootEvent::SOFTKEYBOARD, up)); });
 
     // The picker pages itself by swipe: the platform delivers swipes only in its gesture mode, and
     // the picker hears them before the room screen, which would otherwise turn the document's page.
-    if (injector().hasMapping<platform::ISwipeGestures>()) {
-        auto swipes = inject<platform::ISwipeGestures>();
-        swipes->setGestureInputMode(true);
-        swipeListener_ = swipes->addSwipeListener(
+    if (swipes_) {
+        swipes_->setGestureInputMode(true);
+        swipeListener_ = swipes_->addSwipeListener(
             [this](platform::ISwipeGestures::Swipe& swipe) {
                 if (!view().smileContains(swipe.startedAt())) return;
                 swipe.stopImmediatePropagation();
@@ -129,7 +128,7 @@ void ChatInputViewMediator::onRegister() {
 
 void ChatInputViewMediator::onRemove() {
     stopTip();
-    if (swipeListener_) inject<platform::ISwipeGestures>()->removeSwipeListener(swipeListener_);
+    if (swipeListener_) swipes_->removeSwipeListener(swipeListener_);
     swipeListener_ = 0;
 }
 

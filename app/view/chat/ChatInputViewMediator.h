@@ -3,9 +3,15 @@
 #include "app/view/chat/IChatInputView.h"
 #include "framework/Mediator.h"
 
-namespace vexa::platform {
-class ITimerService;
+#include <memory>
+
+namespace vexa::lib {
+class IUserModel;
 }
+namespace vexa::platform {
+class ISwipeGestures;
+class ITimerService;
+} // namespace vexa::platform
 
 namespace vexa::app {
 
@@ -27,11 +33,14 @@ public:
     bool tipArmed() const { return tipTimer_ != 0; }
 
 private:
+    void resolve() override;
     void send(bool fromButton);
     void filterClicked(bool on);
     void stopTip();
 
     std::shared_ptr<platform::ITimerService> timers_;
+    std::shared_ptr<lib::IUserModel> users_;
+    std::shared_ptr<platform::ISwipeGestures> swipes_;
     int tipTimer_ = 0;
     int swipeListener_ = 0;
 };

@@ -48,7 +48,7 @@ void ChatOutputView::updateHead(int userId, const QImage& photo) {
 }
 
 void ChatOutputView::tapped(QPointF scenePoint) {
-    viewEvents().dispatchEvent(ChatListTapEvent(scenePoint));
+    emit notices.listTapped(scenePoint);
 }
 
 } // namespace vexa::app

@@ -13,12 +13,15 @@ namespace vexa::app {
 using lib::ChatOutPanelEvent;
 using Kind = IChatOutputView::RowKind;
 
+void ChatOutputViewMediator::resolve() {
+    mobile_ = injectIfMapped<Mobile>(); // without a root there is no screen to tap
+}
+
 void ChatOutputViewMediator::onRegister() {
-    addContextListener(ChatOutPanelEvent::RECEIVE, [this](const fw::Event& e) {
-        const auto* in = dynamic_cast<const ChatOutPanelEvent*>(&e);
-        if (!in || !in->chatVo) return;
+    listen<ChatOutPanelEvent>(ChatOutPanelEvent::RECEIVE, [this](const ChatOutPanelEvent& in) {
+        if (!in.chatVo) return;
         IChatOutputView::Rows rows;
-        jionOneChat(in->chatVo, rows);
+        jionOneChat(in.chatVo, rows);
         for (const auto& [kind, chat] : rows) {
             if (kind == Kind::Time)
                 view().addTimeItem(chat);
@@ -28,31 +31,26 @@ void ChatOutputViewMediator::onRegister() {
                 view().addChatItem(chat);
         }
     });
-    addContextListener(lib::MessageEvent::SYSTEM_TIP, [this](const fw::Event& e) {
-        const auto* tip = dynamic_cast<const lib::MessageEvent*>(&e);
-        if (!tip || !lib::ClientConfig::chatSystemMessage) return;
+    listen<lib::MessageEvent>(lib::MessageEvent::SYSTEM_TIP, [this](const lib::MessageEvent& tip) {
+        if (!lib::ClientConfig::chatSystemMessage) return;
         auto chat = std::make_shared<lib::ChatVO>();
         chat->isMyself = true;
         chat->contentType = lib::ChatContentType::DOWN_TYPE_TIEM;
-        chat->content = tip->msg;
+        chat->content = tip.msg;
         view().addSystemItem(chat);
     });
-    addContextListener(ChatOutPanelEvent::ONLY_LOOK_TEARCH, [this](const fw::Event& e) {
-        const auto* in = dynamic_cast<const ChatOutPanelEvent*>(&e);
-        refill(in ? in->chatvos : QList<lib::ChatVOPtr>());
-    });
+    listen<ChatOutPanelEvent>(ChatOutPanelEvent::ONLY_LOOK_TEARCH,
+                              [this](const ChatOutPanelEvent& in) { refill(in.chatvos); });
     addContextListener(ChatOutPanelEvent::CLEAR, [this](const fw::Event&) { view().clear(); });
     addContextListener(lib::LogoutEvent::LOGOUT, [this](const fw::Event&) { view().clear(); });
     addContextListener(ChatOutPanelEvent::INIT_LAGEVAGE, [this](const fw::Event&) { view().intLanguage(); });
     // The rows of a sender on the screen take the sender's photo; rows gone from the list hear none.
-    addContextListener(lib::HeadIconEvent::UPDATE_PHOTO, [this](const fw::Event& e) {
-        if (const auto* photo = dynamic_cast<const lib::HeadIconEvent*>(&e))
-            view().updateHead(photo->userId, photo->bitmap);
+    listen<lib::HeadIconEvent>(lib::HeadIconEvent::UPDATE_PHOTO, [this](const lib::HeadIconEvent& photo) {
+        view().updateHead(photo.userId, photo.bitmap);
     });
-    addViewListener(ChatListTapEvent::TAPPED, [this](const fw::Event& e) {
-        const auto* tap = dynamic_cast<const ChatListTapEvent*>(&e);
-        if (!tap || !injector().hasMapping<Mobile>()) return;
-        if (ScreenTaps* taps = inject<Mobile>()->screenTaps()) emit taps->tapped(taps->mapFromScene(tap->at));
+    onView(view().notices, &ChatOutputViewSignals::listTapped, [this](QPointF at) {
+        if (!mobile_) return;
+        if (ScreenTaps* taps = mobile_->screenTaps()) emit taps->tapped(taps->mapFromScene(at));
     });
 }
 

@@ -4,22 +4,34 @@
 #include "lib/chat/SmileyVO.h"
 
 #include <QList>
+#include <QObject>
 #include <QPointF>
 #include <QString>
 #include <memory>
 
 namespace vexa::app {
 
-// What the chat bar's mediator may do to the bar. Beside the notices below the bar raises, on its
-// own bus, the picker's "event.chatToolBarViewEvent.SMILE_ITEM_CLICK" (faceName) and
-// "event.chatToolBarViewEvent.ITEM_DEL_CLICK", the soft keyboard's "com.events.view.RootEvent.
-// softkeyBoard" and the input's "textInput_submit" (Enter).
+// What the chat bar raises.
+class ChatInputViewSignals : public QObject {
+    Q_OBJECT
+signals:
+    void sendClicked();
+    // Enter in the input.
+    void submitted();
+    void roseClicked();
+    // The filter toggle's new state.
+    void filterClicked(bool on);
+    // The picker's smiley (its code) and its delete button.
+    void smileItemClicked(const QString& faceName);
+    void itemDelClicked();
+    // The soft keyboard came up or went down.
+    void softKeyboardChanged(bool up);
+};
+
+// What the chat bar's mediator may do to the bar.
 class IChatInputView : public virtual fw::ViewFace {
 public:
-    static inline const QString SEND_CLICK = QStringLiteral("chatInputView.sendClick");
-    static inline const QString ROSE_CLICK = QStringLiteral("chatInputView.roseClick");
-    // value: the toggle's new state.
-    static inline const QString FILTER_CLICK = QStringLiteral("chatInputView.filterClick");
+    ChatInputViewSignals notices;
 
     using Table = std::shared_ptr<const QList<lib::SmileyVOPtr>>;
 

@@ -1,29 +1,28 @@
 #pragma once
 
-#include "framework/Event.h"
 #include "framework/ViewFace.h"
 #include "lib/model/vo/ChatVO.h"
 
 #include <QImage>
 #include <QList>
+#include <QObject>
 #include <QPointF>
 
 namespace vexa::app {
 
-// A tap on the chat list that did not move: a tap on the screen (the list takes no taps itself).
-class ChatListTapEvent final : public fw::Event {
-public:
-    static inline const QString TAPPED = QStringLiteral("view.ChatOutputView.tapped");
-    explicit ChatListTapEvent(QPointF at)
-        : Event(TAPPED)
-        , at(at) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<ChatListTapEvent>(*this); }
-    QPointF at; // in the scene
+class ChatOutputViewSignals : public QObject {
+    Q_OBJECT
+signals:
+    // A tap on the list that did not move, at this scene point: a tap on the screen (the list takes
+    // no taps itself).
+    void listTapped(QPointF scenePoint);
 };
 
 // What the chat list's mediator may do to the list.
 class IChatOutputView : public virtual fw::ViewFace {
 public:
+    ChatOutputViewSignals notices;
+
     static constexpr int MAX_ROWS = 20;
     enum class RowKind { Chat, System, Time };
     using Rows = QList<std::pair<RowKind, lib::ChatVOPtr>>;

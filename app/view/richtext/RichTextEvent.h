@@ -8,7 +8,7 @@
 namespace vexa::app {
 
 // Raised on a rich text control and heard by its owner, never on the bus.
-class RichTextEvent final : public fw::Event {
+class RichTextEvent final : public fw::EventOf<RichTextEvent> {
 public:
     static inline const QString RICH_TEXT_IMAGE_CLICK = QStringLiteral("richTextImageClick");
     static inline const QString RICH_TEXT_IMAGE_CLICK_FROM_OUTPUT =
@@ -16,10 +16,9 @@ public:
     static inline const QString RICH_TEXT_IMAGE_CHANGED = QStringLiteral("richTextImageChanged");
 
     explicit RichTextEvent(QString type, bool bubbles = false, bool cancelable = false)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , bubbles(bubbles)
         , cancelable(cancelable) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<RichTextEvent>(*this); }
 
     bool bubbles;
     bool cancelable;

@@ -7,7 +7,7 @@
 namespace vexa::app {
 
 // Raised on a rich text input and heard by its owner, never on the bus.
-class TextInputEvent final : public fw::Event {
+class TextInputEvent final : public fw::EventOf<TextInputEvent> {
 public:
     static inline const QString SUBMIT = QStringLiteral("textInput_submit");
     static inline const QString FOCUS_IN = QStringLiteral("textInput_focusIn");
@@ -16,9 +16,8 @@ public:
     static inline const QString CANCEL = QStringLiteral("textInput_cancel");
 
     explicit TextInputEvent(QString type, bool bubbles = false)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , bubbles(bubbles) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<TextInputEvent>(*this); }
 
     bool bubbles;
 };

@@ -13,9 +13,9 @@ void PhotoLoadFailedCommand::execute() {
     if (!request || !request->completeEvent || !request->sendData.isValid()) return;
     const int userId = request->sendData.toInt();
     const auto cache = inject<IImageCacheModel>();
-    if (dynamic_cast<const HttpUserRetPhotoEvent*>(request->completeEvent.get()))
+    if (fw::eventAs<HttpUserRetPhotoEvent>(*request->completeEvent))
         cache->setPhotoLoading(userId, false);
-    else if (dynamic_cast<const HttpUserRetProfileEvent*>(request->completeEvent.get()))
+    else if (fw::eventAs<HttpUserRetProfileEvent>(*request->completeEvent))
         cache->setProfileLoading(userId, false);
 }
 

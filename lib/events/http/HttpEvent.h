@@ -13,13 +13,12 @@ namespace vexa::lib {
 
 // The base of the HTTP result events; its own type is the failure notice, whose sendData holds the
 // failed request (a std::shared_ptr<HttpVO>).
-class HttpEvent : public fw::Event, public ILoadEvent {
+class HttpEvent : public fw::EventOf<HttpEvent>, public ILoadEvent {
 public:
     static inline const QString ERROR = QStringLiteral("com.talvor.events.http.HttpEvent.error");
 
     explicit HttpEvent(QString type = ERROR)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<HttpEvent>(*this); }
+        : EventOf(std::move(type)) {}
 
     QVariant content() const override { return content_; }
     void setContent(const QVariant& content) override { content_ = content; }

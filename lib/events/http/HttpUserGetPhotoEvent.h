@@ -8,16 +8,13 @@
 namespace vexa::lib {
 
 // Asks for a participant's head photo.
-class HttpUserGetPhotoEvent final : public fw::Event {
+class HttpUserGetPhotoEvent final : public fw::EventOf<HttpUserGetPhotoEvent> {
 public:
     static inline const QString GET_PHOTO =
         QStringLiteral("com.talvor.events.http.user.HttpUserGetPhotoEvent.getPhoto");
 
     explicit HttpUserGetPhotoEvent(QString type = GET_PHOTO)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<HttpUserGetPhotoEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int userId = 0;
 };

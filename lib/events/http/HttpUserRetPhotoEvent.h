@@ -8,16 +8,13 @@
 namespace vexa::lib {
 
 // A participant's photo loaded: content is the image bytes, sendData the user id.
-class HttpUserRetPhotoEvent final : public HttpEvent {
+class HttpUserRetPhotoEvent final : public fw::EventOf<HttpUserRetPhotoEvent, HttpEvent> {
 public:
     static inline const QString RET_PHOTO =
         QStringLiteral("com.talvor.events.http.user.HttpUserGetPhotoEvent.retPhoto");
 
     explicit HttpUserRetPhotoEvent(QString type = RET_PHOTO)
-        : HttpEvent(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<HttpUserRetPhotoEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::lib

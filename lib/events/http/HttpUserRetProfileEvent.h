@@ -8,16 +8,13 @@
 namespace vexa::lib {
 
 // A participant's web profile loaded: content is its JSON text.
-class HttpUserRetProfileEvent final : public HttpEvent {
+class HttpUserRetProfileEvent final : public fw::EventOf<HttpUserRetProfileEvent, HttpEvent> {
 public:
     static inline const QString RET_PROFILE =
         QStringLiteral("com.talvor.events.http.user.HttpUserRetProfileEvent.retProfile");
 
     explicit HttpUserRetProfileEvent(QString type = RET_PROFILE)
-        : HttpEvent(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<HttpUserRetProfileEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::lib

@@ -5,7 +5,7 @@
 namespace vexa::lib {
 
 // Changes of the classroom connection; no payload besides the type.
-class SocketEvent final : public fw::Event {
+class SocketEvent final : public fw::EventOf<SocketEvent> {
 public:
     static inline const QString SUCCESS =
         QStringLiteral("com.talvor.service.socket.events.SocketEvent.SUCCESS");
@@ -15,8 +15,7 @@ public:
     static inline const QString ERROR = QStringLiteral("com.talvor.service.socket.events.SocketEvent.ERROR");
 
     explicit SocketEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<SocketEvent>(*this); }
+        : EventOf(std::move(type)) {}
 };
 
 } // namespace vexa::lib

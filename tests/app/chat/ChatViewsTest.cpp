@@ -388,7 +388,7 @@ protected:
 
 TEST_F(ChatBar, TheSendButtonSendsTakesTheFocusAndLowersTheKeyboard) {
     bar.text = QStringLiteral("hi\r\n\n");
-    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::SEND_CLICK));
+    emit bar.notices.sendClicked();
     EXPECT_EQ(submitted(), QStringList({TEXT_RUN + "hi</font>"}));
     EXPECT_EQ(bar.calls, QStringList({"focus", "clear", "close"}));
     EXPECT_EQ(keyboard(), QList<bool>({false}));
@@ -396,26 +396,26 @@ TEST_F(ChatBar, TheSendButtonSendsTakesTheFocusAndLowersTheKeyboard) {
 
 TEST_F(ChatBar, EnterSendsWithoutAKeyboardNoticeAndLineBreaksAloneSendNothing) {
     bar.text = QStringLiteral("hi");
-    bar.viewEvents().dispatchEvent(app::TextInputEvent(app::TextInputEvent::SUBMIT, true));
+    emit bar.notices.submitted();
     EXPECT_EQ(submitted().size(), 1);
     EXPECT_TRUE(keyboard().isEmpty());
     heard.clear();
     bar.calls.clear();
     bar.text = QStringLiteral("\n\r");
-    bar.viewEvents().dispatchEvent(app::TextInputEvent(app::TextInputEvent::SUBMIT, true));
+    emit bar.notices.submitted();
     EXPECT_TRUE(submitted().isEmpty());
     EXPECT_TRUE(bar.calls.isEmpty()) << "the bar stays as it is";
 }
 
 TEST_F(ChatBar, TheTipTimerIsArmedByTheToggleAndStoppedWhenItGoesOff) {
-    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::FILTER_CLICK, true));
+    emit bar.notices.filterClicked(true);
     EXPECT_TRUE(mediator.tipArmed());
     ctx.timers->advance(1000);
-    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::FILTER_CLICK, false));
+    emit bar.notices.filterClicked(false);
     EXPECT_FALSE(mediator.tipArmed());
     EXPECT_EQ(ctx.timers->pendingCount(), 0);
     EXPECT_EQ(bar.calls, QStringList({"showTip", "hideTip"}));
-    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::FILTER_CLICK, true));
+    emit bar.notices.filterClicked(true);
     ctx.timers->advance(3000);
     EXPECT_FALSE(mediator.tipArmed());
     EXPECT_EQ(heard.count(ChatToolBarViewEvent::CLICK_SEARCHBTN), 3);
@@ -449,7 +449,7 @@ TEST_F(ChatBar, TheSayButtonFollowsTheRoleAndTheFlowerTheChatRight) {
     marking.chatType = 0;
     ctx.bus.dispatchEvent(marking);
     EXPECT_TRUE(bar.rose);
-    bar.viewEvents().dispatchEvent(ChatToolBarViewEvent(app::IChatInputView::ROSE_CLICK));
+    emit bar.notices.roseClicked();
     EXPECT_EQ(heard.count(ChatToolBarViewEvent::CLICK_ROST_BTN), 1);
 }
 

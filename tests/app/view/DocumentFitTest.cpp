@@ -34,9 +34,7 @@ public:
     double viewHeight() const override { return h; }
     int fileId() const override { return file; }
     // What the real panel does after a layout pass it did not cause.
-    void laidOut() {
-        viewEvents().dispatchEvent(DocumentContainerViewEvent(DocumentContainerViewEvent::UPDATE_VIEW_SIZE));
-    }
+    void laidOut() { emit notices.viewSizeUpdated(); }
 
     struct Fit {
         double w, h, scale;

@@ -66,7 +66,7 @@ public:
     void upDataCountIng(int s) override { seconds = s; }
     bool countIngShown() const override { return countIng; }
 
-    void tapBackToTeacher() { viewEvents().dispatchEvent(fw::Event(BACK_TO_TEACHER_TAP)); }
+    void tapBackToTeacher() { emit notices.backToTeacherTapped(); }
 
     QString background, teacherLabel, state = QStringLiteral("ver"), content;
     bool teacherButton = false, alertUp = false, countIng = false, topBarShown = true;

@@ -4,6 +4,7 @@
 #include "framework/EventDispatcher.h"
 #include "framework/Injector.h"
 #include "lib/events/LibEndTheVoteEvent.h"
+#include "lib/model/UserModel.h"
 #include "platform/ManualTimerService.h"
 
 #include <QColor>
@@ -147,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
 class VoteMediator : public testing::Test {
 protected:
     void SetUp() override {
+        // The results name their voters: without the users the mediator does not register.
+        injector.mapSingletonOf<lib::IUserModel, lib::UserModel>();
         mediator.attachContext(&injector, &bus);
         mediator.registerWith(&vote, &vote);
         vote.showVote(voteOf(2, 4));

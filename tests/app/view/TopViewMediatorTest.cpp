@@ -1,7 +1,6 @@
 #include "app/view/TopViewMediator.h"
 #include "app/AppConfig.h"
 #include "app/event/TopViewEvent.h"
-#include "app/event/TopViewRoomEvent.h"
 #include "app/view/ITopView.h"
 #include "framework/EventDispatcher.h"
 #include "framework/Injector.h"
@@ -152,10 +151,10 @@ TEST_F(TopBar, ChoosingARoomAndTheQuitButtonGoToTheirCommands) {
     bus.addEventListener(TopStatusContainerEvent::CHANGE_ROOM_CLICK, [&](const fw::Event& e) {
         chosen = static_cast<const TopStatusContainerEvent&>(e).roomVO;
     });
-    view.viewEvents().dispatchEvent(app::TopViewRoomEvent(app::ITopView::ROOM_CHOSEN, 2));
+    emit view.notices.roomChosen(2);
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->roomId, 2);
-    view.viewEvents().dispatchEvent(fw::Event(app::ITopView::QUIT_TAP));
+    emit view.notices.quitTapped();
     EXPECT_EQ(raised, QStringList({"changeRoomClick", "logoutBtnClick"}));
 }
 

@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // Files added (file command 2).
-class PackFileAddFileEvent final : public fw::Event {
+class PackFileAddFileEvent final : public fw::EventOf<PackFileAddFileEvent> {
 public:
     static inline const QString ADD_FILE =
         QStringLiteral("com.talvor.events.packer.file.PackFileAddFileEvent.addFile");
 
     PackFileAddFileEvent(QString type, PackFileCmdOt_2 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackFileAddFileEvent>(*this);
-    }
 
     PackFileCmdOt_2 result;
 };

@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // A file assigned to a room (file command 1).
-class PackFileAssignFileEvent final : public fw::Event {
+class PackFileAssignFileEvent final : public fw::EventOf<PackFileAssignFileEvent> {
 public:
     static inline const QString ASSIGN_FILE =
         QStringLiteral("com.talvor.events.packer.file.PackFileAssignFileEvent.assignFile");
 
     PackFileAssignFileEvent(QString type, PackFileCmdOt_1 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackFileAssignFileEvent>(*this);
-    }
 
     PackFileCmdOt_1 result;
 };

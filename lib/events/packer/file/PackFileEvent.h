@@ -10,7 +10,7 @@
 namespace vexa::lib {
 
 // A file removed (file command 5, a PackFileCmdOt_5) or a file id made (command 8, a PackFileCmdOt_8).
-class PackFileEvent final : public fw::Event {
+class PackFileEvent final : public fw::EventOf<PackFileEvent> {
 public:
     static inline const QString REMOVE_FILE =
         QStringLiteral("com.talvor.events.packer.file.PackFileEvent.REMOVE_FILE");
@@ -20,9 +20,8 @@ public:
     using Result = std::variant<std::monostate, PackFileCmdOt_5, PackFileCmdOt_8>;
 
     explicit PackFileEvent(QString type, Result result = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PackFileEvent>(*this); }
 
     Result result;
 };

@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // A document's page state (file command 3).
-class PackFileSyncFileStateEvent final : public fw::Event {
+class PackFileSyncFileStateEvent final : public fw::EventOf<PackFileSyncFileStateEvent> {
 public:
     static inline const QString SYNC_FILE_STATE =
         QStringLiteral("com.talvor.events.packer.file.PackFileSyncFileStateEvent.syncFileState");
 
     PackFileSyncFileStateEvent(QString type, PackFileCmdOt_3 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackFileSyncFileStateEvent>(*this);
-    }
 
     PackFileCmdOt_3 result;
 };

@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // A media file's play state (file command 4).
-class PackFileSyncMediaStateEvent final : public fw::Event {
+class PackFileSyncMediaStateEvent final : public fw::EventOf<PackFileSyncMediaStateEvent> {
 public:
     static inline const QString SYNC_MEDIA_STATE =
         QStringLiteral("com.talvor.events.packer.file.PackFileSyncMediaStateEvent.syncMediaState");
 
     PackFileSyncMediaStateEvent(QString type, PackFileCmdOt_4 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(result) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackFileSyncMediaStateEvent>(*this);
-    }
 
     PackFileCmdOt_4 result;
 };

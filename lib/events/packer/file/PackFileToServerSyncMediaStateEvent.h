@@ -8,16 +8,14 @@
 namespace vexa::lib {
 
 // A media file's state towards the server. No command is bound to it in this client.
-class PackFileToServerSyncMediaStateEvent final : public BaseSendEvent {
+class PackFileToServerSyncMediaStateEvent final
+    : public fw::EventOf<PackFileToServerSyncMediaStateEvent, BaseSendEvent> {
 public:
     static inline const QString SYNC_MEIDA_STATE =
         QStringLiteral("com.talvor.events.packer.file.PackFileToServerSyncMediaStateEvent.syncMediaState");
 
     explicit PackFileToServerSyncMediaStateEvent(QString type)
-        : BaseSendEvent(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackFileToServerSyncMediaStateEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     FileVOPtr file;
 };

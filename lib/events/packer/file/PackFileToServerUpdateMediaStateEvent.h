@@ -8,16 +8,14 @@
 namespace vexa::lib {
 
 // A media file's play time towards the server. No command is bound to it in this client.
-class PackFileToServerUpdateMediaStateEvent final : public fw::Event {
+class PackFileToServerUpdateMediaStateEvent final
+    : public fw::EventOf<PackFileToServerUpdateMediaStateEvent> {
 public:
     static inline const QString UPDATE_MEDIA_STATE = QStringLiteral(
         "com.talvor.events.packer.file.PackFileToServerUpdateMediaStateEvent.updateMediaState");
 
     explicit PackFileToServerUpdateMediaStateEvent(QString type)
-        : fw::Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackFileToServerUpdateMediaStateEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     FileVOPtr file;
 };

@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // A media file's play state with its range (file command 7).
-class PackFileUpdateMediaStateEvent final : public fw::Event {
+class PackFileUpdateMediaStateEvent final : public fw::EventOf<PackFileUpdateMediaStateEvent> {
 public:
     static inline const QString UPDATE_MEDIA_STATE =
         QStringLiteral("com.talvor.events.packer.file.PackFileUpdateMediaStateEvent.updateMediaState");
 
     PackFileUpdateMediaStateEvent(QString type, PackFileCmdOt_7 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(result) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackFileUpdateMediaStateEvent>(*this);
-    }
 
     PackFileCmdOt_7 result;
 };

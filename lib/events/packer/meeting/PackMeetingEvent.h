@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // A meeting-module command from the server.
-class PackMeetingEvent final : public fw::Event {
+class PackMeetingEvent final : public fw::EventOf<PackMeetingEvent> {
 public:
     static inline const QString PACK_MEETING_CONNECTED = QStringLiteral("PackMeetingEvent.MEETING_CONNECTED");
     static inline const QString PACK_MEETING_CLOSED = QStringLiteral("PackMeetingEvent.MEETING_CLOSED");
@@ -16,9 +16,8 @@ public:
         QStringLiteral("PackMeetingEvent.MEETING_DISCONNECT");
 
     explicit PackMeetingEvent(QString type, std::optional<PackMeetingObj> obj = std::nullopt)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(std::move(obj)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PackMeetingEvent>(*this); }
 
     std::optional<PackMeetingObj> obj; // none for MEETING_CLOSED
 };

@@ -9,17 +9,14 @@
 namespace vexa::lib {
 
 // A page was cleared (paint command 4).
-class PackPaintGetClearEvent final : public fw::Event {
+class PackPaintGetClearEvent final : public fw::EventOf<PackPaintGetClearEvent> {
 public:
     static inline const QString PACK_CLEAR_GET_CMDS =
         QStringLiteral("PackPaintGetClearEvent.PACK_CLEAR_GET_CMDS");
 
     explicit PackPaintGetClearEvent(QString type, PackPaintClearCmdOut data = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , data(std::move(data)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackPaintGetClearEvent>(*this);
-    }
 
     PackPaintClearCmdOut data;
 };

@@ -9,17 +9,14 @@
 namespace vexa::lib {
 
 // A page's stored drawing commands (paint command 3).
-class PackPaintGetCmdsEvent final : public fw::Event {
+class PackPaintGetCmdsEvent final : public fw::EventOf<PackPaintGetCmdsEvent> {
 public:
     static inline const QString PACK_PAINT_GET_CMDS =
         QStringLiteral("PackPaintGetCmdsEvent.PACK_PAINT_GET_CMDS");
 
     explicit PackPaintGetCmdsEvent(QString type, PackPaintCmdOut_3 obj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(std::move(obj)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackPaintGetCmdsEvent>(*this);
-    }
 
     PackPaintCmdOut_3 obj;
 };

@@ -9,17 +9,14 @@
 namespace vexa::lib {
 
 // A page's drawing objects (paint command 2).
-class PackPaintGetObjsEvent final : public fw::Event {
+class PackPaintGetObjsEvent final : public fw::EventOf<PackPaintGetObjsEvent> {
 public:
     static inline const QString PACK_PAINT_GET_OBJS =
         QStringLiteral("PackPaintGetObjsEvent.PACK_PAINT_GET_OBJS");
 
     explicit PackPaintGetObjsEvent(QString type, PackPaintCmdOut_2 obj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(std::move(obj)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackPaintGetObjsEvent>(*this);
-    }
 
     PackPaintCmdOut_2 obj;
 };

@@ -9,14 +9,13 @@
 namespace vexa::lib {
 
 // Another user's live drawing command (paint command 1).
-class PackPaintLiveEvent final : public fw::Event {
+class PackPaintLiveEvent final : public fw::EventOf<PackPaintLiveEvent> {
 public:
     static inline const QString PACK_PAINT_LIVE = QStringLiteral("PackPaintLiveEvent.PACK_PAINT_LIVE");
 
     explicit PackPaintLiveEvent(QString type, PackPaintCmdOut_1 obj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(std::move(obj)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PackPaintLiveEvent>(*this); }
 
     PackPaintCmdOut_1 obj;
 };

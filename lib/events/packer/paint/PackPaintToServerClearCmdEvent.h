@@ -8,15 +8,12 @@
 namespace vexa::lib {
 
 // Asks for a page to be cleared.
-class PackPaintToServerClearCmdEvent final : public fw::Event {
+class PackPaintToServerClearCmdEvent final : public fw::EventOf<PackPaintToServerClearCmdEvent> {
 public:
     static inline const QString CLEAR_PAINT_CMD = QStringLiteral("PackClearPaintCmdEvent.ClearPaintCmd");
 
     explicit PackPaintToServerClearCmdEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackPaintToServerClearCmdEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     int pageId = 0;

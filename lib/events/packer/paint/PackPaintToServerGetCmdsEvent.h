@@ -8,15 +8,12 @@
 namespace vexa::lib {
 
 // Asks for a page's stored drawing commands.
-class PackPaintToServerGetCmdsEvent final : public fw::Event {
+class PackPaintToServerGetCmdsEvent final : public fw::EventOf<PackPaintToServerGetCmdsEvent> {
 public:
     static inline const QString GET_CMDS = QStringLiteral("PackPaintToServerGetCmdsEvent.GET_CMDS");
 
     explicit PackPaintToServerGetCmdsEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackPaintToServerGetCmdsEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     int pageId = 0;

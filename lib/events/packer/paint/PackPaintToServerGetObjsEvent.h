@@ -8,15 +8,12 @@
 namespace vexa::lib {
 
 // Asks for a page's drawing objects.
-class PackPaintToServerGetObjsEvent final : public fw::Event {
+class PackPaintToServerGetObjsEvent final : public fw::EventOf<PackPaintToServerGetObjsEvent> {
 public:
     static inline const QString GET_OBJS = QStringLiteral("PackPaintToServerGetObjsEvent.GET_OBJS");
 
     explicit PackPaintToServerGetObjsEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackPaintToServerGetObjsEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int fileId = 0;
     int pageId = 0;

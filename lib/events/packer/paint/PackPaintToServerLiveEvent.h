@@ -9,16 +9,13 @@
 namespace vexa::lib {
 
 // Asks for a live drawing command to be sent.
-class PackPaintToServerLiveEvent final : public fw::Event {
+class PackPaintToServerLiveEvent final : public fw::EventOf<PackPaintToServerLiveEvent> {
 public:
     static inline const QString PAINT_LIVE = QStringLiteral("PackPaintToServerLiveEvent.PAINT_LIVE");
 
     explicit PackPaintToServerLiveEvent(QString type, CommandVoPtr cmdVo = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , cmdVo(std::move(cmdVo)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackPaintToServerLiveEvent>(*this);
-    }
 
     CommandVoPtr cmdVo;
 };

@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // A room's host changed (room command 16); nothing handles it.
-class PackRoomChangeHostNotfyEvent final : public fw::Event {
+class PackRoomChangeHostNotfyEvent final : public fw::EventOf<PackRoomChangeHostNotfyEvent> {
 public:
     static inline const QString CHANGE_HOST_NOTIFY =
         QStringLiteral("com.talvor.events.packer.room.PackRoomChangeHostNotfyEvent.changeHostNotify");
 
     PackRoomChangeHostNotfyEvent(QString type, PackRoomOt_16 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomChangeHostNotfyEvent>(*this);
-    }
 
     PackRoomOt_16 result;
 };

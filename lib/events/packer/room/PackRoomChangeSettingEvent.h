@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // A room setting switched (room command 7); nothing handles it.
-class PackRoomChangeSettingEvent final : public fw::Event {
+class PackRoomChangeSettingEvent final : public fw::EventOf<PackRoomChangeSettingEvent> {
 public:
     static inline const QString CHANGE_SETTING =
         QStringLiteral("com.talvor.events.packer.room.PackRoomChangeSettingEvent.changeSetting");
 
     PackRoomChangeSettingEvent(QString type, PackRoomOt_7 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(result) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomChangeSettingEvent>(*this);
-    }
 
     PackRoomOt_7 result;
 };

@@ -11,7 +11,7 @@ namespace vexa::lib {
 
 // The group layout (UPDATE, a PackRoomOt_12) or a deleted group room (DELETE_ROOM, a PackRoomOt_15).
 // The other three types are declared and never raised.
-class PackRoomEvent final : public fw::Event {
+class PackRoomEvent final : public fw::EventOf<PackRoomEvent> {
 public:
     static inline const QString UPDATE = QStringLiteral("com.talvor.events.packer.room.PackRoomEvent.update");
     static inline const QString DELETE_ROOM =
@@ -26,9 +26,8 @@ public:
     using Result = std::variant<std::monostate, PackRoomOt_12, PackRoomOt_15>;
 
     explicit PackRoomEvent(QString type, Result result = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PackRoomEvent>(*this); }
 
     Result result;
 };

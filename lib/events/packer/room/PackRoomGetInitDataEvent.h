@@ -9,17 +9,14 @@ namespace vexa::lib {
 
 // A room's initial data from the server (room command 3). The request towards the server shares the type
 // string; PackRoomToServerGetInitDataEvent is its class.
-class PackRoomGetInitDataEvent final : public fw::Event {
+class PackRoomGetInitDataEvent final : public fw::EventOf<PackRoomGetInitDataEvent> {
 public:
     static inline const QString GET_INIT_DATA =
         QStringLiteral("com.talvor.events.packer.room.PackRoomGetInitDataEvent.getInitData");
 
     PackRoomGetInitDataEvent(QString type, PackRoomOt_3 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomGetInitDataEvent>(*this);
-    }
 
     PackRoomOt_3 result;
 };

@@ -9,17 +9,14 @@ namespace vexa::lib {
 
 // The room list from the server (room command 4). The request shares the type string;
 // PackRoomToServerGetRoomListEvent is its class.
-class PackRoomGetRoomListEvent final : public fw::Event {
+class PackRoomGetRoomListEvent final : public fw::EventOf<PackRoomGetRoomListEvent> {
 public:
     static inline const QString GET_ROOM_LIST =
         QStringLiteral("com.talvor.events.packer.room.PackRoomGetRoomListEvent.getRoomList");
 
     PackRoomGetRoomListEvent(QString type, PackRoomOt_4 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomGetRoomListEvent>(*this);
-    }
 
     PackRoomOt_4 result;
 };

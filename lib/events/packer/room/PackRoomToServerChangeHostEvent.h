@@ -7,16 +7,13 @@
 namespace vexa::lib {
 
 // Request to give a room another host (room command 5).
-class PackRoomToServerChangeHostEvent final : public fw::Event {
+class PackRoomToServerChangeHostEvent final : public fw::EventOf<PackRoomToServerChangeHostEvent> {
 public:
     static inline const QString CHANGE_HOST =
         QStringLiteral("com.talvor.events.packer.room.PackRoomChangeHostEvent.changeHost");
 
     explicit PackRoomToServerChangeHostEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomToServerChangeHostEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int hostId = 0;
     int roomId = 0;

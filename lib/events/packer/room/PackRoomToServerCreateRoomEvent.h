@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // Request to create one room (room command 13, no body).
-class PackRoomToServerCreateRoomEvent final : public fw::Event {
+class PackRoomToServerCreateRoomEvent final : public fw::EventOf<PackRoomToServerCreateRoomEvent> {
 public:
     static inline const QString CREATE_ROOM =
         QStringLiteral("com.talvor.events.packer.room.PackRoomToServerCreateRoomEvent.createRoom");
 
     explicit PackRoomToServerCreateRoomEvent(QString type, QVariant data = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , data(std::move(data)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomToServerCreateRoomEvent>(*this);
-    }
 
     QVariant data; // not read by the sender
 };

@@ -7,16 +7,13 @@
 namespace vexa::lib {
 
 // Request to create group rooms (room command 12).
-class PackRoomToServerCreateRoomsEvent final : public fw::Event {
+class PackRoomToServerCreateRoomsEvent final : public fw::EventOf<PackRoomToServerCreateRoomsEvent> {
 public:
     static inline const QString CREATE_ROOMS =
         QStringLiteral("com.talvor.events.packer.room.PackRoomToServerCreateRoomsEvent.createRooms");
 
     explicit PackRoomToServerCreateRoomsEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomToServerCreateRoomsEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int mode = 0;
     int groups = 0;

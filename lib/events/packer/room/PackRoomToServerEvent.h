@@ -10,7 +10,7 @@ namespace vexa::lib {
 
 // Room requests without a body of their own (room commands 19 and 20). The senders are bound to the
 // type strings alone and do not read `vo`.
-class PackRoomToServerEvent final : public fw::Event {
+class PackRoomToServerEvent final : public fw::EventOf<PackRoomToServerEvent> {
 public:
     // Ends in "MainRoom", unlike PackRoomEvent::TEMP_BACK_TO_MAINROOM: two different strings.
     static inline const QString TEMP_BACK_TO_MAIN_ROOM =
@@ -20,11 +20,8 @@ public:
     static inline const QString CREATE_ROOMS = QStringLiteral("PackRoomToServerEvent.createRooms");
 
     explicit PackRoomToServerEvent(QString type, std::shared_ptr<PackCmdInVO> vo = nullptr)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , vo(std::move(vo)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomToServerEvent>(*this);
-    }
 
     std::shared_ptr<PackCmdInVO> vo;
 };

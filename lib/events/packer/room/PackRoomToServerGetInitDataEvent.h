@@ -8,16 +8,13 @@ namespace vexa::lib {
 
 // Request for a room's initial data (room command 3); the reply PackRoomGetInitDataEvent shares the type
 // string.
-class PackRoomToServerGetInitDataEvent final : public fw::Event {
+class PackRoomToServerGetInitDataEvent final : public fw::EventOf<PackRoomToServerGetInitDataEvent> {
 public:
     static inline const QString GET_INIT_DATA =
         QStringLiteral("com.talvor.events.packer.room.PackRoomGetInitDataEvent.getInitData");
 
     explicit PackRoomToServerGetInitDataEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomToServerGetInitDataEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int roomId = 0;
 };

@@ -7,16 +7,13 @@
 namespace vexa::lib {
 
 // Request for the room list (room command 4); the reply PackRoomGetRoomListEvent shares the type string.
-class PackRoomToServerGetRoomListEvent final : public fw::Event {
+class PackRoomToServerGetRoomListEvent final : public fw::EventOf<PackRoomToServerGetRoomListEvent> {
 public:
     static inline const QString GET_ROOM_LIST =
         QStringLiteral("com.talvor.events.packer.room.PackRoomGetRoomListEvent.getRoomList");
 
     explicit PackRoomToServerGetRoomListEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackRoomToServerGetRoomListEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int startIndex = 0;
     int endIndex = 0;

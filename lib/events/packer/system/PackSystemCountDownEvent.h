@@ -9,17 +9,14 @@
 namespace vexa::lib {
 
 // The countdown state from the server (system command 3).
-class PackSystemCountDownEvent final : public fw::Event {
+class PackSystemCountDownEvent final : public fw::EventOf<PackSystemCountDownEvent> {
 public:
     static inline const QString PACK_SYSTEM_COUNT_DOWN =
         QStringLiteral("ReSystemSyncSettingEvent.PACK_SYSTEM_COUNT_DOWN");
 
     explicit PackSystemCountDownEvent(QString type, PackSystemOut_3 obj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(obj) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemCountDownEvent>(*this);
-    }
 
     PackSystemOut_3 obj;
 };

@@ -10,7 +10,7 @@ namespace vexa::lib {
 
 // One class for several system commands from the server; `value` holds that command's decoded
 // record.
-class PackSystemEvent final : public fw::Event {
+class PackSystemEvent final : public fw::EventOf<PackSystemEvent> {
 public:
     static inline const QString CHANGE_SESSION_MODE =
         QStringLiteral("com.talvor.events.packer.system.PackSystemEvent.modeChange");
@@ -28,9 +28,8 @@ public:
         QStringLiteral("com.talvor.events.packer.system.PackSystemEvent.SYNC_VIDEO_LIVE_ON");
 
     explicit PackSystemEvent(QString type, std::any value = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , value(std::move(value)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PackSystemEvent>(*this); }
 
     std::any value;
 };

@@ -9,17 +9,14 @@
 namespace vexa::lib {
 
 // The teacher's pointer (system command 12).
-class PackSystemSyncMouseFollowEvent final : public fw::Event {
+class PackSystemSyncMouseFollowEvent final : public fw::EventOf<PackSystemSyncMouseFollowEvent> {
 public:
     static inline const QString PACK_SYSTEM_SYNC_MOUSE_FOLLOW =
         QStringLiteral("PackSystemSyncMouseFollowEvent.PACK_SYSTEM_SYNC_MOUSE_FOLLOW");
 
     explicit PackSystemSyncMouseFollowEvent(QString type, PackSystemOut_12 obj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(obj) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemSyncMouseFollowEvent>(*this);
-    }
 
     PackSystemOut_12 obj;
 };

@@ -9,7 +9,7 @@
 namespace vexa::lib {
 
 // A system request that carries its prepared packet record; the sender fills the header.
-class PackSystemToServerEvent final : public fw::Event {
+class PackSystemToServerEvent final : public fw::EventOf<PackSystemToServerEvent> {
 public:
     static inline const QString CHANGE_SESSION_MODE =
         QStringLiteral("PackSystemToServerEvent.CHANGE_SESSION_MODE");
@@ -20,11 +20,8 @@ public:
         QStringLiteral("PackSystemToServerEvent.SYNC_VIDEO_LIVE_ON");
 
     explicit PackSystemToServerEvent(QString type, std::shared_ptr<PackCmdInVO> vo = nullptr)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , vo(std::move(vo)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemToServerEvent>(*this);
-    }
 
     std::shared_ptr<PackCmdInVO> vo;
 };

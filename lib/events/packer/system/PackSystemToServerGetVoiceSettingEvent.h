@@ -8,17 +8,15 @@
 namespace vexa::lib {
 
 // Asks the server for a user's voice setting.
-class PackSystemToServerGetVoiceSettingEvent final : public fw::Event {
+class PackSystemToServerGetVoiceSettingEvent final
+    : public fw::EventOf<PackSystemToServerGetVoiceSettingEvent> {
 public:
     static inline const QString GET_VOICE_SETTING =
         QStringLiteral("PackSystemToServerGetVoiceSettingEvent.GET_VOICE_SETTING");
 
     explicit PackSystemToServerGetVoiceSettingEvent(QString type, int uId = 0)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , uId(uId) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemToServerGetVoiceSettingEvent>(*this);
-    }
 
     int uId;
 };

@@ -9,16 +9,14 @@
 namespace vexa::lib {
 
 // Announces a user's own voice setting to the server.
-class PackSystemToServerSetVoiceSettingEvent final : public fw::Event {
+class PackSystemToServerSetVoiceSettingEvent final
+    : public fw::EventOf<PackSystemToServerSetVoiceSettingEvent> {
 public:
     static inline const QString SET_VOICE_SETTING =
         QStringLiteral("PackSystemToServerSetVoiceSettingEvent.SET_VOICE_SETTING");
 
     explicit PackSystemToServerSetVoiceSettingEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemToServerSetVoiceSettingEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     std::shared_ptr<AudioSettingVO> audioSetting;
     int userId = 0;

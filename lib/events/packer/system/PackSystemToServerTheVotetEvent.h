@@ -8,7 +8,7 @@
 namespace vexa::lib {
 
 // A vote request towards the server; its type picks the command the vote sender writes.
-class PackSystemToServerTheVotetEvent final : public fw::Event {
+class PackSystemToServerTheVotetEvent final : public fw::EventOf<PackSystemToServerTheVotetEvent> {
 public:
     static inline const QString START_THE_VOTE =
         QStringLiteral("event.lib.PackSystemToServerTheVotetEvent.START_THE_VOTE");
@@ -21,10 +21,7 @@ public:
         QStringLiteral("event.lib.PackSystemToServerTheVotetEvent.CLICK_OPEN_VOTE");
 
     explicit PackSystemToServerTheVotetEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemToServerTheVotetEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int voteType = 0;
     int size = 0;

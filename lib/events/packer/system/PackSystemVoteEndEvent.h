@@ -9,17 +9,14 @@
 namespace vexa::lib {
 
 // The published vote results (system command 6).
-class PackSystemVoteEndEvent final : public fw::Event {
+class PackSystemVoteEndEvent final : public fw::EventOf<PackSystemVoteEndEvent> {
 public:
     static inline const QString PACK_SYSTEM_VOTE_END =
         QStringLiteral("PackSystemVoteEndEvent.PACK_SYSTEM_VOTE_END");
 
     explicit PackSystemVoteEndEvent(QString type, PackSystemOut_6 obj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(std::move(obj)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemVoteEndEvent>(*this);
-    }
 
     PackSystemOut_6 obj;
 };

@@ -10,7 +10,7 @@ namespace vexa::lib {
 
 // A vote starts (system command 4, obj a PackSystemOut_4) or the votes counted so far (command 5,
 // obj a PackSystemOut_5).
-class PackSystemVoteStartEvent final : public fw::Event {
+class PackSystemVoteStartEvent final : public fw::EventOf<PackSystemVoteStartEvent> {
 public:
     static inline const QString PACK_SYSTEM_VOTE_START =
         QStringLiteral("PackSystemVoteStartEvent.PACK_SYSTEM_VOTE_START");
@@ -18,11 +18,8 @@ public:
         QStringLiteral("event.PackSystemVoteStartEvent.PACK_SYSTEM_VOTE_JIAJIA");
 
     explicit PackSystemVoteStartEvent(QString type, std::any obj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(std::move(obj)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemVoteStartEvent>(*this);
-    }
 
     template <class R>
     const R* objAs() const {

@@ -9,17 +9,14 @@
 namespace vexa::lib {
 
 // The teacher stopped the vote (system command 18).
-class PackSystemVoteStopEvent final : public fw::Event {
+class PackSystemVoteStopEvent final : public fw::EventOf<PackSystemVoteStopEvent> {
 public:
     static inline const QString PACK_SYSTEM_VOTE_STOP =
         QStringLiteral("PackSystemVoteEndEvent.PACK_SYSTEM_VOTE_STOP");
 
     explicit PackSystemVoteStopEvent(QString type, PackSystemOut_18 obj = {})
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , obj(obj) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackSystemVoteStopEvent>(*this);
-    }
 
     PackSystemOut_18 obj;
 };

@@ -12,7 +12,7 @@
 namespace vexa::lib {
 
 // A participant's leave, hand or focus from the server; `out` is a PackUserOut_2, _15 or _16.
-class PackUserEvent final : public fw::Event {
+class PackUserEvent final : public fw::EventOf<PackUserEvent> {
 public:
     static inline const QString PACK_USER_LEAVE_ROOM =
         QStringLiteral("com.talvor.events.packer.user.PackUserEvent.packUserLeaveRoom");
@@ -22,9 +22,8 @@ public:
         QStringLiteral("com.talvor.events.packer.user.PackUserEvent.setFocusUser");
 
     PackUserEvent(QString type, std::shared_ptr<IPackUserOut> out)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , out(std::move(out)) {}
-    std::unique_ptr<fw::Event> clone() const override { return std::make_unique<PackUserEvent>(*this); }
 
     template <class R>
     std::shared_ptr<R> outAs() const {

@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // The users of a room (user command 5).
-class PackUserGetRoomUsersEvent final : public fw::Event {
+class PackUserGetRoomUsersEvent final : public fw::EventOf<PackUserGetRoomUsersEvent> {
 public:
     static inline const QString PACK_USER_GET_USER_LIST =
         QStringLiteral("PackUserGetUserListEvent.PACK_USER_GET_USER_LIST");
 
     PackUserGetRoomUsersEvent(QString type, PackUser0ut_5 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserGetRoomUsersEvent>(*this);
-    }
 
     PackUser0ut_5 result;
 };

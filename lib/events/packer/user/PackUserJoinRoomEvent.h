@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // The server's join notice (user command 4).
-class PackUserJoinRoomEvent final : public fw::Event {
+class PackUserJoinRoomEvent final : public fw::EventOf<PackUserJoinRoomEvent> {
 public:
     static inline const QString PACK_USER_JION_ROOM =
         QStringLiteral("PackUserJointRoomEvent.PACK_USER_JION_ROOM");
 
     PackUserJoinRoomEvent(QString type, PackUserOut_4 result)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , result(std::move(result)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserJoinRoomEvent>(*this);
-    }
 
     PackUserOut_4 result;
 };

@@ -8,17 +8,14 @@
 namespace vexa::lib {
 
 // A participant's speaking state as the server announces it (user command 9).
-class PackUserSynAudioEvent final : public fw::Event {
+class PackUserSynAudioEvent final : public fw::EventOf<PackUserSynAudioEvent> {
 public:
     static inline const QString PACK_USER_SYN_AUDIO =
         QStringLiteral("PackUserSysAudioEvent.PACK_USER_SYN_AUDIO");
 
     PackUserSynAudioEvent(QString type, UserVOPtr user)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , user(std::move(user)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserSynAudioEvent>(*this);
-    }
 
     UserVOPtr user;
 };

@@ -7,19 +7,16 @@
 namespace vexa::lib {
 
 // One right bit of a participant switched (user command 7; also raised by the session itself).
-class PackUserSynAuthEvent final : public fw::Event {
+class PackUserSynAuthEvent final : public fw::EventOf<PackUserSynAuthEvent> {
 public:
     static inline const QString PACK_USER_SYN_AUTH =
         QStringLiteral("PackUserSysAuthEvent.PACK_USER_SYN_AUTH");
 
     explicit PackUserSynAuthEvent(QString type, int userId = 0, int auth = 0, bool isOn = false)
-        : Event(std::move(type))
+        : EventOf(std::move(type))
         , userId(userId)
         , auth(auth)
         , isOn(isOn) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserSynAuthEvent>(*this);
-    }
 
     int userId = 0;
     int auth = 0;

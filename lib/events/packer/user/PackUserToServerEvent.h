@@ -9,7 +9,7 @@
 namespace vexa::lib {
 
 // A user request that carries its prepared packet record; the sender fills the record's base.
-class PackUserToServerEvent final : public fw::Event {
+class PackUserToServerEvent final : public fw::EventOf<PackUserToServerEvent> {
 public:
     static inline const QString TO_SERVER_LEAVE_ROOM =
         QStringLiteral("PackUserToServerEvent.TO_SERVER_LEAVE_ROOM");
@@ -19,10 +19,7 @@ public:
         QStringLiteral("com.talvor.events.packer.user.PackUserToServerEvent.TO_SERVER_FOCUS_USER");
 
     explicit PackUserToServerEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserToServerEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     std::shared_ptr<PackCmdInVO> params;
 };

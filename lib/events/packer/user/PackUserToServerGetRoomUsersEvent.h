@@ -7,16 +7,13 @@
 namespace vexa::lib {
 
 // Request for the users of a room (user command 5; room 9999 asks for the whole session).
-class PackUserToServerGetRoomUsersEvent final : public fw::Event {
+class PackUserToServerGetRoomUsersEvent final : public fw::EventOf<PackUserToServerGetRoomUsersEvent> {
 public:
     static inline const QString TO_SERVER_GET_ULIST =
         QStringLiteral("PackUserToServerGetUserListEvent.TO_SERVER_SEND_GET_ULIST");
 
     explicit PackUserToServerGetRoomUsersEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserToServerGetRoomUsersEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int roomId = 0;
     int startIndex = 0;

@@ -8,16 +8,13 @@
 namespace vexa::lib {
 
 // Request to join a room (user command 1).
-class PackUserToServerJoinRoomEvent final : public fw::Event {
+class PackUserToServerJoinRoomEvent final : public fw::EventOf<PackUserToServerJoinRoomEvent> {
 public:
     static inline const QString TO_SERVER_JION_ROOM =
         QStringLiteral("PackUserToServerJoinRoomEvent.TO_SERVER_JION_ROOM");
 
     explicit PackUserToServerJoinRoomEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserToServerJoinRoomEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int userId = 0;
     int roomId = 0;

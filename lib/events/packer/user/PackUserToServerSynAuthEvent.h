@@ -8,16 +8,13 @@
 namespace vexa::lib {
 
 // A right report towards the server (user command 7). No sender is bound to it.
-class PackUserToServerSynAuthEvent final : public fw::Event {
+class PackUserToServerSynAuthEvent final : public fw::EventOf<PackUserToServerSynAuthEvent> {
 public:
     static inline const QString TO_SERVER_SYN_AUTH =
         QStringLiteral("PackUserToServerSynAuthEvent.TO_SERVER_SYN_AUTH");
 
     explicit PackUserToServerSynAuthEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserToServerSynAuthEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int forwardType = 0;
     QList<int> forwardList;

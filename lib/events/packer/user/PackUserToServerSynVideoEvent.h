@@ -9,16 +9,13 @@
 namespace vexa::lib {
 
 // Request to switch a participant's camera video on or off (user command 8).
-class PackUserToServerSynVideoEvent final : public fw::Event {
+class PackUserToServerSynVideoEvent final : public fw::EventOf<PackUserToServerSynVideoEvent> {
 public:
     static inline const QString TO_SERVER_SYN_VIDEO =
         QStringLiteral("PackUserToServerSynVideoEvent.TO_SERVER_SYN_VIDEO");
 
     explicit PackUserToServerSynVideoEvent(QString type)
-        : Event(std::move(type)) {}
-    std::unique_ptr<fw::Event> clone() const override {
-        return std::make_unique<PackUserToServerSynVideoEvent>(*this);
-    }
+        : EventOf(std::move(type)) {}
 
     int forwardType = 0;
     QList<int> forwardList;
