@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <memory>
 #include <ostream>
 
 using namespace vexa::fw;
@@ -268,14 +269,14 @@ TEST_F(MediatorMapTest, AMediatorWithoutItsCollaboratorFailsAtRegistrationNaming
 
     // Entering the scene logs the fault instead of throwing through Qt's item change.
     map.mapView<Panel, NeedyMediator>();
-    auto* panel = new Panel;
+    auto panel = std::make_unique<Panel>();
     panel->setParentItem(root);
-    EXPECT_FALSE(map.hasMediatorForView(panel));
+    EXPECT_FALSE(map.hasMediatorForView(panel.get()));
 
     injector.mapValue(std::make_shared<IRoomModel>());
-    auto* second = new Panel;
+    auto second = std::make_unique<Panel>();
     second->setParentItem(root);
-    ASSERT_TRUE(map.hasMediatorForView(second));
+    ASSERT_TRUE(map.hasMediatorForView(second.get()));
     EXPECT_EQ(registered, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "lib/constants/AlertConstants.h"
 #include "lib/events/AlertEvent.h"
 #include "lib/events/ChatOutPanelEvent.h"
+#include "lib/events/FilePlayerEvent.h"
 #include "lib/events/LoginEvent.h"
 #include "lib/events/MainViewEvent.h"
 #include "lib/events/packer/user/PackUserToServerEvent.h"
@@ -281,6 +282,27 @@ TEST_F(RoomScreenLook, ASwipeOnTheRoomTurnsTheDocumentAndOneOnTheSmileyPickerTur
     drag(onPicker + QPoint(150, 0), onPicker - QPoint(150, 0));
     EXPECT_EQ(picker->currentPage(), 1) << "the picker turns its page";
     EXPECT_EQ(heard.events.size(), 2u) << "and the document does not";
+}
+
+TEST_F(RoomScreenLook, AfterASwipeTheBackToTeacherButtonShowsAndItsTapReachesTheBus) {
+    test::ScriptedClassroomServer server;
+    ASSERT_NE(joinWithChatAndSpeakRights(server), nullptr);
+    test::EventRecorder heard(client->context().bus(), {lib::FilePlayerEvent::TEACHER_BTN_CLICK});
+    EXPECT_EQ(screen->item(QStringLiteral("btnTeacherPage")), nullptr)
+        << "hidden until the participant swipes";
+
+    const QPoint onDocument = screen->rect(QStringLiteral("document")).center() - QPoint(60, 0);
+    drag(onDocument + QPoint(120, 0), onDocument - QPoint(120, 0));
+    const QImage shot = screen->grab(QStringLiteral("room-back-to-teacher.png"));
+    ASSERT_NE(screen->item(QStringLiteral("btnTeacherPage")), nullptr) << "shown after the swipe";
+    const QRect button = screen->rect(QStringLiteral("btnTeacherPage"));
+    EXPECT_GT(Screen::share(shot, button.adjusted(14, 8, -14, -8), QColor(0x66, 0x66, 0x66), 20), 0.5)
+        << "the dark button is drawn over the white document";
+
+    screen->tap(button.center());
+    EXPECT_EQ(heard.count(lib::FilePlayerEvent::TEACHER_BTN_CLICK), 1)
+        << "the view's tap reaches the bus once";
+    EXPECT_EQ(screen->item(QStringLiteral("btnTeacherPage")), nullptr) << "and the button goes";
 }
 
 TEST_F(RoomScreenLook, AnEnglishClassSpeaksEnglish) {
