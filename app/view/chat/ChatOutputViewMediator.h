@@ -14,9 +14,13 @@ public:
     double lastTime() const { return _lastTime; }
 
 private:
+    // One new message: its rows go to the list.
+    void receive(const lib::ChatVOPtr& chat);
     // The rows one message makes, time row first, in order.
     void jionOneChat(const lib::ChatVOPtr& chat, IChatOutputView::Rows& rows);
     void refill(const QList<lib::ChatVOPtr>& chats);
+    // A message to the assistant as its row shows it: the thanks in place of its content.
+    lib::ChatVOPtr thanked(const lib::ChatVOPtr& chat);
 
     double _lastTime = 0;
 };

@@ -205,10 +205,9 @@ TEST_P(ChatStoreCap, KeepsTheNewestAndDropsTheOldestFromBothCollections) {
     ChatModel model(c.cap);
     QList<ChatVOPtr> made;
     for (int sender : c.senders) {
-        auto chat = std::make_shared<ChatVO>();
-        chat->userId = sender;
-        made.append(chat);
-        model.addChatData(chat);
+        ChatVO chat;
+        chat.userId = sender;
+        made.append(model.addChatData(chat));
     }
     QList<ChatVOPtr> expected;
     for (int at : c.kept)
@@ -237,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChatStoreCapShipped, HoldsThreeThousandMessages) {
     ChatModel model;
     for (int i = 0; i < ChatModel::MAX_CHATS + 5; ++i) {
-        auto chat = std::make_shared<ChatVO>();
-        chat->userId = 1;
-        chat->timeStamp = i;
+        ChatVO chat;
+        chat.userId = 1;
+        chat.timeStamp = i;
         model.addChatData(chat);
     }
     EXPECT_EQ(ChatModel::MAX_CHATS, 3000);
