@@ -247,6 +247,55 @@ TEST(ChatStoreCapShipped, HoldsThreeThousandMessages) {
     EXPECT_EQ(model.getChatsByUserId(1)->size(), 3000);
 }
 
+struct ReviseCase {
+    const char* name;
+    int cap;
+    QList<int> senders; // in arrival order
+    int revised;        // position of the message revised, -1 for one never stored
+    int storedAt;       // where the store then holds the revision, -1 for nowhere
+};
+
+class ChatStoreRevise : public testing::TestWithParam<ReviseCase> {};
+
+TEST_P(ChatStoreRevise, PutsTheRevisionInTheOldRecordsPlaceAndLeavesTheOldRecordAsItWas) {
+    const ReviseCase& c = GetParam();
+    ChatModel model(c.cap);
+    QList<ChatVOPtr> made;
+    for (int i = 0; i < c.senders.size(); ++i) {
+        ChatVO chat;
+        chat.userId = c.senders[i];
+        chat.content = QStringLiteral("m%1").arg(i);
+        made.append(model.addChatData(chat));
+    }
+    ChatVO outside;
+    outside.userId = 1;
+    outside.content = QStringLiteral("outside");
+    const ChatVOPtr old = c.revised >= 0 ? made[c.revised] : std::make_shared<const ChatVO>(outside);
+    const QString oldContent = old->content;
+    const QList<ChatVOPtr> before = model.getAllChats();
+
+    const ChatVOPtr revised = model.setChatContent(old, QStringLiteral("new"));
+
+    ASSERT_TRUE(revised) << c.name;
+    EXPECT_EQ(revised->content, QStringLiteral("new")) << c.name;
+    EXPECT_EQ(revised->userId, old->userId) << c.name;
+    EXPECT_EQ(old->content, oldContent) << c.name << ": a record in hand never changes";
+    QList<ChatVOPtr> expected = before;
+    if (c.storedAt >= 0) expected[c.storedAt] = revised;
+    EXPECT_EQ(model.getAllChats(), expected) << c.name;
+    QList<ChatVOPtr> own;
+    for (const ChatVOPtr& chat : expected)
+        if (chat->userId == old->userId) own.append(chat);
+    EXPECT_EQ(model.getChatsByUserId(old->userId).value_or(QList<ChatVOPtr>()), own) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Revise, ChatStoreRevise,
+    testing::Values(ReviseCase{"the newest", 5, {1, 2, 1}, 2, 2},
+                    ReviseCase{"an older one among its sender's", 5, {1, 2, 1, 2}, 0, 0},
+                    ReviseCase{"one never stored comes back revised, the store unchanged", 5, {1, 2}, -1, -1},
+                    ReviseCase{"one the cap dropped is not stored again", 2, {1, 2, 1}, 0, -1}));
+
 struct BoundCase {
     const char* name;
     QString content;
