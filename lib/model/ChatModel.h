@@ -16,7 +16,8 @@ public:
     explicit ChatModel(int maxChats = MAX_CHATS)
         : maxChats_(maxChats < 1 ? 1 : maxChats) {}
 
-    void addChatData(const ChatVOPtr& chat) override;
+    ChatVOPtr addChatData(ChatVO chat) override;
+    ChatVOPtr setChatContent(const ChatVOPtr& chat, const QString& content) override;
     const QList<ChatVOPtr>& getAllChats() const override { return all_; }
     std::optional<QList<ChatVOPtr>> getChatsByUserId(int userId) const override;
 

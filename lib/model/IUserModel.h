@@ -39,6 +39,10 @@ public:
                                                bool excludeSelf = true) = 0;
     virtual IUserPtr getUser(int userId) = 0;
     virtual void updateUserVO(int userId, const UserVO& record) = 0;
+    // The registered participant's host marks (the rooms he hosts); nothing for an unknown id.
+    virtual void setHostIds(int userId, const QList<int>& hostIds) = 0;
+    // The registered participant's camera flag alone, with no notice; nothing for an unknown id.
+    virtual void setVideoOn(int userId, bool on) = 0;
     virtual QList<IUserPtr> getMeetingUsers(const QString& meetingId = {}) = 0;
     virtual int getMeetingUserNum() = 0;
     virtual IUserPtr getRoomLeader(int roomId) = 0;

@@ -324,6 +324,27 @@ void UserModel::updateUserVO(int userId, const UserVO& record) {
     if (record.mainTeacher == UserConstants::MAIN_TEACHER && !_instructor) _instructor = user;
 }
 
+void UserModel::setHostIds(int userId, const QList<int>& hostIds) {
+    for (const UserVOPtr& record : recordsOf(userId))
+        record->hostIds = hostIds;
+}
+
+void UserModel::setVideoOn(int userId, bool on) {
+    for (const UserVOPtr& record : recordsOf(userId))
+        record->isVideoOn = on;
+}
+
+QList<UserVOPtr> UserModel::recordsOf(int userId) const {
+    QList<UserVOPtr> out;
+    const IUserPtr user = _userMap.value(userId);
+    if (user && user->uservo()) out.append(user->uservo());
+    // The own participant may be set before it is registered.
+    if (_userself && _userself->userId() == userId && _userself->uservo() &&
+        !out.contains(_userself->uservo()))
+        out.append(_userself->uservo());
+    return out;
+}
+
 QList<IUserPtr> UserModel::getMeetingUsers(const QString&) {
     return _userMap.values();
 }

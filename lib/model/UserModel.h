@@ -40,6 +40,8 @@ public:
     QList<IUserPtr> getRoomUserByRoles(int roomId, const QList<int>& roles, bool excludeSelf = true) override;
     IUserPtr getUser(int userId) override;
     void updateUserVO(int userId, const UserVO& record) override;
+    void setHostIds(int userId, const QList<int>& hostIds) override;
+    void setVideoOn(int userId, bool on) override;
     QList<IUserPtr> getMeetingUsers(const QString& meetingId = {}) override;
     int getMeetingUserNum() override;
     IUserPtr getRoomLeader(int roomId) override;
@@ -98,6 +100,8 @@ private:
     };
     using RoleLists = QHash<int, RoleList>;
 
+    // The stored records under that id: the registered participant's and the own one's.
+    QList<UserVOPtr> recordsOf(int userId) const;
     void attachRelay(const IUserPtr& user);
     void detachRelay(IUser* user);
     RoleLists& roomEntry(int roomId);

@@ -24,41 +24,48 @@ QString ReChatReceive4MobCommand::timeText(double timeStamp) {
     return QDateTime::fromMSecsSinceEpoch(qint64(timeStamp)).toLocalTime().toString(QStringLiteral("HH:mm"));
 }
 
+bool ReChatReceive4MobCommand::listed(const lib::ChatVO& chat) {
+    if (chat.contentType == ChatContentType::CHAT_TYPE_MAGIC) return false;
+    // Another participant's marker is only stored.
+    return chat.contentType != ChatContentType::CHAT_TYPE_BIAO_ZHU || chat.isMyself;
+}
+
+void ReChatReceive4MobCommand::shape(lib::ChatVO& chat) {
+    if (!listed(chat)) return;
+    if (chat.contentType == ChatContentType::CHAT_TYPE_BIAO_ZHU)
+        chat.content = markerConfirmation(chat.content);
+    chat.content = lib::FontSizeUtils::getFontSize(chat.content);
+    chat.dataStr = timeText(chat.timeStamp);
+}
+
 void ReChatReceive4MobCommand::received(const lib::ChatVOPtr& chat) {
-    switch (chat->contentType) {
-    case ChatContentType::CHAT_TYPE_MAGIC: {
+    if (chat->contentType == ChatContentType::CHAT_TYPE_MAGIC) {
         lib::AnimationViewEvent play(lib::AnimationViewEvent::PLAY_MAGICSMILEY);
         play.chatVO = chat;
         dispatch(play);
         return;
     }
+    if (!listed(*chat)) return;
+    toList(chat);
+    switch (chat->contentType) {
     case ChatContentType::CHAT_TYPE_BIAO_ZHU:
-        if (!chat->isMyself) return; // another participant's marker is only stored
-        chat->content = markerConfirmation(chat->content);
-        toList(chat);
-        return;
     case ChatContentType::CHAT_TYPE_AT_TALVOR:
-        toList(chat);
         return;
     case ChatContentType::CHAT_TYPE_RED_BLOONS:
     case ChatContentType::CHAT_TYPE_BLUE_BLOONS: {
-        toList(chat);
         lib::AnimationViewEvent ball(lib::AnimationViewEvent::SHOW_CHAT_BALL);
         ball.chatVO = chat;
         ball.isRedBall = chat->contentType == ChatContentType::CHAT_TYPE_RED_BLOONS;
         dispatch(ball);
-        askPhoto(chat->userId);
-        return;
+        break;
     }
     default:
-        toList(chat);
-        askPhoto(chat->userId);
+        break;
     }
+    askPhoto(chat->userId);
 }
 
 void ReChatReceive4MobCommand::toList(const lib::ChatVOPtr& chat) {
-    chat->content = lib::FontSizeUtils::getFontSize(chat->content);
-    chat->dataStr = timeText(chat->timeStamp);
     lib::ChatOutPanelEvent row(lib::ChatOutPanelEvent::RECEIVE);
     row.chatVo = chat;
     dispatch(row);

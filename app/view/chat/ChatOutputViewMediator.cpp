@@ -5,6 +5,7 @@
 #include "lib/events/HeadIconEvent.h"
 #include "lib/events/LogoutEvent.h"
 #include "lib/events/MessageEvent.h"
+#include "lib/model/IChatModel.h"
 #include "lib/utils/ClientConfig.h"
 #include "lib/utils/LanguageUtil.h"
 
@@ -15,21 +16,11 @@ using Kind = IChatOutputView::RowKind;
 
 void ChatOutputViewMediator::resolve() {
     mobile_ = injectIfMapped<Mobile>(); // without a root there is no screen to tap
+    chats_ = injectIfMapped<lib::IChatModel>();
 }
 
 void ChatOutputViewMediator::onRegister() {
-    listen<ChatOutPanelEvent>(ChatOutPanelEvent::RECEIVE, [this](const ChatOutPanelEvent& in) {
-        if (!in.chatVo) return;
-        IChatOutputView::Rows rows;
-        jionOneChat(in.chatVo, rows);
-        for (const auto& [kind, chat] : rows) {
-            if (kind == Kind::Time)
-                view().addTimeItem(chat);
-            else if (kind == Kind::System)
-                view().addSystemItem(chat);
-            else
-                view().addChatItem(chat);
-        }
+    listen<ChatOutPanelEvent>(ChatOutPanelEvent::RECEIVE, [this](const ChatOutPanelEvent& in) { receive(in.chatVo); });
     });
     listen<lib::MessageEvent>(lib::MessageEvent::SYSTEM_TIP, [this](const lib::MessageEvent& tip) {
         if (!lib::ClientConfig::chatSystemMessage) return;
@@ -54,23 +45,40 @@ void ChatOutputViewMediator::onRegister() {
     });
 }
 
+void ChatOutputViewMediator::receive(const lib::ChatVOPtr& chat) {
+    if (!chat) return;
+    IChatOutputView::Rows rows;
+    jionOneChat(chat, rows);
+    for (const auto& [kind, shown] : rows) {
+        if (kind == Kind::Time)
+            view().addTimeItem(shown);
+        else if (kind == Kind::System)
+            view().addSystemItem(shown);
+        else
+            view().addChatItem(shown);
+    }
+}
+
 void ChatOutputViewMediator::jionOneChat(const lib::ChatVOPtr& chat, IChatOutputView::Rows& rows) {
-    if (chat->timeStamp - _lastTime >= 60000 || _lastTime == 0) {
-        rows.append({Kind::Time, chat});
-        _lastTime = chat->timeStamp;
+    const bool toAssistant = chat->contentType == lib::ChatContentType::CHAT_TYPE_AT_TALVOR;
+    const lib::ChatVOPtr shown = toAssistant ? thanked(chat) : chat;
+    if (shown->timeStamp - _lastTime >= 60000 || _lastTime == 0) {
+        rows.append({Kind::Time, shown});
+        _lastTime = shown->timeStamp;
     }
-    switch (chat->contentType) {
-    case lib::ChatContentType::CHAT_TYPE_BIAO_ZHU:
-        rows.append({Kind::System, chat});
-        break;
-    case lib::ChatContentType::CHAT_TYPE_AT_TALVOR:
-        chat->content = QStringLiteral("<body><font color='#666666'  face='Arial' size='24'>") +
-                        lib::LanguageUtil::getInstance().getText(5) + QStringLiteral("</font></body>");
-        rows.append({Kind::System, chat});
-        break;
-    default:
-        rows.append({Kind::Chat, chat});
-    }
+    const bool system = toAssistant || shown->contentType == lib::ChatContentType::CHAT_TYPE_BIAO_ZHU;
+    rows.append({system ? Kind::System : Kind::Chat, shown});
+}
+
+lib::ChatVOPtr ChatOutputViewMediator::thanked(const lib::ChatVOPtr& chat) {
+    const QString thanks = QStringLiteral("<body><font color='#666666'  face='Arial' size='24'>") +
+                           lib::LanguageUtil::getInstance().getText(5) + QStringLiteral("</font></body>");
+    if (chat->content == thanks) return chat; // thanked when it was first shown
+    // The store keeps the thanks from now on.
+    if (chats_) return chats_->setChatContent(chat, thanks);
+    auto copy = std::make_shared<lib::ChatVO>(*chat);
+    copy->content = thanks;
+    return copy;
 }
 
 void ChatOutputViewMediator::refill(const QList<lib::ChatVOPtr>& chats) {

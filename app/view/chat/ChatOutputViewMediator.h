@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace vexa::lib {
+class IChatModel;
+}
+
 namespace vexa::app {
 
 class Mobile;
@@ -19,12 +23,17 @@ public:
 
 private:
     void resolve() override;
+    // One new message: its rows go to the list.
+    void receive(const lib::ChatVOPtr& chat);
     // The rows one message makes, time row first, in order.
     void jionOneChat(const lib::ChatVOPtr& chat, IChatOutputView::Rows& rows);
     void refill(const QList<lib::ChatVOPtr>& chats);
+    // A message to the assistant as its row shows it: the thanks in place of its content.
+    lib::ChatVOPtr thanked(const lib::ChatVOPtr& chat);
 
     double _lastTime = 0;
     std::shared_ptr<Mobile> mobile_;
+    std::shared_ptr<lib::IChatModel> chats_;
 };
 
 } // namespace vexa::app

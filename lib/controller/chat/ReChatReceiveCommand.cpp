@@ -38,19 +38,19 @@ void ReChatReceiveCommand::execute() {
     auto users = inject<IUserModel>();
     const IUserPtr sender = users->getUser(obj.userId);
     if (!sender || !sender->uservo()) return; // not in the class: neither stored nor shown
-    auto chat = std::make_shared<ChatVO>();
-    chat->userId = obj.userId;
-    chat->nickName = obj.nickName;
-    chat->content = boundContent(obj.content);
-    chat->contentType = obj.contentType;
-    chat->timeStamp = std::isfinite(obj.timeStamp) ? obj.timeStamp : 0;
-    chat->roldId = sender->uservo()->role;
+    ChatVO chat;
+    chat.userId = obj.userId;
+    chat.nickName = obj.nickName;
+    chat.content = boundContent(obj.content);
+    chat.contentType = obj.contentType;
+    chat.timeStamp = std::isfinite(obj.timeStamp) ? obj.timeStamp : 0;
+    chat.roldId = sender->uservo()->role;
     const IUserPtr self = users->userself();
-    chat->isMyself = self && self->userId() == obj.userId;
+    chat.isMyself = self && self->userId() == obj.userId;
     const UserProfileVOPtr profile = sender->userprofile();
-    chat->sex = profile ? profile->sex : 0;
-    inject<IChatModel>()->addChatData(chat);
-    received(chat);
+    chat.sex = profile ? profile->sex : 0;
+    shape(chat);
+    received(inject<IChatModel>()->addChatData(std::move(chat)));
 }
 
 } // namespace vexa::lib

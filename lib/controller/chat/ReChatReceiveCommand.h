@@ -6,7 +6,8 @@
 namespace vexa::lib {
 
 // A chat message came back from the server: it becomes a record in the chat store. What is shown of
-// it is the mobile form's part (received()).
+// it is the mobile form's part: shape() gives the record its shown form before it is stored (a
+// stored record no longer changes), received() hands the stored record on.
 class ReChatReceiveCommand : public fw::Command {
 public:
     // The longest content kept of one received message, in characters: a message of 64 KB takes tens
@@ -21,6 +22,7 @@ public:
     static QString boundContent(const QString& content);
 
 protected:
+    virtual void shape(ChatVO& chat) { Q_UNUSED(chat); }
     virtual void received(const ChatVOPtr& chat) { Q_UNUSED(chat); }
 };
 

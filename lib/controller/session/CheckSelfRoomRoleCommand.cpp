@@ -21,7 +21,7 @@ void CheckSelfRoomRoleCommand::execute() {
     if (room->roomId == RoomConstants::MAIN_ROOM_ID) {
         if (self->uservo()->role == UserRoleType::TEACHER) users->setInstructor(self);
     } else {
-        self->uservo()->hostIds = {room->roomId};
+        users->setHostIds(self->userId(), {room->roomId});
         self->updateIsHost(true);
     }
 }

@@ -51,7 +51,7 @@ void ReRoomGetRoomListCommand::execute() {
         if (!room) continue;
         const IUserPtr host = users->getUser(room->hosterId);
         if (!host || !host->uservo()) continue;
-        host->uservo()->hostIds = {room->roomId};
+        users->setHostIds(room->hosterId, {room->roomId});
         host->updateIsHost(true);
     }
 

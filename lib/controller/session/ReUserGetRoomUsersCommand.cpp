@@ -45,7 +45,7 @@ void ReUserGetRoomUsersCommand::execute() {
             const QList<int> hosts =
                 selfRoom->hosterId == record->userId ? QList<int>{selfRoomId} : QList<int>{};
             record->hostIds = hosts;
-            if (user->uservo()) user->uservo()->hostIds = hosts;
+            users->setHostIds(record->userId, hosts);
         }
         if (record->roomId != RoomConstants::MAIN_ROOM_ID && notTrial(record->role)) {
             const bool isSelf = self && record->userId == self->userId();

@@ -44,7 +44,8 @@ void ReUserJoinRoomCommand::execute() {
                               .arg(uservo->userId));
             return;
         }
-        made->setUservo(uservo);
+        // A copy: the notice's record stays the notice's, later changes reach the registry through it.
+        made->setUservo(std::make_shared<UserVO>(*uservo));
         // The new object takes the old one's place in the registry; its id must leave the old room's list.
         if (user && user->uservo())
             users->removeRoomUId(user->roomId(), uservo->userId, user->uservo()->role);
@@ -80,7 +81,7 @@ void ReUserJoinRoomCommand::announceOtherJoin() {
     if (const RoomVOPtr room = inject<IRoomModel>()->getRoomById(uservo->roomId)) {
         const QList<int> hosts = room->hosterId == uservo->userId ? QList<int>{room->roomId} : QList<int>{};
         uservo->hostIds = hosts;
-        if (user && user->uservo()) user->uservo()->hostIds = hosts;
+        if (user) users->setHostIds(uservo->userId, hosts);
     }
 
     if (self && uservo->roomId == selfRoomId) {

@@ -65,7 +65,7 @@ void ReUserSynAuthCommand::chatAuthOnOff() {
 
 void ReUserSynAuthCommand::cameraAuthOnOff() {
     user->authController()->setCameraAuth(isOn ? UserAuthType::CAMERA : 0);
-    if (!isOn) user->uservo()->isVideoOn = false;
+    if (!isOn) inject<IUserModel>()->setVideoOn(user->userId(), false);
     user->updateVideoAuth(isOn);
 }
 

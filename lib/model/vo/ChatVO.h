@@ -5,7 +5,8 @@
 
 namespace vexa::lib {
 
-// One chat message as the client handles it.
+// One chat message as the client handles it. A stored message is shared read-only with the events
+// and rows that carry it; the chat model alone puts a revised copy in its place.
 class ChatVO {
 public:
     int roldId = 0;
@@ -20,6 +21,6 @@ public:
     QString dataStr;
 };
 
-using ChatVOPtr = std::shared_ptr<ChatVO>;
+using ChatVOPtr = std::shared_ptr<const ChatVO>;
 
 } // namespace vexa::lib

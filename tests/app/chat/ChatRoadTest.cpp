@@ -154,12 +154,13 @@ protected:
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, box.center());
     }
     // The drawn chat rows, oldest first (the list's delegates for its chat rows).
-    QList<QQuickItem*> chatRows() const {
+    QList<QQuickItem*> chatRows() const { return rowsOf(app::IChatOutputView::RowKind::Chat); }
+    QList<QQuickItem*> rowsOf(app::IChatOutputView::RowKind kind) const {
         QList<QQuickItem*> out;
         QQuickItem* view = find(list, QStringLiteral("chatList"));
         if (!view) return out;
         for (int i = 0; i < list->model().count(); ++i) {
-            if (list->model().at(i).kind != app::IChatOutputView::RowKind::Chat) continue;
+            if (list->model().at(i).kind != kind) continue;
             QQuickItem* row = nullptr;
             QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
             if (row) out.append(row);
@@ -283,6 +284,41 @@ TEST_F(ChatRoad, TheTeachersSmileyShowsAsItsIconAndAHostileMessageAsPlainText) {
     auto* name = qobject_cast<QQuickItem*>(find(hostile, QStringLiteral("nameLabel")));
     ASSERT_TRUE(name);
     EXPECT_EQ(name->property("text").toString(), QStringLiteral("<b>小明</b>")) << "the name shows as itself";
+}
+
+TEST_F(ChatRoad, TheAssistantsThanksAndTheMarkerConfirmationAreSystemRowsThatTheFilterShowsAgain) {
+    const QString thanks = QStringLiteral("感谢您的金玉良言，塔小沃一定铭记在心！");
+    server.send(chatFrame(OWN_ID, QStringLiteral("zhang"), QStringLiteral("my words"), 1'700'000'000'000, 5));
+    server.send(chatFrame(OWN_ID, QStringLiteral("学生"), QStringLiteral("#3#"), 1'700'000'001'000, 4));
+    const auto system = [&] { return rowsOf(app::IChatOutputView::RowKind::System); };
+    const auto texts = [&] {
+        QStringList out;
+        for (QQuickItem* row : system())
+            out << (textOf(row) ? textOf(row)->realText() : QString());
+        return out;
+    };
+    ASSERT_TRUE(spinUntil([&] { return system().size() == 2; }));
+    EXPECT_TRUE(chatRows().isEmpty());
+    ASSERT_EQ(texts().size(), 2);
+    EXPECT_EQ(texts()[0], thanks);
+    EXPECT_TRUE(texts()[1].startsWith(QStringLiteral("塔小沃已帮您记录下#3#标注内容")))
+        << texts()[1].toStdString();
+    const QList<ChatVOPtr> stored = ctx.injector.getInstance<IChatModel>()->getAllChats();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_TRUE(stored[0]->content.contains(thanks)) << "the store holds what the row shows";
+    const QImage shot = grab();
+    pixels::save(shot, QStringLiteral("chat-system-rows.png"));
+    for (QQuickItem* row : system())
+        EXPECT_TRUE(pixels::differsFromBackground(shot, rectOf(find(row, QStringLiteral("bgRect"))),
+                                                  QColor(0xf7, 0xf9, 0xfa), 0.05))
+            << "the system row's box is drawn";
+
+    tap(QStringLiteral("btnFilter"));
+    ASSERT_TRUE(spinUntil([&] { return system().isEmpty(); })) << "the teacher wrote nothing";
+    tap(QStringLiteral("btnFilter"));
+    ASSERT_TRUE(spinUntil([&] { return system().size() == 2; }));
+    EXPECT_EQ(texts()[0], thanks);
+    EXPECT_TRUE(texts()[1].startsWith(QStringLiteral("塔小沃已帮您记录下#3#标注内容")));
 }
 
 TEST_F(ChatRoad, TheOnlyTeacherToggleHidesTheStudentsLinesAndBringsThemBack) {

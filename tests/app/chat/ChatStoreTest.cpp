@@ -205,10 +205,9 @@ TEST_P(ChatStoreCap, KeepsTheNewestAndDropsTheOldestFromBothCollections) {
     ChatModel model(c.cap);
     QList<ChatVOPtr> made;
     for (int sender : c.senders) {
-        auto chat = std::make_shared<ChatVO>();
-        chat->userId = sender;
-        made.append(chat);
-        model.addChatData(chat);
+        ChatVO chat;
+        chat.userId = sender;
+        made.append(model.addChatData(chat));
     }
     QList<ChatVOPtr> expected;
     for (int at : c.kept)
@@ -237,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChatStoreCapShipped, HoldsThreeThousandMessages) {
     ChatModel model;
     for (int i = 0; i < ChatModel::MAX_CHATS + 5; ++i) {
-        auto chat = std::make_shared<ChatVO>();
-        chat->userId = 1;
-        chat->timeStamp = i;
+        ChatVO chat;
+        chat.userId = 1;
+        chat.timeStamp = i;
         model.addChatData(chat);
     }
     EXPECT_EQ(ChatModel::MAX_CHATS, 3000);
@@ -247,6 +246,55 @@ TEST(ChatStoreCapShipped, HoldsThreeThousandMessages) {
     EXPECT_EQ(model.getAllChats().first()->timeStamp, 5);
     EXPECT_EQ(model.getChatsByUserId(1)->size(), 3000);
 }
+
+struct ReviseCase {
+    const char* name;
+    int cap;
+    QList<int> senders; // in arrival order
+    int revised;        // position of the message revised, -1 for one never stored
+    int storedAt;       // where the store then holds the revision, -1 for nowhere
+};
+
+class ChatStoreRevise : public testing::TestWithParam<ReviseCase> {};
+
+TEST_P(ChatStoreRevise, PutsTheRevisionInTheOldRecordsPlaceAndLeavesTheOldRecordAsItWas) {
+    const ReviseCase& c = GetParam();
+    ChatModel model(c.cap);
+    QList<ChatVOPtr> made;
+    for (int i = 0; i < c.senders.size(); ++i) {
+        ChatVO chat;
+        chat.userId = c.senders[i];
+        chat.content = QStringLiteral("m%1").arg(i);
+        made.append(model.addChatData(chat));
+    }
+    ChatVO outside;
+    outside.userId = 1;
+    outside.content = QStringLiteral("outside");
+    const ChatVOPtr old = c.revised >= 0 ? made[c.revised] : std::make_shared<const ChatVO>(outside);
+    const QString oldContent = old->content;
+    const QList<ChatVOPtr> before = model.getAllChats();
+
+    const ChatVOPtr revised = model.setChatContent(old, QStringLiteral("new"));
+
+    ASSERT_TRUE(revised) << c.name;
+    EXPECT_EQ(revised->content, QStringLiteral("new")) << c.name;
+    EXPECT_EQ(revised->userId, old->userId) << c.name;
+    EXPECT_EQ(old->content, oldContent) << c.name << ": a record in hand never changes";
+    QList<ChatVOPtr> expected = before;
+    if (c.storedAt >= 0) expected[c.storedAt] = revised;
+    EXPECT_EQ(model.getAllChats(), expected) << c.name;
+    QList<ChatVOPtr> own;
+    for (const ChatVOPtr& chat : expected)
+        if (chat->userId == old->userId) own.append(chat);
+    EXPECT_EQ(model.getChatsByUserId(old->userId).value_or(QList<ChatVOPtr>()), own) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Revise, ChatStoreRevise,
+    testing::Values(ReviseCase{"the newest", 5, {1, 2, 1}, 2, 2},
+                    ReviseCase{"an older one among its sender's", 5, {1, 2, 1, 2}, 0, 0},
+                    ReviseCase{"one never stored comes back revised, the store unchanged", 5, {1, 2}, -1, -1},
+                    ReviseCase{"one the cap dropped is not stored again", 2, {1, 2, 1}, 0, -1}));
 
 struct BoundCase {
     const char* name;

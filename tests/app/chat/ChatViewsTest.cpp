@@ -14,6 +14,7 @@
 #include "lib/events/HeadIconEvent.h"
 #include "lib/events/LogoutEvent.h"
 #include "lib/events/RootEvent.h"
+#include "lib/model/ChatModel.h"
 #include "lib/model/UserModel.h"
 #include "lib/model/vo/UserVO.h"
 #include "platform/loader/AssetLocator.h"
@@ -46,6 +47,7 @@ class ChatList : public testing::Test {
 protected:
     void SetUp() override {
         loadShippedTexts();
+        ctx.injector.mapSingletonOf<IChatModel, ChatModel>();
         view = new app::ChatOutputView;
         view->setSize(QSizeF(540, 600));
         view->setParentItem(window.contentItem());
@@ -62,6 +64,9 @@ protected:
         ctx.bus.dispatchEvent(in);
     }
     const app::ChatListModel& rows() const { return view->model(); }
+    std::shared_ptr<IChatModel> store() { return ctx.injector.getInstance<IChatModel>(); }
+    // The record as the store holds it.
+    ChatVOPtr stored(const ChatVOPtr& c) { return store()->addChatData(*c); }
     // "T" for a time row, "C<sender>" for a chat row, "S" for a system row, in display order.
     QStringList shown() const {
         QStringList out;
@@ -93,7 +98,7 @@ TEST_F(ChatList, ATimeRowComesBeforeTheFirstMessageAndAfterAMinute) {
 }
 
 TEST_F(ChatList, KeepsTwentyRowsAndAnEvictedRowLetsGoOfItsRecordAtOnce) {
-    QList<std::weak_ptr<ChatVO>> sent;
+    QList<std::weak_ptr<const ChatVO>> sent;
     for (int i = 0; i < 25; ++i) {
         auto c = chat(100 + i, 1'000'000 + i * 1000);
         sent.append(c);
@@ -106,18 +111,31 @@ TEST_F(ChatList, KeepsTwentyRowsAndAnEvictedRowLetsGoOfItsRecordAtOnce) {
         EXPECT_EQ(sent[i].expired(), i < 5) << "message " << i;
 }
 
+const QString THANKS = QStringLiteral("<body><font color='#666666'  face='Arial' "
+                                      "size='24'>感谢您的金玉良言，塔小沃一定铭记在心！</font></body>");
+
 TEST_F(ChatList, MarkersAndTheAssistantsThanksAreSystemRows) {
-    const ChatVOPtr marker = chat(1, 1'000'000, 4, QStringLiteral("<b>marked</b>"));
-    const ChatVOPtr toAssistant = chat(1, 1'000'001, 5, QStringLiteral("my words"));
+    const ChatVOPtr marker = stored(chat(1, 1'000'000, 4, QStringLiteral("<b>marked</b>")));
+    const ChatVOPtr toAssistant = stored(chat(1, 1'000'001, 5, QStringLiteral("my words")));
     show(marker);
     show(toAssistant);
     EXPECT_EQ(shown(), QStringList({"T", "S", "S"}));
-    EXPECT_EQ(marker->content, QStringLiteral("<b>marked</b>"));
-    EXPECT_EQ(toAssistant->content,
-              QStringLiteral(
-                  "<body><font color='#666666'  face='Arial' size='24'>感谢您的金玉良言，塔小沃一定铭记在心！"
-                  "</font></body>"))
-        << "the shared record holds the thanks from now on";
+    EXPECT_EQ(rows().at(1).chat->content, QStringLiteral("<b>marked</b>"));
+    EXPECT_EQ(rows().at(2).chat->content, THANKS);
+    EXPECT_EQ(store()->getAllChats().last()->content, THANKS) << "the store holds the thanks from now on";
+    EXPECT_EQ(store()->getChatsByUserId(1)->last(), store()->getAllChats().last()) << "in both lists";
+    EXPECT_EQ(store()->getAllChats().last(), rows().at(2).chat)
+        << "one record, shared by the store and the row";
+    EXPECT_EQ(toAssistant->content, QStringLiteral("my words")) << "a record in hand never changes under it";
+}
+
+TEST_F(ChatList, AMessageToTheAssistantOutsideTheStoreIsThankedAndNotStored) {
+    const ChatVOPtr toAssistant = chat(1, 1'000'001, 5, QStringLiteral("my words"));
+    show(toAssistant);
+    ASSERT_EQ(rows().count(), 2);
+    EXPECT_EQ(rows().at(1).chat->content, THANKS);
+    EXPECT_EQ(toAssistant->content, QStringLiteral("my words"));
+    EXPECT_TRUE(store()->getAllChats().isEmpty());
 }
 
 TEST_F(ChatList, ClearingAndRefillingKeepTheLastTimeRow) {
@@ -171,21 +189,22 @@ TEST_F(ChatList, APhotoGoesToEveryRowOfItsSenderOnly) {
 
 TEST_F(ChatList, TheFilterOverAFullStoreMakesOnlyTheRowsItShows) {
     // 3,000 records, one a second: one time row a minute among them.
-    QList<ChatVOPtr> store;
     for (int i = 0; i < 3000; ++i)
-        store.append(chat(1 + i % 3, 2'000'000 + i * 1000.0, i % 500 == 7 ? 5 : 0));
+        stored(chat(1 + i % 3, 2'000'000 + i * 1000.0, i % 500 == 7 ? 5 : 0));
+    const QList<ChatVOPtr> before = store()->getAllChats();
     ChatOutPanelEvent refill(ChatOutPanelEvent::ONLY_LOOK_TEARCH);
-    refill.chatvos = store;
+    refill.chatvos = before;
     ctx.bus.dispatchEvent(refill);
     ASSERT_EQ(rows().count(), 20);
-    EXPECT_EQ(rows().at(19).chat, store.last());
+    EXPECT_EQ(rows().at(19).chat, before.last());
     // The last time row came before the record 2,940: the newest 20 rows are the records 2,980 on.
     QStringList newest;
     for (int i = 2980; i < 3000; ++i)
         newest << QStringLiteral("C%1").arg(1 + i % 3);
     EXPECT_EQ(shown(), newest);
     EXPECT_EQ(mediator.lastTime(), 2'000'000 + 2940 * 1000.0) << "every record went through the time check";
-    EXPECT_TRUE(store[7]->content.contains(QStringLiteral("感谢您的金玉良言"))) << "and through the routing";
+    EXPECT_EQ(store()->getAllChats()[7]->content, THANKS) << "and through the routing";
+    EXPECT_EQ(before[7]->content, QStringLiteral("x")) << "the list in hand is not changed";
 }
 
 struct ColourCase {

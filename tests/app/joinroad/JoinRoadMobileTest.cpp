@@ -186,6 +186,21 @@ TEST_F(JoinRoadMobile, AHostEnteringHisRoomIsMarkedOnTheRegisteredRecord) {
     EXPECT_TRUE(ctx.users()->getUser(58)->uservo()->hostIds.isEmpty());
 }
 
+TEST_F(JoinRoadMobile, ANewParticipantsRecordIsTheRegistrysOwnNotTheNotices) {
+    ctx.signIn(56, UserRoleType::MEMBER, 1);
+    const UserVOPtr notice = JoinRoadContext::record(60, UserRoleType::MEMBER, 1);
+    joinNotice(notice);
+    // Whoever still holds the notice's record cannot move the registered participant behind the
+    // registry's back (its room lists would no longer match its record).
+    notice->roomId = 9;
+    notice->nickName = QStringLiteral("changed");
+    const IUserPtr registered = ctx.users()->getUser(60);
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->uservo()->roomId, 1);
+    EXPECT_NE(registered->uservo()->nickName, QStringLiteral("changed"));
+    EXPECT_TRUE(ctx.users()->getUIdsByRoomId(1).contains(60));
+}
+
 TEST_F(JoinRoadMobile, AJoinNoticeOfAnUnknownRoleIsLoggedAndSkipped) {
     test::LogCapture log;
     ctx.signIn(56, UserRoleType::MEMBER, 1);

@@ -410,3 +410,26 @@ TEST_F(UpdateUserListTest, TheListIsTheRoomAsAListenerFirstReadsItAndEveryCopyKe
     EXPECT_EQ(ids(kept->userlist()), (QList<int>{1, 2})) << "a copy does not build the list again";
     EXPECT_EQ(ids(run()->userlist()), (QList<int>{1, 2, 3}));
 }
+
+TEST_F(UserModelTest, HostMarksAndTheCameraFlagGoToTheStoredRecordsOfThatIdOnly) {
+    add(record(1, 1, 3, 10));
+    add(record(2, 1, 3, 20));
+    // The own participant before it is registered.
+    IUserPtr self = model->createUser(1);
+    self->setUservo(record(5, 1, 4, 30));
+    model->setUserself(self);
+
+    model->setHostIds(2, {3});
+    model->setHostIds(5, {4});
+    model->setHostIds(99, {3}); // nobody: nothing happens
+    model->setVideoOn(1, true);
+    model->setVideoOn(99, true);
+
+    EXPECT_EQ(model->getRoomLeader(3)->userId(), 2) << "the registry sees the mark it stored";
+    EXPECT_TRUE(model->getUser(1)->uservo()->hostIds.isEmpty());
+    EXPECT_EQ(self->uservo()->hostIds, QList<int>({4}));
+    EXPECT_TRUE(model->getUser(1)->uservo()->isVideoOn);
+    EXPECT_FALSE(model->getUser(2)->uservo()->isVideoOn);
+    model->setVideoOn(1, false);
+    EXPECT_FALSE(model->getUser(1)->uservo()->isVideoOn);
+}
