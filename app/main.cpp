@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -98,6 +99,18 @@ int main(int argc, char* argv[]) {
         window.resize(app::Mobile::phoneStageSize({}));
     }
     window.setTitle(QStringLiteral("Vexa Classroom"));
+
+    // The room screen and the top bar lie under the start screen or the waiting veil: their looks
+    // are made once the window has drawn its first frame.
+    fw::View::holdLooks();
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [firstFrame] {
+            QObject::disconnect(*firstFrame);
+            fw::View::releaseLooks();
+        },
+        Qt::QueuedConnection);
 
     app::Mobile root(&window);
     if (!loginPageFirst)

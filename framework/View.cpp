@@ -6,12 +6,20 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <utility>
+
 namespace vexa::fw {
 
 namespace {
 Q_LOGGING_CATEGORY(lcViews, "vexa.framework.views")
 
 QQmlEngine* lookEngine = nullptr;
+
+bool holding = false;
+QList<QPointer<View>>& waitingLooks() {
+    static QList<QPointer<View>> views;
+    return views;
+}
 
 View::LookFailure& lookFailure() {
     static View::LookFailure handler;
@@ -52,6 +60,27 @@ void View::setLookFailureHandler(LookFailure handler) {
     lookFailure() = std::move(handler);
 }
 
+void View::holdLooks() {
+    holding = true;
+}
+
+void View::releaseLooks() {
+    holding = false;
+    const QList<QPointer<View>> views = std::exchange(waitingLooks(), {});
+    for (const QPointer<View>& view : views)
+        if (view && view->inScene_ && !view->look_) view->loadLook();
+}
+
+bool View::looksHeld() {
+    return holding;
+}
+
+bool View::lookMayWait() const {
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+        if (const auto* view = qobject_cast<const View*>(item); view && view->lookDeferred_) return true;
+    return false;
+}
+
 void View::addChildView(QQuickItem* child) {
     child->setParentItem(this); // appended last, so it lies above its siblings
 }
@@ -70,7 +99,12 @@ void View::itemChange(ItemChange change, const ItemChangeData& value) {
 void View::enter() {
     if (inScene_) return;
     inScene_ = true;
-    if (!look_) loadLook();
+    if (!look_) {
+        if (holding && lookMayWait())
+            waitingLooks().append(this);
+        else
+            loadLook();
+    }
     ViewRegistry::viewEntered(this);
 }
 
