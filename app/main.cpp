@@ -11,6 +11,7 @@
 #include "platform/display/SceneBackend.h"
 #include "platform/loader/AssetLocator.h"
 #include "platform/media/FfmpegLog.h"
+#include "platform/media/MediaBackendWarmUp.h"
 #include "platform/web/QtWebViewFactory.h"
 
 #include "framework/Application.h"
@@ -101,7 +102,8 @@ int main(int argc, char* argv[]) {
     window.setTitle(QStringLiteral("Vexa Classroom"));
 
     // The room screen and the top bar lie under the start screen or the waiting veil: their looks
-    // are made once the window has drawn its first frame.
+    // are made once the window has drawn its first frame, while the media backend that the first
+    // stream needs is loaded off the GUI thread.
     fw::View::holdLooks();
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
     *firstFrame = QObject::connect(
@@ -109,6 +111,7 @@ int main(int argc, char* argv[]) {
         [firstFrame] {
             QObject::disconnect(*firstFrame);
             fw::View::releaseLooks();
+            platform::media::MediaBackendWarmUp::start();
         },
         Qt::QueuedConnection);
 

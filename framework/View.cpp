@@ -1,10 +1,12 @@
 #include "framework/View.h"
 #include "framework/ViewRegistry.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <utility>
 
@@ -66,9 +68,19 @@ void View::holdLooks() {
 
 void View::releaseLooks() {
     holding = false;
-    const QList<QPointer<View>> views = std::exchange(waitingLooks(), {});
-    for (const QPointer<View>& view : views)
-        if (view && view->inScene_ && !view->look_) view->loadLook();
+    loadWaitingLook();
+}
+
+// One look a turn of the event loop, so the road's own work (files, the network) goes on between.
+void View::loadWaitingLook() {
+    QList<QPointer<View>>& views = waitingLooks();
+    while (!views.isEmpty()) {
+        const QPointer<View> view = views.takeFirst();
+        if (!view || !view->inScene_ || view->look_) continue;
+        view->loadLook();
+        break;
+    }
+    if (!views.isEmpty()) QTimer::singleShot(0, QCoreApplication::instance(), &View::loadWaitingLook);
 }
 
 bool View::looksHeld() {

@@ -53,7 +53,8 @@ public:
     // While looks are held, a view whose look may wait (setLookDeferred, or inside such a view)
     // enters the scene and has its mediator at once, and gets its look when they are released: a
     // program holds them until its window has drawn its first frame. Released looks are made in
-    // the order their views entered; after the release every look is made on entry again.
+    // the order their views entered, one a turn of the event loop; after the release every look is
+    // made on entry again.
     static void holdLooks();
     static void releaseLooks();
     static bool looksHeld();
@@ -72,6 +73,7 @@ private:
     void loadLook();
     void enter();
     bool lookMayWait() const;
+    static void loadWaitingLook();
 
     QString lookUrl_;
     QPointer<QQuickItem> look_;

@@ -207,8 +207,7 @@ TEST_F(RoomScreenLook, ARoomWhoseLooksWaitForTheFirstFrameIsDrawnTheSameAfterThe
     ASSERT_NE(client->findView<app::LoadingView>()->look(), nullptr) << "the start screen is drawn at once";
     screen->grab(); // the first frame
     fw::View::releaseLooks();
-    EXPECT_NE(room->look(), nullptr);
-    EXPECT_NE(room->chatBar()->look(), nullptr);
+    EXPECT_TRUE(test::spinUntil([&] { return room->look() && room->chatBar()->look(); }));
 
     test::ScriptedClassroomServer server;
     ASSERT_EQ(joinWithChatAndSpeakRights(server), room);
