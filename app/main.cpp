@@ -11,6 +11,7 @@
 #include "platform/display/SceneBackend.h"
 #include "platform/loader/AssetLocator.h"
 #include "platform/media/FfmpegLog.h"
+#include "platform/media/MediaBackendWarmUp.h"
 #include "platform/web/QtWebViewFactory.h"
 
 #include "framework/Application.h"
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -98,6 +100,20 @@ int main(int argc, char* argv[]) {
         window.resize(app::Mobile::phoneStageSize({}));
     }
     window.setTitle(QStringLiteral("Vexa Classroom"));
+
+    // The room screen and the top bar lie under the start screen or the waiting veil: their looks
+    // are made once the window has drawn its first frame, while the media backend that the first
+    // stream needs is loaded off the GUI thread.
+    fw::View::holdLooks();
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [firstFrame] {
+            QObject::disconnect(*firstFrame);
+            fw::View::releaseLooks();
+            platform::media::MediaBackendWarmUp::start();
+        },
+        Qt::QueuedConnection);
 
     app::Mobile root(&window);
     if (!loginPageFirst)

@@ -1,10 +1,14 @@
 #include "framework/View.h"
 #include "framework/ViewRegistry.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <utility>
 
 namespace vexa::fw {
 
@@ -12,6 +16,12 @@ namespace {
 Q_LOGGING_CATEGORY(lcViews, "vexa.framework.views")
 
 QQmlEngine* lookEngine = nullptr;
+
+bool holding = false;
+QList<QPointer<View>>& waitingLooks() {
+    static QList<QPointer<View>> views;
+    return views;
+}
 
 View::LookFailure& lookFailure() {
     static View::LookFailure handler;
@@ -52,6 +62,37 @@ void View::setLookFailureHandler(LookFailure handler) {
     lookFailure() = std::move(handler);
 }
 
+void View::holdLooks() {
+    holding = true;
+}
+
+void View::releaseLooks() {
+    holding = false;
+    loadWaitingLook();
+}
+
+// One look a turn of the event loop, so the road's own work (files, the network) goes on between.
+void View::loadWaitingLook() {
+    QList<QPointer<View>>& views = waitingLooks();
+    while (!views.isEmpty()) {
+        const QPointer<View> view = views.takeFirst();
+        if (!view || !view->inScene_ || view->look_) continue;
+        view->loadLook();
+        break;
+    }
+    if (!views.isEmpty()) QTimer::singleShot(0, QCoreApplication::instance(), &View::loadWaitingLook);
+}
+
+bool View::looksHeld() {
+    return holding;
+}
+
+bool View::lookMayWait() const {
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+        if (const auto* view = qobject_cast<const View*>(item); view && view->lookDeferred_) return true;
+    return false;
+}
+
 void View::addChildView(QQuickItem* child) {
     child->setParentItem(this); // appended last, so it lies above its siblings
 }
@@ -70,7 +111,12 @@ void View::itemChange(ItemChange change, const ItemChangeData& value) {
 void View::enter() {
     if (inScene_) return;
     inScene_ = true;
-    if (!look_) loadLook();
+    if (!look_) {
+        if (holding && lookMayWait())
+            waitingLooks().append(this);
+        else
+            loadLook();
+    }
     ViewRegistry::viewEntered(this);
 }
 

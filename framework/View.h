@@ -51,6 +51,15 @@ public:
     using LookFailure = std::function<void(const QString& url, const QString& errors)>;
     static void setLookFailureHandler(LookFailure handler);
 
+    // While looks are held, a view whose look may wait (setLookDeferred, or inside such a view)
+    // enters the scene and has its mediator at once, and gets its look when they are released: a
+    // program holds them until its window has drawn its first frame. Released looks are made in
+    // the order their views entered, one a turn of the event loop; after the release every look is
+    // made on entry again.
+    static void holdLooks();
+    static void releaseLooks();
+    static bool looksHeld();
+
     QQuickItem* look() const { return look_; }
     bool inScene() const { return inScene_; }
     // Adds a child view (or item) on top of the existing children.
@@ -58,14 +67,19 @@ public:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // A screen the first frame does not need (one that lies under the start screen).
+    void setLookDeferred(bool deferred) { lookDeferred_ = deferred; }
 
 private:
     void loadLook();
     void enter();
+    bool lookMayWait() const;
+    static void loadWaitingLook();
 
     QString lookUrl_;
     QPointer<QQuickItem> look_;
     bool inScene_ = false;
+    bool lookDeferred_ = false;
 };
 
 } // namespace vexa::fw

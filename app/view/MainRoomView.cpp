@@ -22,12 +22,16 @@ MainRoomView::MainRoomView(QQuickItem* parent)
     , videoArea_(new VideoView())
     , chatList_(new ChatOutputView())
     , chatBar_(new ChatInputView()) {
-    // Made whole before they enter the scene; the look gives them their places.
+    // Made whole before they enter the scene, with the room, so their mediators listen from the
+    // start; the look gives them their places. The program makes the look after its first frame.
+    setLookDeferred(true);
     chatList_->setParent(this);
     chatBar_->setParent(this);
+    chatList_->setParentItem(this);
+    chatBar_->setParentItem(this);
     connect(chatBar_, &QQuickItem::implicitHeightChanged, this, &MainRoomView::chatBarHeightChanged);
-    // Made without a parent item: it enters the scene whole, once the look gives it its place.
     videoArea_->setParent(this);
+    videoArea_->setParentItem(this);
     setObjectName(QStringLiteral("mainRoomView"));
     menu_->setObjectName(QStringLiteral("menu"));
     alert_->setObjectName(QStringLiteral("alertView"));

@@ -8,6 +8,7 @@ namespace vexa::app {
 TopView::TopView(QQuickItem* parent)
     : View(QStringLiteral("qrc:/Vexa/Looks/TopViewLook.qml"), parent) {
     setObjectName(QStringLiteral("topView"));
+    setLookDeferred(true); // under the start screen and the waiting veil at first
 }
 
 TopView::~TopView() {

@@ -1,6 +1,7 @@
 #include "platform/media/FfmpegLog.h"
 #include "platform/LogCategories.h"
 #include "platform/LogSink.h"
+#include "platform/media/LibavLibraries.h"
 
 #include <QString>
 #include <cstdarg>
@@ -33,7 +34,10 @@ void ffmpegLine(void* context, int level, const char* format, va_list args) {
 } // namespace
 
 void installFfmpegLog() {
-    av_log_set_callback(ffmpegLine);
+    // FFmpeg writes nothing before it is opened, so its callback is set as it opens.
+    LibavLibraries::onLoad([](LibavLibraries::Find find) {
+        reinterpret_cast<decltype(&av_log_set_callback)>(find("av_log_set_callback"))(ffmpegLine);
+    });
 }
 
 } // namespace vexa::platform::media

@@ -4,6 +4,8 @@
 #include "app/view/MenuView.h"
 #include "app/view/TopView.h"
 #include "app/view/WaitingView.h"
+#include "app/view/chat/ChatInputView.h"
+#include "app/view/chat/ChatOutputView.h"
 #include "app/view/chat/ChatSmileView.h"
 #include "lib/constants/AlertConstants.h"
 #include "lib/events/AlertEvent.h"
@@ -34,6 +36,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace vexa;
@@ -97,6 +100,8 @@ protected:
     }
     void TearDown() override {
         client.reset();
+        if (fw::View::looksHeld()) fw::View::releaseLooks(); // a failed test leaves none held
+
         test::keepOutsideAddressesOnLoopback();
     }
     void raise(const fw::Event& e) { client->context().bus().dispatchEvent(e); }
@@ -177,6 +182,50 @@ TEST_F(RoomScreenLook, AlertsShowAboveTheStartCoverAndTheWaitingSpinnerAndATapCl
     EXPECT_LT(Screen::lightness(shot, corner), Screen::lightness(waiting, corner) - 40);
     screen->tap(screen->rect(QStringLiteral("btnGroup2")).center());
     EXPECT_EQ(taps, 2);
+}
+
+// The program makes the room's looks only after its first frame: the room and its parts have their
+// mediators from the start, and once the looks come the joined room is drawn as it is without the wait.
+TEST_F(RoomScreenLook, ARoomWhoseLooksWaitForTheFirstFrameIsDrawnTheSameAfterTheJoin) {
+    QImage reference;
+    {
+        test::ScriptedClassroomServer server;
+        ASSERT_NE(joinWithChatAndSpeakRights(server), nullptr);
+        reference = screen->grab();
+    }
+    screen.reset();
+    client.reset();
+    media->connections.clear(); // they went with the first client
+    fw::View::holdLooks();
+    client = startClient();
+    screen = std::make_unique<Screen>(*client);
+    auto* room = client->findView<app::MainRoomView>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->look(), nullptr) << "the room's look is held";
+    EXPECT_EQ(room->chatBar()->look(), nullptr) << "and so are its parts'";
+    EXPECT_TRUE(room->chatBar()->inScene() && room->chatList()->inScene())
+        << "their mediators listen already";
+    ASSERT_NE(client->findView<app::LoadingView>()->look(), nullptr) << "the start screen is drawn at once";
+    screen->grab(); // the first frame
+    fw::View::releaseLooks();
+    EXPECT_TRUE(test::spinUntil([&] { return room->look() && room->chatBar()->look(); }));
+
+    test::ScriptedClassroomServer server;
+    ASSERT_EQ(joinWithChatAndSpeakRights(server), room);
+    const QImage shot = screen->grab(QStringLiteral("room-portrait-looks-after-first-frame.png"));
+    ASSERT_EQ(shot.size(), reference.size());
+    int differing = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor a = shot.pixelColor(x, y), b = reference.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                    std::abs(a.blue() - b.blue()) >
+                24)
+                ++differing;
+        }
+    EXPECT_LT(differing, shot.width() * shot.height() / 200)
+        << "pixels that differ from the room drawn at once";
+    EXPECT_EQ(screen->rect(QStringLiteral("chatGroup")).height(), int(client->window.height() * 0.6));
 }
 
 TEST_F(RoomScreenLook, AfterTheJoinRoadTheRoomShowsItsPartsTheFanUnfoldsAndTheMicrophoneSpeaks) {

@@ -202,6 +202,23 @@ TEST(LinkStartedClient, NeverLoadsTheWebEngineWhileTheLoginPageDoes) {
         << "the engine's start-up warning about shared contexts";
 }
 
+// FFmpeg and the codec libraries behind it are opened by the first played or published stream; a
+// client whose media servers cannot be reached has none and must never have mapped them.
+TEST(LinkStartedClient, OpensNoCodecLibraryBeforeItsFirstStream) {
+    ScriptedClassroomServer server;
+    ClosedPort media;
+    Client linked;
+    linked.start({link(server.port(), media.port())});
+    ASSERT_TRUE(spinUntil([&] { return linked.out.contains(QStringLiteral("videoFMS connect->")); }))
+        << linked.all().toStdString();
+    spinUntil([] { return false; }, 1000);
+    ASSERT_EQ(linked.process.state(), QProcess::Running) << linked.all().toStdString();
+    const QString maps = linked.maps();
+    ASSERT_TRUE(maps.contains(QStringLiteral("libQt6Quick"))) << "the maps are read";
+    for (const char* library : {"libavcodec", "libavutil", "libswresample", "libswscale", "libx264"})
+        EXPECT_FALSE(maps.contains(QLatin1String(library))) << library << " mapped before any stream";
+}
+
 namespace {
 
 // The finger's report of one tap, or empty.
