@@ -79,17 +79,22 @@ struct AudioMixer::Hub {
     QMutex deviceMutex;
     QThread* thread = nullptr;
     QObject* worker = nullptr;
-    std::atomic<bool> wakePending{false};
     // What the device holds, in frames, as its feed last saw it.
     std::atomic<int> deviceHeldFrames{0};
 
-    // On the device thread only.
+    // The sink is made and goes on the device thread; it is fed from there (the pump) and from the
+    // decoding threads as their sound comes in, one at a time: a thread woken only to pass sound on
+    // comes late on a busy machine, and then the device runs dry.
+    QMutex feedMutex;
     std::unique_ptr<QAudioSink> sink;
     QIODevice* io = nullptr;
-    std::unique_ptr<QTimer> pump;
     std::vector<qint16> deviceOut;
-    int expectedHeld = -1; // what the device holds at the next feed if it plays nothing
-    QElapsedTimer stalled; // since the device last took nothing while holding sound
+    int expectedHeld = -1;        // what the device holds at the next feed if it plays nothing
+    QElapsedTimer stalled;        // since the device last took nothing while holding sound
+    bool dry = false;             // has run out: starts again with a lead
+    QElapsedTimer waiting;        // since sound came for a dry device
+    std::unique_ptr<QTimer> pump; // on the device thread
+    bool finished = false;        // the mixer has gone: no device again
 
     // The mixing's own (one caller at a time).
     std::vector<qint32> sum;
@@ -126,15 +131,6 @@ struct AudioMixer::Hub {
         QMetaObject::invokeMethod(worker, std::move(task), Qt::QueuedConnection);
     }
 
-    // Sound came in: the device takes it now rather than at the next pump.
-    void wake() {
-        if (wakePending.exchange(true)) return;
-        post([this] {
-            wakePending = false;
-            feedDevice();
-        });
-    }
-
     // Opens or closes the device as outputs exist, decided on the device thread: an output closing
     // on a decoding thread and one made on the main thread may tell it in either order.
     void syncDevice() {
@@ -150,27 +146,33 @@ struct AudioMixer::Hub {
     }
 
     void openDevice() {
-        if (sink) return;
+        if (finished) return;
+        {
+            QMutexLocker lock(&feedMutex);
+            if (sink) return;
+        }
         const QAudioDevice device = deviceSource();
         if (device.isNull()) return;
         QAudioFormat format;
         format.setSampleRate(rate);
         format.setChannelCount(channels);
         format.setSampleFormat(QAudioFormat::Int16);
-        sink = std::make_unique<QAudioSink>(device, format);
-        sink->setBufferSize(qsizetype(framesFor(kDeviceBufferMs)) * channels * 2);
-        // Pushed, not pulled: the sink's own pull takes whole 20 ms periods on a coarse timer and
-        // stops for good at the first short read, which a live mix cannot rule out.
-        io = sink->start();
-        if (!io) {
-            sink.reset();
-            return;
-        }
+        auto made = std::make_unique<QAudioSink>(device, format);
+        made->setBufferSize(qsizetype(framesFor(kDeviceBufferMs)) * channels * 2);
+        // Pushed, not pulled: the sink's own pull writes whole 20 ms periods only, and PulseAudio,
+        // which asks for sound in smaller steps, then waits for ever with less than a period asked.
+        QIODevice* started = made->start();
+        if (!started) return;
         // The sink goes idle on its start and then only when it ran dry (told from the sound
         // server's thread, so queued here: connected after the start).
-        QObject::connect(sink.get(), &QAudioSink::stateChanged, sink.get(), [this](QAudio::State state) {
+        QObject::connect(made.get(), &QAudioSink::stateChanged, made.get(), [this](QAudio::State state) {
             if (state == QAudio::IdleState) endDryStreams();
         });
+        {
+            QMutexLocker lock(&feedMutex);
+            sink = std::move(made);
+            io = started;
+        }
         pump = std::make_unique<QTimer>();
         pump->setTimerType(Qt::PreciseTimer);
         QObject::connect(pump.get(), &QTimer::timeout, pump.get(), [this] { feedDevice(); });
@@ -180,15 +182,23 @@ struct AudioMixer::Hub {
 
     void closeDevice() {
         pump.reset();
-        if (sink) sink->stop();
-        sink.reset();
-        io = nullptr;
-        deviceHeldFrames = 0;
-        expectedHeld = -1;
-        stalled.invalidate();
+        std::unique_ptr<QAudioSink> gone;
+        {
+            QMutexLocker lock(&feedMutex);
+            gone = std::move(sink);
+            io = nullptr;
+            deviceHeldFrames = 0;
+            expectedHeld = -1;
+            stalled.invalidate();
+            dry = false;
+            waiting.invalidate();
+        }
+        // Outside the lock: the sink's end runs the event loop.
+        if (gone) gone->stop();
     }
 
     void feedDevice() {
+        QMutexLocker lock(&feedMutex);
         if (!sink || !io) return;
         const int frameBytes = channels * 2;
         const int free = int(sink->bytesFree() / frameBytes);
@@ -201,6 +211,16 @@ struct AudioMixer::Hub {
         }
         expectedHeld = held;
         if (free <= 0) return;
+        // A device that ran dry starts again only once the sound has waited a little: live sound
+        // comes in bursts, and what the device and the queues hold beyond one burst is all that
+        // rides out a late one. (The first start needs none: a stream starts with a backlog.)
+        if (dry) {
+            if (!anyQueued()) return;
+            if (!waiting.isValid()) waiting.start();
+            if (waiting.elapsed() < kRestartMs) return;
+            dry = false;
+            waiting.invalidate();
+        }
         int frames = framesToWrite(held, free);
         // The sound server starts a stream (and starts it again after it ran dry) only once it holds
         // a little more than a period; a short last sound would stay there unheard, so a device that
@@ -218,12 +238,24 @@ struct AudioMixer::Hub {
         expectedHeld = deviceHeldFrames;
     }
 
-    // The device ran dry: each playing stream with nothing in hand had a drop-out.
-    void endDryStreams() {
+    bool anyQueued() {
         QMutexLocker lock(&queuesMutex);
         for (const auto& q : queues) {
             QMutexLocker qlock(&q->mutex);
-            if (q->queued() == 0) q->dropOut();
+            if (q->queued() > 0) return true;
+        }
+        return false;
+    }
+
+    // The device ran dry: each playing stream with nothing in hand had a drop-out.
+    void endDryStreams() {
+        QMutexLocker feed(&feedMutex);
+        QMutexLocker lock(&queuesMutex);
+        for (const auto& q : queues) {
+            QMutexLocker qlock(&q->mutex);
+            if (q->queued() > 0 || !q->playing) continue;
+            q->dropOut();
+            dry = true; // not on the sink's own start, nor after a pause: only when sound ran out
         }
     }
 
@@ -295,8 +327,8 @@ struct AudioMixer::Hub {
         const qint16* mono = mixed;
         if (channels == 2) {
             echoMix.resize(size_t(frames));
-            for (int i = 0; i < frames; ++i)
-                echoMix[size_t(i)] = qint16((int(mixed[2 * i]) + int(mixed[2 * i + 1])) / 2);
+            for (size_t i = 0; i < size_t(frames); ++i)
+                echoMix[i] = qint16((int(mixed[2 * i]) + int(mixed[2 * i + 1])) / 2);
             mono = echoMix.data();
         } else if (channels != 1) {
             return;
@@ -359,11 +391,11 @@ public:
             return;
         }
         mapped_.resize(size_t(frames) * size_t(outChannels));
-        for (int i = 0; i < frames; ++i) {
+        for (size_t i = 0; i < size_t(frames); ++i) {
             if (outChannels == 2) {
-                mapped_[size_t(2 * i)] = mapped_[size_t(2 * i + 1)] = pcm[i];
+                mapped_[2 * i] = mapped_[2 * i + 1] = pcm[i];
             } else {
-                mapped_[size_t(i)] = qint16((int(pcm[2 * i]) + int(pcm[2 * i + 1])) / 2);
+                mapped_[i] = qint16((int(pcm[2 * i]) + int(pcm[2 * i + 1])) / 2);
             }
         }
         append(mapped_.data(), mapped_.size());
@@ -382,7 +414,8 @@ public:
             QMutexLocker lock(&queue_->mutex);
             queued = queue_->queued();
         }
-        const double frames = double(queued / size_t(hub_->channels)) + double(hub_->deviceHeldFrames.load());
+        const size_t queuedFrames = queued / size_t(hub_->channels); // whole frames only
+        const double frames = double(queuedFrames) + double(hub_->deviceHeldFrames.load());
         return frames * 1000.0 / double(hub_->rate);
     }
 
@@ -404,7 +437,7 @@ private:
             const size_t limit = size_t(hub_->framesFor(queue_->maxQueuedMs)) * size_t(hub_->channels);
             if (queue_->queued() > limit) queue_->head = s.size() - limit;
         }
-        hub_->wake();
+        hub_->feedDevice();
     }
 
     std::shared_ptr<AudioMixer::Hub> hub_;
@@ -418,14 +451,7 @@ private:
 } // namespace
 
 AudioMixer::AudioMixer(DeviceSource device, int sampleRate, int channels)
-    : hub_(std::make_shared<Hub>(std::move(device), sampleRate, channels)) {
-    if (!hub_->deviceSource) return;
-    hub_->thread = new QThread;
-    hub_->thread->setObjectName(QStringLiteral("media-sound"));
-    hub_->worker = new QObject;
-    hub_->worker->moveToThread(hub_->thread);
-    hub_->thread->start();
-}
+    : hub_(std::make_shared<Hub>(std::move(device), sampleRate, channels)) {}
 
 AudioMixer::~AudioMixer() {
     QThread* thread = nullptr;
@@ -440,6 +466,7 @@ AudioMixer::~AudioMixer() {
     QMetaObject::invokeMethod(
         worker,
         [hub = hub_.get()] {
+            hub->finished = true;
             hub->closeDevice();
             QThread::currentThread()->quit();
         },
@@ -450,6 +477,16 @@ AudioMixer::~AudioMixer() {
 }
 
 std::unique_ptr<IAudioOutput> AudioMixer::createOutput() {
+    // The device's thread starts with the first played stream.
+    if (hub_->deviceSource && !started_) {
+        started_ = true;
+        QMutexLocker lock(&hub_->deviceMutex);
+        hub_->thread = new QThread;
+        hub_->thread->setObjectName(QStringLiteral("media-sound"));
+        hub_->worker = new QObject;
+        hub_->worker->moveToThread(hub_->thread);
+        hub_->thread->start();
+    }
     return std::make_unique<MixerOutput>(hub_);
 }
 

@@ -31,6 +31,9 @@ public:
     static constexpr int kLowWaterMs = 15;
     // A device that holds sound and has played none of it this long is filled up to start it.
     static constexpr int kStallMs = 40;
+    // A device that has run dry waits this long after sound comes before it plays again, so that it
+    // holds more than one burst of a live stream.
+    static constexpr int kRestartMs = 10;
     // What a stream's queue keeps until the stream sets its own bound.
     static constexpr int kBacklogMs = 500;
 
@@ -40,7 +43,8 @@ public:
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    // An output for one stream; it may outlive the mixer (then it plays nowhere).
+    // An output for one stream; it may outlive the mixer (then it plays nowhere). Called on the
+    // thread that made the mixer.
     std::unique_ptr<IAudioOutput> createOutput();
     // Mutes and restores act on this; the HLS player and sound effects follow it.
     const std::shared_ptr<GlobalVolume>& globalVolume() const;
@@ -59,6 +63,7 @@ public:
 
 private:
     std::shared_ptr<Hub> hub_;
+    bool started_ = false;
 };
 
 } // namespace vexa::platform::media
