@@ -95,6 +95,7 @@ struct AudioMixer::Hub {
     QElapsedTimer waiting;        // since sound came for a dry device
     std::unique_ptr<QTimer> pump; // on the device thread
     bool finished = false;        // the mixer has gone: no device again
+    std::atomic<bool> opening{false};
 
     // The mixing's own (one caller at a time).
     std::vector<qint32> sum;
@@ -105,14 +106,10 @@ struct AudioMixer::Hub {
 
     qint64 framesFor(int ms) const { return qint64(ms) * rate / 1000; }
 
+    // The device opens with the first sound (feedDevice), so a stream without sound opens none.
     void add(const std::shared_ptr<StreamQueue>& q) {
-        bool first = false;
-        {
-            QMutexLocker lock(&queuesMutex);
-            queues.push_back(q);
-            first = queues.size() == 1;
-        }
-        if (first) post([this] { syncDevice(); });
+        QMutexLocker lock(&queuesMutex);
+        queues.push_back(q);
     }
 
     void remove(const StreamQueue* q) {
@@ -143,6 +140,7 @@ struct AudioMixer::Hub {
             openDevice();
         else
             closeDevice();
+        opening = false;
     }
 
     void openDevice() {
@@ -199,7 +197,10 @@ struct AudioMixer::Hub {
 
     void feedDevice() {
         QMutexLocker lock(&feedMutex);
-        if (!sink || !io) return;
+        if (!sink || !io) {
+            if (!opening.exchange(true)) post([this] { syncDevice(); }); // tried again at the next sound
+            return;
+        }
         const int frameBytes = channels * 2;
         const int free = int(sink->bytesFree() / frameBytes);
         const int held = int(std::max<qsizetype>(0, sink->bufferSize() / frameBytes - free));

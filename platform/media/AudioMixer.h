@@ -15,8 +15,8 @@ namespace vexa::platform::media {
 // a queue of its decoded sound, converted to the mixer's format on the stream's decoding thread.
 // The mixer owns the device, on a thread of its own: in one callback it takes from every queue, sums,
 // applies the global volume, clips, and puts what is played on the echo reference at the time it will
-// be heard. The device is open while at least one stream output exists. A mixer without a device is
-// driven by calls to mix() (the tests do so).
+// be heard. The device opens with the first sound and closes when the last stream output goes. A
+// mixer without a device is driven by calls to mix() (the tests do so).
 class AudioMixer {
 public:
     using DeviceSource = std::function<QAudioDevice()>;
