@@ -153,8 +153,23 @@ TEST_F(QtMediaDevicesTest, TwoPlayedStreamsAreHeardTogetherThroughOneDeviceOutpu
         heard.append(pcm);
     });
 
+    // What the sound server plays for this process.
+    const auto playbackStreams = [&] {
+        QProcess pactl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), pulse->server());
+        pactl.setProcessEnvironment(env);
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        if (!pactl.waitForFinished(10000)) return qsizetype(-1);
+        const QByteArray out = pactl.readAllStandardOutput().trimmed();
+        return out.isEmpty() ? qsizetype(0) : out.split('\n').size();
+    };
+
     auto low = devices.createAudioOutput();
     auto high = devices.createAudioOutput();
+    QTest::qWait(200);
+    EXPECT_EQ(playbackStreams(), 0) << "streams without sound (a camera) open no device";
     const int chunk = 320; // 20 ms
     int sent = 0;
     QTimer pace;
@@ -173,15 +188,7 @@ TEST_F(QtMediaDevicesTest, TwoPlayedStreamsAreHeardTogetherThroughOneDeviceOutpu
     });
     pace.start(20);
     QTest::qWait(500);
-    QProcess pactl;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PULSE_SERVER"), pulse->server());
-    pactl.setProcessEnvironment(env);
-    pactl.start(QStringLiteral("pactl"),
-                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    ASSERT_TRUE(pactl.waitForFinished(10000));
-    const QList<QByteArray> inputs = pactl.readAllStandardOutput().trimmed().split('\n');
-    EXPECT_EQ(inputs.size(), 1) << "one playback stream for two played streams";
+    EXPECT_EQ(playbackStreams(), 1) << "one playback stream for two played streams";
 
     const bool done = QTest::qWaitFor(
         [&] {
