@@ -4,7 +4,7 @@
 
 namespace vexa::platform::media {
 
-// Where one stream's decoded sound goes. Samples are signed 16-bit, interleaved; the volume is
+// Where one stream's decoded sound goes. Samples are signed 16-bit, interleaved; the stream's volume is
 // already applied. Called from the stream's decoding thread only.
 class IAudioOutput {
 public:
@@ -19,6 +19,9 @@ public:
     virtual void setMaxQueuedMs(int ms) { (void)ms; }
     // Times the device ran dry while playing; may be read from any thread.
     virtual qint64 underruns() const { return 0; }
+    // The output applies the global volume and puts what it plays on the echo reference itself (a
+    // mixer's), so the stream does neither.
+    virtual bool mixesGlobally() const { return false; }
 };
 
 } // namespace vexa::platform::media

@@ -147,7 +147,8 @@ struct MediaPlayback::Core {
         audioErrorReported = false;
         if (out.samples == 0) return;
         samplesDecoded += out.samples;
-        const double gain = volume.load() * (globalVolume ? globalVolume->volume() : 1.0);
+        const bool mixed = output && output->mixesGlobally();
+        const double gain = volume.load() * (globalVolume && !mixed ? globalVolume->volume() : 1.0);
         if (gain < 0.999) {
             auto* s = reinterpret_cast<qint16*>(out.pcm.data());
             const qsizetype n = out.pcm.size() / 2;
@@ -166,7 +167,8 @@ struct MediaPlayback::Core {
         outputBufferMs = buffered;
         underruns = output->underruns();
         addedAudioDelayMs = double(monotonicMs() - tag.arrivedMs) + ahead;
-        if (echo && echo->active()) feedEcho(out.pcm, out.sampleRate, out.channels, int(ahead * 16));
+        if (!mixed && echo && echo->active())
+            feedEcho(out.pcm, out.sampleRate, out.channels, int(ahead * 16));
     }
 
     void feedEcho(const QByteArray& pcm, int rate, int channels, int aheadSamples) {

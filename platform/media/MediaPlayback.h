@@ -18,10 +18,12 @@ class GlobalVolume;
 class VideoTagDecoder;
 
 // The decoding side of a played stream. Tags are handed over on the main thread and decoded on a
-// worker thread of its own; sound goes to the audio output from there (stream volume times the
-// global volume applied), pictures and notices come back to the main thread queued. What it plays
-// goes on the echo reference while a canceller listens. Both are the devices', handed in (none: the
-// stream volume alone, no echo reference).
+// worker thread of its own; sound goes to the audio output from there (stream volume applied),
+// pictures and notices come back to the main thread queued. An output that mixes for the whole
+// application applies the global volume and feeds the echo reference itself; for any other, the
+// stream applies the global volume too and puts what it plays on the echo reference while a
+// canceller listens. Both are the devices', handed in (none: the stream volume alone, no echo
+// reference).
 //
 // The queue to the worker is bounded, so a decoder slower than real time (or a burst after a stall)
 // costs dropped media instead of a growing delay: sound keeps at most the buffer time plus a margin

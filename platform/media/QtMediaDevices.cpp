@@ -1,10 +1,13 @@
 #include "platform/media/QtMediaDevices.h"
 
-#include "platform/media/QtAudioOutput.h"
-
 #include <QMediaDevices>
 
 namespace vexa::platform::media {
+
+QtMediaDevices::QtMediaDevices()
+    : mixer_([] { return QMediaDevices::defaultAudioOutput(); }) {}
+
+QtMediaDevices::~QtMediaDevices() = default;
 
 QStringList QtMediaDevices::microphoneNames() const {
     QStringList names;
@@ -63,7 +66,7 @@ ICamera* QtMediaDevices::camera(const QString& position) {
 }
 
 std::unique_ptr<IAudioOutput> QtMediaDevices::createAudioOutput() {
-    return std::make_unique<QtAudioOutput>(QMediaDevices::defaultAudioOutput());
+    return mixer_.createOutput();
 }
 
 } // namespace vexa::platform::media

@@ -1,6 +1,6 @@
 #include "platform/media/QtMediaDevices.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/media/MediaPlayback.h"
-#include "platform/media/QtAudioOutput.h"
 #include "platform/media/SpeexVoiceEncoder.h"
 #include "support/media/PrivatePulseAudio.h"
 
@@ -8,6 +8,7 @@
 
 #include <QMediaDevices>
 #include <QMutex>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +128,85 @@ TEST_F(QtMediaDevicesTest, PlayedSoundReachesTheOutputDeviceAndCaptureHearsIt) {
     EXPECT_GT(std::sqrt(sum / double(n)) / 32768.0, 0.05);
 }
 
+// Goertzel power of one frequency in 16 kHz mono samples, per sample.
+double powerAt(const qint16* s, qsizetype n, double hz) {
+    const double k = 2 * std::cos(2 * M_PI * hz / 16000.0);
+    double a = 0, b = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const double c = s[i] + k * a - b;
+        b = a;
+        a = c;
+    }
+    return (a * a + b * b - k * a * b) / double(n);
+}
+
+// Played streams share one output of the process: while two streams play, the sound server has
+// one playback stream of ours, and what it plays is the sum of both.
+TEST_F(QtMediaDevicesTest, TwoPlayedStreamsAreHeardTogetherThroughOneDeviceOutput) {
+    const QAudioDevice monitor = input("vexa_loop");
+    ASSERT_FALSE(monitor.isNull());
+    QtMicrophone capture(monitor, 0, false);
+    QMutex mutex;
+    QByteArray heard;
+    const int id = capture.addFrameListener([&](const QByteArray& pcm) {
+        QMutexLocker lock(&mutex);
+        heard.append(pcm);
+    });
+
+    // What the sound server plays for this process.
+    const auto playbackStreams = [&] {
+        QProcess pactl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), pulse->server());
+        pactl.setProcessEnvironment(env);
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        if (!pactl.waitForFinished(10000)) return qsizetype(-1);
+        const QByteArray out = pactl.readAllStandardOutput().trimmed();
+        return out.isEmpty() ? qsizetype(0) : out.split('\n').size();
+    };
+
+    auto low = devices.createAudioOutput();
+    auto high = devices.createAudioOutput();
+    QTest::qWait(200);
+    EXPECT_EQ(playbackStreams(), 0) << "streams without sound (a camera) open no device";
+    const int chunk = 320; // 20 ms
+    int sent = 0;
+    QTimer pace;
+    QObject::connect(&pace, &QTimer::timeout, [&] {
+        for (int k = 0; k < (sent == 0 ? 3 : 1); ++k, sent += chunk) {
+            QByteArray a(chunk * 2, '\0'), b(chunk * 2, '\0');
+            auto* sa = reinterpret_cast<qint16*>(a.data());
+            auto* sb = reinterpret_cast<qint16*>(b.data());
+            for (int i = 0; i < chunk; ++i) {
+                sa[i] = qint16(8000 * std::sin(2 * M_PI * 440 * (sent + i) / 16000.0));
+                sb[i] = qint16(8000 * std::sin(2 * M_PI * 1250 * (sent + i) / 16000.0));
+            }
+            low->write(a, 16000, 1);
+            high->write(b, 16000, 1);
+        }
+    });
+    pace.start(20);
+    QTest::qWait(500);
+    EXPECT_EQ(playbackStreams(), 1) << "one playback stream for two played streams";
+
+    const bool done = QTest::qWaitFor(
+        [&] {
+            QMutexLocker lock(&mutex);
+            return heard.size() >= 16000 * 2 * 2;
+        },
+        20000);
+    pace.stop();
+    capture.removeFrameListener(id);
+    ASSERT_TRUE(done);
+    QMutexLocker lock(&mutex);
+    const auto* h = reinterpret_cast<const qint16*>(heard.constData());
+    const qsizetype n = heard.size() / 2;
+    const double p440 = powerAt(h, n, 440), p1250 = powerAt(h, n, 1250), p800 = powerAt(h, n, 800);
+    EXPECT_GT(p440, 100 * p800) << "the low stream is heard";
+    EXPECT_GT(p1250, 100 * p800) << "and the high one with it";
+}
+
 // The output tells when it ran dry: sound that stops is one drop-out, a reset (a pause) none; what it
 // queues stays under its bound on top of the device's own buffer.
 TEST_F(QtMediaDevicesTest, TheSoundOutputCountsItsDropOutsAndBoundsItsQueue) {
@@ -135,7 +215,7 @@ TEST_F(QtMediaDevicesTest, TheSoundOutputCountsItsDropOutsAndBoundsItsQueue) {
     output->setMaxQueuedMs(20);
     for (int i = 0; i < 5; ++i)
         output->write(tenthOfASecond, 16000, 1);
-    EXPECT_LE(output->bufferedMs(), QtAudioOutput::kDeviceBufferMs + 20 + 1)
+    EXPECT_LE(output->bufferedMs(), AudioMixer::kDeviceBufferMs + 20 + 1)
         << "half a second written at once keeps only the newest part";
     EXPECT_EQ(output->underruns(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return output->underruns() == 1; }, 10000)) << "it ran dry once";
