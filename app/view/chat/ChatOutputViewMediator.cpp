@@ -22,28 +22,27 @@ void ChatOutputViewMediator::resolve() {
 void ChatOutputViewMediator::onRegister() {
     listen<ChatOutPanelEvent>(ChatOutPanelEvent::RECEIVE,
                               [this](const ChatOutPanelEvent& in) { receive(in.chatVo); });
-});
-listen<lib::MessageEvent>(lib::MessageEvent::SYSTEM_TIP, [this](const lib::MessageEvent& tip) {
-    if (!lib::ClientConfig::chatSystemMessage) return;
-    auto chat = std::make_shared<lib::ChatVO>();
-    chat->isMyself = true;
-    chat->contentType = lib::ChatContentType::DOWN_TYPE_TIEM;
-    chat->content = tip.msg;
-    view().addSystemItem(chat);
-});
-listen<ChatOutPanelEvent>(ChatOutPanelEvent::ONLY_LOOK_TEARCH,
-                          [this](const ChatOutPanelEvent& in) { refill(in.chatvos); });
-addContextListener(ChatOutPanelEvent::CLEAR, [this](const fw::Event&) { view().clear(); });
-addContextListener(lib::LogoutEvent::LOGOUT, [this](const fw::Event&) { view().clear(); });
-addContextListener(ChatOutPanelEvent::INIT_LAGEVAGE, [this](const fw::Event&) { view().intLanguage(); });
-// The rows of a sender on the screen take the sender's photo; rows gone from the list hear none.
-listen<lib::HeadIconEvent>(lib::HeadIconEvent::UPDATE_PHOTO, [this](const lib::HeadIconEvent& photo) {
-    view().updateHead(photo.userId, photo.bitmap);
-});
-onView(view().notices, &ChatOutputViewSignals::listTapped, [this](QPointF at) {
-    if (!mobile_) return;
-    if (ScreenTaps* taps = mobile_->screenTaps()) emit taps->tapped(taps->mapFromScene(at));
-});
+    listen<lib::MessageEvent>(lib::MessageEvent::SYSTEM_TIP, [this](const lib::MessageEvent& tip) {
+        if (!lib::ClientConfig::chatSystemMessage) return;
+        auto chat = std::make_shared<lib::ChatVO>();
+        chat->isMyself = true;
+        chat->contentType = lib::ChatContentType::DOWN_TYPE_TIEM;
+        chat->content = tip.msg;
+        view().addSystemItem(chat);
+    });
+    listen<ChatOutPanelEvent>(ChatOutPanelEvent::ONLY_LOOK_TEARCH,
+                              [this](const ChatOutPanelEvent& in) { refill(in.chatvos); });
+    addContextListener(ChatOutPanelEvent::CLEAR, [this](const fw::Event&) { view().clear(); });
+    addContextListener(lib::LogoutEvent::LOGOUT, [this](const fw::Event&) { view().clear(); });
+    addContextListener(ChatOutPanelEvent::INIT_LAGEVAGE, [this](const fw::Event&) { view().intLanguage(); });
+    // The rows of a sender on the screen take the sender's photo; rows gone from the list hear none.
+    listen<lib::HeadIconEvent>(lib::HeadIconEvent::UPDATE_PHOTO, [this](const lib::HeadIconEvent& photo) {
+        view().updateHead(photo.userId, photo.bitmap);
+    });
+    onView(view().notices, &ChatOutputViewSignals::listTapped, [this](QPointF at) {
+        if (!mobile_) return;
+        if (ScreenTaps* taps = mobile_->screenTaps()) emit taps->tapped(taps->mapFromScene(at));
+    });
 }
 
 void ChatOutputViewMediator::receive(const lib::ChatVOPtr& chat) {
