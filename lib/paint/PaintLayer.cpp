@@ -40,6 +40,11 @@ void PaintLayer::editPaint(const PaintVOPtr& element) {
     const bool wasPointer = before && isPointer(*before);
     tool->setData(element);
     if (element->paintObjectType == PaintToolType::BATON) {
+        std::erase_if(pointers_, [this, &before](const DisplayNodePtr& p) {
+            return p == before || p->parent() != this;
+        });
+        if (DisplayNodePtr now = getChildByName(name); now && isPointer(*now))
+            pointers_.push_back(std::move(now));
         damage_.pointers = true;
         if (before && !wasPointer) damageAll();
         return;
@@ -71,6 +76,13 @@ void PaintLayer::damageAll() {
     addedSet_.clear();
 }
 
+std::vector<DisplayNodePtr> PaintLayer::pointers() const {
+    std::vector<DisplayNodePtr> shown;
+    for (const DisplayNodePtr& p : pointers_)
+        if (p->parent() == this && isPointer(*p)) shown.push_back(p);
+    return shown;
+}
+
 bool PaintLayer::isPointer(const DisplayNode& child) {
     const auto* sprite = dynamic_cast<const PaintSprite*>(&child);
     return sprite && sprite->paint() && sprite->paint()->paintObjectType == PaintToolType::BATON;
@@ -83,6 +95,7 @@ void PaintLayer::paintPageChange(const QList<PaintVOPtr>& elements) {
 
 QList<PaintVOPtr> PaintLayer::clearPaintSprite() {
     damageAll();
+    pointers_.clear();
     QList<PaintVOPtr> removed;
     for (const DisplayNodePtr& child : removeChildren())
         if (auto sprite = std::dynamic_pointer_cast<PaintSprite>(child); sprite && sprite->paint())
