@@ -18,8 +18,9 @@ class LayerPainter {
 public:
     // Below this many objects one painter is quicker than handing out bands.
     static constexpr int bandedFrom = 256;
-    // How many bands a picture is cut into: one per core, at most maxBands.
-    static constexpr int maxBands = 4;
+    // How many bands a picture is cut into: one per core, at most maxBands (each band more paints
+    // the objects that cross its edges twice and copies the picture once).
+    static constexpr int maxBands = 6;
     static int defaultBands();
 
     // bands 0 picks defaultBands() for a long list and one painter for a short one.
