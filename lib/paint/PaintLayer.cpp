@@ -53,17 +53,29 @@ void PaintLayer::editPaint(const PaintVOPtr& element) {
     if (before) {
         // Redrawn or removed: the picture under it has to be drawn again, unless it is new since the
         // view last drew and so not in its picture yet.
-        if (!addedSet_.contains(before.get())) damageAll();
+        if (!addedSinceDrawn(before.get())) damageAll();
     } else if (DisplayNodePtr added = getChildByName(name)) {
-        addedSet_.insert(added.get());
+        if (addedIndexed_) addedSet_.insert(added.get());
         damage_.added.push_back(std::move(added));
     }
+}
+
+bool PaintLayer::addedSinceDrawn(const DisplayNode* child) {
+    // Indexed only once a record meets an element it may have added: a page's history is mostly
+    // new elements, and each would pay for the index.
+    if (!addedIndexed_) {
+        for (const DisplayNodePtr& n : damage_.added)
+            addedSet_.insert(n.get());
+        addedIndexed_ = true;
+    }
+    return addedSet_.contains(child);
 }
 
 PaintLayer::Damage PaintLayer::takeDamage() {
     Damage taken = std::move(damage_);
     damage_ = Damage();
     addedSet_.clear();
+    addedIndexed_ = false;
     // An element added and then removed before the view drew is not drawn.
     std::erase_if(taken.added, [this](const DisplayNodePtr& n) { return n->parent() != this; });
     return taken;
@@ -74,6 +86,7 @@ void PaintLayer::damageAll() {
     damage_.pointers = true;
     damage_.added.clear();
     addedSet_.clear();
+    addedIndexed_ = false;
 }
 
 std::vector<DisplayNodePtr> PaintLayer::pointers() const {

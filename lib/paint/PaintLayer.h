@@ -54,7 +54,9 @@ private:
     int fileId_ = 0;
     int filePage_ = 0;
     Damage damage_{true, {}, true};
+    bool addedSinceDrawn(const DisplayNode* child);
     QSet<const DisplayNode*> addedSet_;
+    bool addedIndexed_ = false;
     // Every child that a pointer record has reached, in the order of the last record each had; those
     // taken off or drawn over by another kind since are left out when asked.
     std::vector<DisplayNodePtr> pointers_;
