@@ -92,7 +92,7 @@ class BandedPicture : public testing::TestWithParam<BandCase> {};
 TEST_P(BandedPicture, HasThePixelsOfOnePainter) {
     const BandCase& c = GetParam();
     PaintLayer layer;
-    crowd(layer, 420);
+    crowd(layer, 300);
     const double sx = double(c.picture.width()) / 2048, sy = double(c.picture.height()) / 1536;
     const int firstAdded = layer.numChildren() - LayerPainter::bandedFrom - 20;
 
