@@ -5,7 +5,10 @@
 //   the moment the server writes it to the first frame that shows the page with all N elements.
 // - Live/N: one live line of the teacher on a page that shows N elements already, timed from the
 //   server's write to the first frame that shows it.
-// Prints the History 10,000 / 100 ratio (linear is 100) and the Live 10,000 / Live 0 ratio.
+// - Picture/B: the layer's picture of the page left by Live/10000 painted again whole, in B bands
+//   (1: one painter on the GUI thread; 0: as many as the client uses).
+// Prints the History 10,000 / 100 ratio (linear is 100), the Live 10,000 / Live 0 ratio and how many
+// times quicker the banded picture is than one painter's.
 #include "RealTimeReporter.h"
 #include "app/view/LoadingView.h"
 #include "app/view/MainRoomView.h"
@@ -17,6 +20,7 @@
 #include "lib/events/packer/room/PackRoomToServerGetInitDataEvent.h"
 #include "lib/model/IUserModel.h"
 #include "lib/model/vo/UserVO.h"
+#include "lib/paint/LayerPainter.h"
 #include "lib/service/parse/ParseUtils.h"
 #include "lib/service/socket/ISocketService.h"
 #include "support/ClientHarness.h"
@@ -228,6 +232,23 @@ void Live(benchmark::State& state) {
 }
 BENCHMARK(Live)->Arg(0)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+void Picture(benchmark::State& state) {
+    const PaintLayer& layer = classroom->layer();
+    std::vector<const DisplayNode*> nodes;
+    for (int i = 0; i < layer.numChildren(); ++i)
+        if (!PaintLayer::isPointer(*layer.childAt(i))) nodes.push_back(layer.childAt(i).get());
+    const QSize size = classroom->board->size().toSize();
+    const double sx = size.width() / 2048.0, sy = size.height() / 1536.0;
+    for (auto _ : state) {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        LayerPainter::paint(picture, nodes, sx, sy, int(state.range(0)));
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+    state.counters["elements"] = double(nodes.size());
+}
+BENCHMARK(Picture)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -248,6 +269,8 @@ int main(int argc, char** argv) {
                     ratio("History/10000/iterations:5/manual_time", "History/100/iterations:5/manual_time"));
         std::printf("live on 10000 / live on an empty page: %.2fx\n",
                     ratio("Live/10000/iterations:20/manual_time", "Live/0/iterations:20/manual_time"));
+        std::printf("picture of 10000, one painter / %d bands: %.2fx\n", LayerPainter::defaultBands(),
+                    ratio("Picture/1/iterations:5/real_time", "Picture/0/iterations:5/real_time"));
     }
     benchmark::Shutdown();
     return 0;

@@ -1,4 +1,5 @@
 #include "app/view/PaintLayerItem.h"
+#include "lib/paint/LayerPainter.h"
 #include "lib/paint/PaintPicture.h"
 
 #include <QPainter>
@@ -68,21 +69,21 @@ void PaintLayerItem::updatePolish() {
     lastWhole_ = damage.whole;
     lastPainted_ = 0;
     if (damage.whole) picture_.fill(Qt::transparent);
-    QPainter painter(&picture_);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.scale(sx_, sy_);
     // The layer's own surface is invisible; its visibility and opacity are the item's.
-    const auto paint = [&](const lib::DisplayNode& child) {
-        if (lib::PaintLayer::isPointer(child)) return;
-        child.paint(painter);
-        ++lastPainted_;
+    std::vector<const lib::DisplayNode*> drawn;
+    const auto take = [&drawn](const lib::DisplayNode& child) {
+        if (!lib::PaintLayer::isPointer(child)) drawn.push_back(&child);
     };
-    if (damage.whole)
+    if (damage.whole) {
+        drawn.reserve(size_t(layer_->numChildren()));
         for (int i = 0; i < layer_->numChildren(); ++i)
-            paint(*layer_->childAt(i));
-    else
+            take(*layer_->childAt(i));
+    } else {
         for (const lib::DisplayNodePtr& child : damage.added)
-            paint(*child);
+            take(*child);
+    }
+    lib::LayerPainter::paint(picture_, drawn, sx_, sy_);
+    lastPainted_ = int(drawn.size());
     pictureChanged_ = true;
 }
 
@@ -110,9 +111,9 @@ QSGNode* PaintLayerItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // Each pointer icon at its pixel size: the pointer's point in layer units, the icon's own offset
     // and rotation in screen pixels (the item is scaled by sx_, sy_ on screen).
     int n = 0;
-    for (int i = 0; i < layer_->numChildren(); ++i) {
-        const lib::DisplayNode& sprite = *layer_->childAt(i);
-        if (!lib::PaintLayer::isPointer(sprite) || !sprite.visible) continue;
+    for (const lib::DisplayNodePtr& pointer : layer_->pointers()) {
+        const lib::DisplayNode& sprite = *pointer;
+        if (!sprite.visible) continue;
         for (int c = 0; c < sprite.numChildren(); ++c) {
             const auto* icon = dynamic_cast<const lib::PaintPicture*>(sprite.childAt(c).get());
             if (!icon || icon->picture().isNull() || !icon->visible) continue;

@@ -26,6 +26,10 @@ QSizeF VideoGeometry::cameraReference(QSizeF configured, QSizeF decoded) {
     return usable(decoded) ? decoded : configured;
 }
 
+QSizeF VideoGeometry::screenReference(QSizeF announced, QSizeF decoded) {
+    return usable(decoded) ? decoded : announced;
+}
+
 QRectF VideoGeometry::mediaArea(QSizeF area, QSizeF movie) {
     if (!usable(movie) || !usable(area)) return {};
     const double scale = fitScale(area, movie);

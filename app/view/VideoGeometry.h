@@ -15,6 +15,9 @@ public:
     // it differs from the configured reference, so every stream keeps its shape; the reference
     // until then.
     static QSizeF cameraReference(QSizeF configured, QSizeF decoded);
+    // Likewise for a shared screen: the decoded picture's size once one has come, so a wide screen is
+    // not squeezed into the size its notice announces (always 1024 x 768); that size until then.
+    static QSizeF screenReference(QSizeF announced, QSizeF decoded);
     // The media video in the area's coordinates: fitted and centred both ways.
     static QRectF mediaArea(QSizeF area, QSizeF movie);
     // The fill of the progress bar in percent: whole seconds of the duration, 0 without a duration

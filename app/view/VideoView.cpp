@@ -52,6 +52,7 @@ VideoView::VideoView(QQuickItem* parent)
         s->setVisible(false);
     // A camera picture keeps its own shape once it is known.
     connect(camera_, &VideoSurface::pictureSizeChanged, this, &VideoView::layout);
+    connect(screen_, &VideoSurface::pictureSizeChanged, this, &VideoView::layout);
     updateHead({});
 }
 
@@ -97,7 +98,9 @@ void VideoView::layout() {
         place(camera_, VideoGeometry::pictureFit(
                            area, VideoGeometry::cameraReference(cameraRef_, QSizeF(camera_->pictureSize()))));
     screen_->setVisible(screenOn_);
-    if (screenOn_) place(screen_, VideoGeometry::pictureFit(area, screenSize_));
+    if (screenOn_)
+        place(screen_, VideoGeometry::pictureFit(area, VideoGeometry::screenReference(
+                                                           screenSize_, QSizeF(screen_->pictureSize()))));
     // While the audio animation shows, the media video is neither placed nor framed.
     const bool media = mediaShown_ && !musicVisible_ && movieSize_.width() > 0 && movieSize_.height() > 0;
     media_->setVisible(media);

@@ -94,6 +94,8 @@ DisplayNodePtr DisplayNode::getChildByName(const QString& childName) const {
 }
 
 int DisplayNode::getChildIndex(const DisplayNode* child) const {
+    // A pointer is moved to the top on every move, so it is most often there already.
+    if (!children_.empty() && children_.back().get() == child) return numChildren() - 1;
     for (size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == child) return int(i);
     return -1;
@@ -101,7 +103,7 @@ int DisplayNode::getChildIndex(const DisplayNode* child) const {
 
 void DisplayNode::setChildIndex(const DisplayNodePtr& child, int index) {
     const int from = getChildIndex(child.get());
-    if (from < 0) return;
+    if (from < 0 || from == std::clamp(index, 0, numChildren() - 1)) return;
     children_.erase(children_.begin() + from);
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
@@ -114,7 +116,7 @@ const DisplayNode* DisplayNode::root() const {
     return node;
 }
 
-void DisplayNode::paint(QPainter& painter) const {
+void DisplayNode::paint(QPainter& painter, bool ownPaths) const {
     if (!visible || alpha <= 0) return;
     // Most nodes sit at their parent's origin at full opacity: they change no painter state, and
     // saving it for each of thousands of elements costs more than drawing them.
@@ -127,10 +129,10 @@ void DisplayNode::paint(QPainter& painter) const {
         if (rotation != 0) painter.rotate(rotation);
     }
     if (faded) painter.setOpacity(opacity * alpha);
-    graphics_.paint(painter);
+    graphics_.paint(painter, ownPaths);
     paintContent(painter);
     for (const auto& child : children_)
-        child->paint(painter);
+        child->paint(painter, ownPaths);
     if (moved) painter.setWorldTransform(transform);
     if (faded) painter.setOpacity(opacity);
 }

@@ -58,8 +58,8 @@ public:
     // Only the root's counts: the layer's display size.
     QSizeF displaySize;
 
-    // Own surface, then the children, in the node's own coordinates.
-    void paint(QPainter& painter) const;
+    // Own surface, then the children, in the node's own coordinates. ownPaths: see PaintGraphics.
+    void paint(QPainter& painter, bool ownPaths = false) const;
     // Bounds of the surface and the children in the node's own coordinates.
     QRectF bounds() const;
 

@@ -71,8 +71,19 @@ bool PaintGraphics::isEmpty() const {
     return shapes_.empty() && stroke_.elementCount() < 2 && fill_.isEmpty();
 }
 
-void PaintGraphics::paint(QPainter& painter) const {
-    auto draw = [&painter](const QPainterPath& path, const QColor& color, double thickness) {
+namespace {
+QPainterPath ownCopy(const QPainterPath& path) {
+    QPainterPath copy = path;
+    if (copy.elementCount() > 0) {
+        const QPainterPath::Element first = copy.elementAt(0);
+        copy.setElementPositionAt(0, first.x, first.y); // detaches: the copy has caches of its own
+    }
+    return copy;
+}
+} // namespace
+
+void PaintGraphics::paint(QPainter& painter, bool ownPaths) const {
+    auto draw = [&painter, ownPaths](const QPainterPath& path, const QColor& color, double thickness) {
         if (thickness > 0) {
             painter.setPen(QPen(color, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(Qt::NoBrush);
@@ -80,7 +91,10 @@ void PaintGraphics::paint(QPainter& painter) const {
             painter.setPen(Qt::NoPen);
             painter.setBrush(color);
         }
-        painter.drawPath(path);
+        if (ownPaths)
+            painter.drawPath(ownCopy(path));
+        else
+            painter.drawPath(path);
     };
     for (const Shape& s : shapes_)
         draw(s.path, s.color, s.thickness);

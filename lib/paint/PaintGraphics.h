@@ -26,7 +26,9 @@ public:
     void drawPolygon(const QPolygonF& points);
 
     bool isEmpty() const;
-    void paint(QPainter& painter) const;
+    // With ownPaths the recorded paths are drawn from private copies: Qt fills a path's drawing caches
+    // the first time it is drawn, so painters on several threads must not draw the same path object.
+    void paint(QPainter& painter, bool ownPaths = false) const;
     QRectF bounds() const;
 
 private:

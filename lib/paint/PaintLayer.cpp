@@ -40,6 +40,11 @@ void PaintLayer::editPaint(const PaintVOPtr& element) {
     const bool wasPointer = before && isPointer(*before);
     tool->setData(element);
     if (element->paintObjectType == PaintToolType::BATON) {
+        std::erase_if(pointers_, [this, &before](const DisplayNodePtr& p) {
+            return p == before || p->parent() != this;
+        });
+        if (DisplayNodePtr now = getChildByName(name); now && isPointer(*now))
+            pointers_.push_back(std::move(now));
         damage_.pointers = true;
         if (before && !wasPointer) damageAll();
         return;
@@ -48,17 +53,29 @@ void PaintLayer::editPaint(const PaintVOPtr& element) {
     if (before) {
         // Redrawn or removed: the picture under it has to be drawn again, unless it is new since the
         // view last drew and so not in its picture yet.
-        if (!addedSet_.contains(before.get())) damageAll();
+        if (!addedSinceDrawn(before.get())) damageAll();
     } else if (DisplayNodePtr added = getChildByName(name)) {
-        addedSet_.insert(added.get());
+        if (addedIndexed_) addedSet_.insert(added.get());
         damage_.added.push_back(std::move(added));
     }
+}
+
+bool PaintLayer::addedSinceDrawn(const DisplayNode* child) {
+    // Indexed only once a record meets an element it may have added: a page's history is mostly
+    // new elements, and each would pay for the index.
+    if (!addedIndexed_) {
+        for (const DisplayNodePtr& n : damage_.added)
+            addedSet_.insert(n.get());
+        addedIndexed_ = true;
+    }
+    return addedSet_.contains(child);
 }
 
 PaintLayer::Damage PaintLayer::takeDamage() {
     Damage taken = std::move(damage_);
     damage_ = Damage();
     addedSet_.clear();
+    addedIndexed_ = false;
     // An element added and then removed before the view drew is not drawn.
     std::erase_if(taken.added, [this](const DisplayNodePtr& n) { return n->parent() != this; });
     return taken;
@@ -69,6 +86,14 @@ void PaintLayer::damageAll() {
     damage_.pointers = true;
     damage_.added.clear();
     addedSet_.clear();
+    addedIndexed_ = false;
+}
+
+std::vector<DisplayNodePtr> PaintLayer::pointers() const {
+    std::vector<DisplayNodePtr> shown;
+    for (const DisplayNodePtr& p : pointers_)
+        if (p->parent() == this && isPointer(*p)) shown.push_back(p);
+    return shown;
 }
 
 bool PaintLayer::isPointer(const DisplayNode& child) {
@@ -83,6 +108,7 @@ void PaintLayer::paintPageChange(const QList<PaintVOPtr>& elements) {
 
 QList<PaintVOPtr> PaintLayer::clearPaintSprite() {
     damageAll();
+    pointers_.clear();
     QList<PaintVOPtr> removed;
     for (const DisplayNodePtr& child : removeChildren())
         if (auto sprite = std::dynamic_pointer_cast<PaintSprite>(child); sprite && sprite->paint())

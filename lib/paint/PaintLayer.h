@@ -47,12 +47,19 @@ public:
     Damage takeDamage();
     void damageAll();
     static bool isPointer(const DisplayNode& child);
+    // The pointers on the layer, bottom first, found without a walk of the display list.
+    std::vector<DisplayNodePtr> pointers() const;
 
 private:
     int fileId_ = 0;
     int filePage_ = 0;
     Damage damage_{true, {}, true};
+    bool addedSinceDrawn(const DisplayNode* child);
     QSet<const DisplayNode*> addedSet_;
+    bool addedIndexed_ = false;
+    // Every child that a pointer record has reached, in the order of the last record each had; those
+    // taken off or drawn over by another kind since are left out when asked.
+    std::vector<DisplayNodePtr> pointers_;
 };
 
 } // namespace vexa::lib

@@ -53,6 +53,22 @@ INSTANTIATE_TEST_SUITE_P(
         CameraCase{"16:9 stream", {480, 300}, {240, 240}, {640, 360}, 0, 0, 480, 270},
         CameraCase{"4:3 stream in a tall area", {300, 600}, {240, 240}, {320, 240}, 0, 0, 300, 225}));
 
+// A shared screen likewise: its notice always announces 1024 x 768, whatever the teacher's screen.
+class ScreenFit : public testing::TestWithParam<CameraCase> {};
+TEST_P(ScreenFit, KeepsTheSharedScreensOwnShape) {
+    const CameraCase& c = GetParam();
+    expectRect(VideoGeometry::pictureFit(c.area, VideoGeometry::screenReference(c.configured, c.decoded)),
+               c.x, c.y, c.w, c.h, c.name);
+}
+INSTANTIATE_TEST_SUITE_P(
+    All, ScreenFit,
+    testing::Values(
+        CameraCase{"4:3 screen as announced", {800, 400}, {1024, 768}, {1024, 768}, 133.33, 0, 533.33, 400},
+        CameraCase{"before the first picture", {800, 400}, {1024, 768}, {}, 133.33, 0, 533.33, 400},
+        CameraCase{"16:9 screen", {800, 400}, {1024, 768}, {1920, 1080}, 44.44, 0, 711.11, 400},
+        CameraCase{
+            "16:10 screen in an upright area", {540, 960}, {1024, 768}, {1280, 800}, 0, 0, 540, 337.5}));
+
 struct MediaCase {
     const char* name;
     QSizeF area, movie;

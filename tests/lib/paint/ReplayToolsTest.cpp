@@ -198,6 +198,35 @@ TEST_F(Layer, ThePointerCarriesItsIconAboveItsPointAndComesToTheTop) {
     EXPECT_EQ(at(image, 100, 65), blue);
 }
 
+// The pointers a view draws above the picture: the layer names them without a walk of its display
+// list, and none that a delete, another kind's record on its id or a clear has taken away.
+TEST_F(Layer, NamesThePointersItShowsAndNoneTakenAway) {
+    const auto pointer = [](double id, double x) {
+        auto vo = element(16, id, {});
+        vo->x = x;
+        return vo;
+    };
+    const auto shown = [this] {
+        QStringList out;
+        for (const DisplayNodePtr& p : layer.pointers())
+            out << QStringLiteral("%1@%2").arg(p->name).arg(p->x);
+        return out;
+    };
+    layer.paintPageChange({pointer(-1, 10), element(2, 1, {0, 0, 50, 50}), pointer(-3, 20)});
+    EXPECT_EQ(shown(), QStringList({"-1@10", "-3@20"}));
+    layer.editPaint(pointer(-1, 30));
+    EXPECT_EQ(shown(), QStringList({"-3@20", "-1@30"})) << "the one moved last is on top";
+    layer.editPaint(element(16, -3, {}, RED, 4, 2));
+    EXPECT_EQ(shown(), QStringList({"-1@30"})) << "deleted";
+    layer.editPaint(element(2, -1, {0, 0, 10, 10}));
+    EXPECT_TRUE(shown().isEmpty()) << "its id now shows a rectangle";
+    layer.editPaint(pointer(-5, 40));
+    layer.clearPaintSprite();
+    EXPECT_TRUE(shown().isEmpty()) << "cleared";
+    layer.editPaint(pointer(-5, 50));
+    EXPECT_EQ(shown(), QStringList({"-5@50"}));
+}
+
 TEST_F(Layer, ASecondSpotlightRecordRedrawsTheSameVeilAroundTheNewFrame) {
     layer.editPaint(element(9, -2, {10, 10, 60, 60}));
     layer.editPaint(element(9, -2, {120, 120, 190, 190}, RED, 4, 3));
