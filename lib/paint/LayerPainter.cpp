@@ -1,8 +1,7 @@
 #include "lib/paint/LayerPainter.h"
+#include "platform/SideBySide.h"
 
 #include <QPainter>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QTransform>
 #include <algorithm>
 #include <cstring>
@@ -27,28 +26,10 @@ QRect pixelBox(const DisplayNode& node, double sx, double sy, const QRect& every
     return t.mapRect(own).toAlignedRect().adjusted(-bleed, -bleed, bleed, bleed);
 }
 
-// Runs job(0) .. job(count - 1), each on a pool thread where one is free and the last here, and
-// returns when all have ended.
-void runAll(int count, const std::function<void(int)>& job) {
-    QSemaphore done;
-    int handedOut = 0;
-    for (int i = 0; i + 1 < count; ++i) {
-        if (QThreadPool::globalInstance()->tryStart([&job, &done, i] {
-                job(i);
-                done.release();
-            }))
-            ++handedOut;
-        else
-            job(i);
-    }
-    job(count - 1);
-    done.acquire(handedOut);
-}
-
 } // namespace
 
 int LayerPainter::defaultBands() {
-    return std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, maxBands);
+    return std::clamp(platform::sideBySideThreads(), 1, maxBands);
 }
 
 void LayerPainter::paint(QImage& picture, const std::vector<const DisplayNode*>& nodes, double sx, double sy,
@@ -73,14 +54,14 @@ void LayerPainter::paint(QImage& picture, const std::vector<const DisplayNode*>&
     const int n = int(nodes.size());
     std::vector<QRect> boxes(static_cast<size_t>(n));
     std::vector<QImage> copies(static_cast<size_t>(bands));
-    runAll(bands, [&](int share) {
+    platform::runSideBySide(bands, [&](int share) {
         for (int i = n * share / bands; i < n * (share + 1) / bands; ++i)
             boxes[size_t(i)] = pixelBox(*nodes[size_t(i)], sx, sy, picture.rect());
         copies[size_t(share)] = picture.copy();
     });
     const int w = picture.width(), h = picture.height();
     const auto bandOf = [h, bands](int b) { return std::pair(h * b / bands, h * (b + 1) / bands); };
-    runAll(bands, [&](int b) {
+    platform::runSideBySide(bands, [&](int b) {
         const auto [top, bottom] = bandOf(b);
         const QRect band(0, top, w, bottom - top);
         QPainter painter(&copies[size_t(b)]);

@@ -10,9 +10,9 @@ namespace vexa::lib {
 // Paints display objects of a layer into its picture, in the layer's units scaled to the picture's
 // pixels, in the order given and over what the picture holds.
 //
-// A long list is painted in horizontal bands at once on the pool's threads: each band paints, in
-// order, every object that reaches into its rows, so every pixel is blended exactly as one painter
-// would blend it. The calling thread paints a band itself and waits for the others; nothing changes
+// A long list is painted in horizontal bands at once on the pool's threads (platform::runSideBySide): each
+// band paints, in order, every object that reaches into its rows, so every pixel is blended exactly as one
+// painter would blend it. The calling thread paints a band itself and waits for the others; nothing changes
 // the objects meanwhile.
 class LayerPainter {
 public:
