@@ -60,10 +60,20 @@ private:
         bool removed = false;
     };
     using EntryPtr = std::shared_ptr<Entry>;
+    // One type's listeners in calling order. Lists are never dropped, so a list's place is stable
+    // and a listener's id carries it: removing by id needs no second table.
+    struct TypeList {
+        QString type;
+        std::vector<EntryPtr> entries;
+    };
+    // The place of the type's list in lists_, or -1.
+    qsizetype placeOf(const QString& type) const;
 
-    QHash<QString, std::vector<EntryPtr>> listeners_;
-    QHash<ListenerId, QString> typeOf_;
-    ListenerId nextId_ = 1;
+    // A participant's own bus holds one or two types and is found by a scan; a bus of many types
+    // keeps an index beside its lists.
+    std::vector<TypeList> lists_;
+    QHash<QString, quint32> index_;
+    quint64 nextSerial_ = 1;
     QThread* owner_;
 };
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace vexa::platform {
 
@@ -72,14 +73,15 @@ void LogSink::writeLine(const QString& line, bool failure) {
         if (writer()) {
             writer()(out);
         } else {
-            QByteArray bytes = out.toUtf8();
-            bytes.append('\n');
+            const QByteArray bytes = out.toUtf8();
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+            std::fputc('\n', stdout);
             if (failure) {
                 // Written out with every line before it; a user at a terminal sees failures apart
                 // from the traffic, in the same line.
                 std::fflush(stdout);
                 std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+                std::fputc('\n', stderr);
                 std::fflush(stderr);
             } else {
                 flushSoon();
@@ -103,13 +105,21 @@ QString LogSink::stamp() {
         offsetMinute.store(minute, std::memory_order_release);
     }
     const qint64 localSeconds = nowMs / 1000 + offsetSeconds;
+    // A burst writes many lines within one second: the text is made once a second per thread.
+    thread_local qint64 lastSeconds = std::numeric_limits<qint64>::min();
+    thread_local int lastOffset = 0;
+    thread_local QString lastText;
+    if (localSeconds == lastSeconds && offsetSeconds == lastOffset) return lastText;
     const int secondOfDay = int(((localSeconds % 86400) + 86400) % 86400);
     const int minutes = qAbs(offsetSeconds) / 60;
     char text[32];
     std::snprintf(text, sizeof text, "[%02d:%02d:%02d GMT%c%02d%02d]", secondOfDay / 3600,
                   secondOfDay / 60 % 60, secondOfDay % 60, offsetSeconds < 0 ? '-' : '+', minutes / 60,
                   minutes % 60);
-    return QString::fromLatin1(text);
+    lastSeconds = localSeconds;
+    lastOffset = offsetSeconds;
+    lastText = QString::fromLatin1(text);
+    return lastText;
 }
 
 void LogSink::log(const QString& message) {

@@ -246,7 +246,8 @@ void UserModel::addRoomUId(int roomId, int userId, int role) {
         it->refile(userId, time, participant(userId));
     } else {
         it->insert(userId, time, participant(userId));
-        filings_[userId].insert(filingKey(roomId, role));
+        Filings& filed = filings_[userId];
+        if (!filed.contains(filingKey(roomId, role))) filed.append(filingKey(roomId, role));
     }
 }
 
@@ -258,7 +259,7 @@ void UserModel::removeRoomUId(int roomId, int userId, int role) {
     list->remove(userId);
     auto filed = filings_.find(userId);
     if (filed == filings_.end()) return;
-    filed->remove(filingKey(roomId, role));
+    filed->removeAll(filingKey(roomId, role));
     if (filed->isEmpty()) filings_.erase(filed);
 }
 
@@ -267,7 +268,7 @@ void UserModel::resetUIds(int roomId) {
         for (auto list = room->cbegin(); list != room->cend(); ++list)
             for (const auto& [place, entry] : list->order)
                 if (auto filed = filings_.find(entry.userId); filed != filings_.end()) {
-                    filed->remove(filingKey(roomId, list.key()));
+                    filed->removeAll(filingKey(roomId, list.key()));
                     if (filed->isEmpty()) filings_.erase(filed);
                 }
     _roomUserDic.remove(roomId);

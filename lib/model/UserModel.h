@@ -7,8 +7,8 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 #include <map>
 #include <unordered_map>
 
@@ -124,7 +124,9 @@ private:
     QHash<int, quint64> arrPlace_;
     quint64 nextArrPlace_ = 1;
     // Where each id is filed (room and role), so a removal or a new join time touches only those lists.
-    QHash<int, QSet<qint64>> filings_;
+    // Nearly every id is filed once: the keys live inline, with no table of their own per id.
+    using Filings = QVarLengthArray<qint64, 2>;
+    QHash<int, Filings> filings_;
     QHash<int, RoleLists> _roomUserDic;
     QHash<QString, Clock> _timerDic;
     IUserPtr _userself;

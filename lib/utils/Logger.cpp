@@ -25,6 +25,15 @@ Secrets& secrets() {
     return s;
 }
 
+bool holds(QStringView line, QStringView secret) {
+    if (secret.isEmpty()) return true;
+    const QChar first = secret.front();
+    for (qsizetype at = line.indexOf(first); at >= 0 && at + secret.size() <= line.size();
+         at = line.indexOf(first, at + 1))
+        if (line.mid(at, secret.size()) == secret) return true;
+    return false;
+}
+
 // The area a channel's lines belong to; channels not listed are the session's.
 const QLoggingCategory& categoryOf(const QString& channel) {
     static const QHash<QString, const QLoggingCategory* (*)()> areas = {
@@ -186,8 +195,10 @@ QString Logger::redact(QString line) {
     Secrets& s = secrets();
     QMutexLocker guard(&s.lock);
     for (const auto& [plain, encoded] : std::as_const(s.all)) {
-        line.replace(plain, QStringLiteral("***"));
-        if (encoded != plain) line.replace(encoded, QStringLiteral("***"));
+        // Every line passes here: a scan for the secret's first character settles most lines, where
+        // a replace would build its matcher for each.
+        if (holds(line, plain)) line.replace(plain, QStringLiteral("***"));
+        if (encoded != plain && holds(line, encoded)) line.replace(encoded, QStringLiteral("***"));
     }
     return line;
 }

@@ -184,6 +184,48 @@ TEST(EventCopies, ACloneIsTheWholeEventEvenThroughItsBase) {
         using Event::Event;
     };
     EXPECT_THROW(PlainChild("p").clone(), std::logic_error);
+
+// A bus of a few types and the main bus of hundreds keep their lists apart in different ways; both
+// must hear, count and remove by id alike, also for types added while a dispatch runs.
+TEST(EventDispatcher, FewAndManyTypesHearCountAndRemoveAlike) {
+    for (const int types : {1, 8, 9, 300}) {
+        EventDispatcher bus;
+        QStringList trace;
+        std::vector<ListenerId> firsts;
+        for (int t = 0; t < types; ++t) {
+            const QString type = QStringLiteral("type.%1").arg(t);
+            firsts.push_back(
+                bus.addEventListener(type, [&trace, type](const Event&) { trace << type + "/a"; }));
+            bus.addEventListener(type, [&trace, type](const Event&) { trace << type + "/b"; });
+        }
+        for (int t = 0; t < types; t += 2)
+            bus.removeEventListener(firsts[size_t(t)]);
+        bus.removeEventListener(firsts[0]);                   // twice: nothing more happens
+        bus.removeEventListener(ListenerId(1) << 60 | 12345); // never given out
+        for (int t = 0; t < types; ++t) {
+            trace.clear();
+            const QString type = QStringLiteral("type.%1").arg(t);
+            bus.dispatchEvent(Event(type));
+            const QStringList expected =
+                t % 2 ? QStringList{type + "/a", type + "/b"} : QStringList{type + "/b"};
+            ASSERT_EQ(trace, expected) << types << " types, type " << t;
+            ASSERT_EQ(bus.listenerCount(type), int(expected.size())) << types << " types";
+        }
+        EXPECT_FALSE(bus.hasEventListener(QStringLiteral("type.%1").arg(types)));
+
+        // A listener that adds a new type while it is heard: the new type hears its next dispatch.
+        trace.clear();
+        bus.addEventListener(QStringLiteral("grow"), [&](const Event&) {
+            for (int t = 0; t < 20; ++t)
+                bus.addEventListener(QStringLiteral("late.%1").arg(t),
+                                     [&trace](const Event& e) { trace << e.type(); });
+            trace << QStringLiteral("grow");
+        });
+        bus.dispatchEvent(Event(QStringLiteral("grow")));
+        bus.dispatchEvent(Event(QStringLiteral("late.19")));
+        bus.dispatchEvent(Event(QStringLiteral("type.0")));
+        EXPECT_EQ(trace, QStringList({"grow", "late.19", "type.0/b"})) << types << " types";
+    }
 }
 
 TEST(EventDispatcherDeathTest, AUseFromAnotherThreadStopsADebugBuild) {

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace vexa::lib {
 
 namespace {
@@ -110,9 +112,7 @@ void HttpService::load(HttpVOPtr request) {
     // The newest requests are the ones a screen shows now; the oldest waiting one gives way.
     HttpVOPtr dropped = std::move(waiting_.front());
     waiting_.pop_front();
-    Logger::error(QStringLiteral("error"), QStringLiteral("HttpService too many loads, dropped: ") +
-                                               addressWithoutSecrets(QUrl(dropped->url)));
-    failLater(dropped);
+    failLater(dropped, true);
 }
 
 void HttpService::startWaiting() {
@@ -264,9 +264,34 @@ void HttpService::fail(const HttpVOPtr& vo) {
     dispatch(error);
 }
 
-void HttpService::failLater(const HttpVOPtr& vo) {
-    // Like every other failure, a refused address is told after load() has returned.
-    QTimer::singleShot(0, this, [this, vo] { fail(vo); });
+void HttpService::failLater(const HttpVOPtr& vo, bool dropped) {
+    // Like every other failure, a refused or dropped load is told after load() has returned.
+    if (pending_.empty()) QTimer::singleShot(0, this, [this] { failPending(); });
+    pending_.push_back(Pending{vo, dropped});
+}
+
+void HttpService::failPending() {
+    const std::vector<Pending> due = std::exchange(pending_, {});
+    const Pending* first = nullptr;
+    const Pending* last = nullptr;
+    qsizetype dropped = 0;
+    for (const Pending& p : due)
+        if (p.dropped) {
+            if (!first) first = &p;
+            last = &p;
+            ++dropped;
+        }
+    if (dropped == 1)
+        Logger::error(QStringLiteral("error"), QStringLiteral("HttpService too many loads, dropped: ") +
+                                                   addressWithoutSecrets(QUrl(first->vo->url)));
+    else if (dropped > 1)
+        Logger::error(QStringLiteral("error"),
+                      QStringLiteral("HttpService too many loads, dropped %1: %2 ... %3")
+                          .arg(dropped)
+                          .arg(addressWithoutSecrets(QUrl(first->vo->url)),
+                               addressWithoutSecrets(QUrl(last->vo->url))));
+    for (const Pending& p : due)
+        fail(p.vo);
 }
 
 } // namespace vexa::lib

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <deque>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -20,7 +21,9 @@ namespace vexa::lib {
 // request's cap (the configured profile and photo caps) or one that brings no byte for the
 // configured stall time aborts the load at once and drops what it had read; each fails the request
 // like a network error. At most MAX_RUNNING simple loads run at once and MAX_WAITING wait; when
-// more arrive the oldest waiting one fails, so a flood of arrivals cannot pile up requests.
+// more arrive the oldest waiting one fails, so a flood of arrivals cannot pile up requests. Failures
+// found inside load() (a dropped or refused request) are told on the loop's next turn, in the order
+// they happened, and the loads dropped in one turn are logged in one line.
 // Every request is logged
 // as JSON with its secrets (token, cookie, password, session values; cookie and authorisation
 // headers; user info) left out, and the line still passes the log's redaction.
@@ -62,12 +65,19 @@ private:
     void recheck(const HttpVOPtr& vo);
     void clearRecheck();
     void fail(const HttpVOPtr& vo);
-    void failLater(const HttpVOPtr& vo);
+    void failLater(const HttpVOPtr& vo, bool dropped = false);
+    void failPending();
     QNetworkAccessManager* manager();
 
     QNetworkAccessManager* manager_ = nullptr;
     QHash<QNetworkReply*, Loader> loaders_;
     std::deque<HttpVOPtr> waiting_;
+    // Told on the next turn; one queued call serves a whole flood.
+    struct Pending {
+        HttpVOPtr vo;
+        bool dropped;
+    };
+    std::vector<Pending> pending_;
     int running_ = 0; // simple loads among loaders_
     int _delay = 30000;
     int recheckId_ = -1;

@@ -219,21 +219,30 @@ TEST_F(HttpServiceTest, AFloodOfLoadsRunsAFewAtATimeAndDropsTheOldestWaiting) {
     server.hold(QStringLiteral("/p.png"));
     constexpr int flood = 50000;
     std::vector<HttpVOPtr> loads;
+    test::LogCapture log;
     for (int i = 0; i < flood; ++i) {
         loads.push_back(photoLoad(QStringLiteral("/p.png"), i));
         service()->load(loads.back());
     }
+    EXPECT_TRUE(events.empty()) << "failures are told after load() returns";
     EXPECT_EQ(service()->runningLoads(), HttpService::MAX_RUNNING);
     EXPECT_EQ(service()->waitingLoads(), HttpService::MAX_WAITING);
     const size_t dropped = flood - HttpService::MAX_RUNNING - HttpService::MAX_WAITING;
     ASSERT_TRUE(waitFor(dropped));
     ASSERT_TRUE(test::spinUntil(
         [&] { return server.heldCount(QStringLiteral("/p.png")) == HttpService::MAX_RUNNING; }));
-    EXPECT_EQ(events[0]->type(), HttpEvent::ERROR);
-    EXPECT_EQ(event(0).sendData.value<HttpVOPtr>(), loads[HttpService::MAX_RUNNING]) << "the oldest waiting";
+    for (size_t i = 0; i < dropped; ++i) {
+        ASSERT_EQ(events[i]->type(), HttpEvent::ERROR) << i;
+        ASSERT_EQ(event(i).sendData.value<HttpVOPtr>(), loads[HttpService::MAX_RUNNING + i])
+            << "the oldest waiting gives way first, " << i;
+    }
+    const QString drops = QStringLiteral("HttpService too many loads, dropped %1: ").arg(dropped);
+    EXPECT_EQ(log.lines.filter(QStringLiteral("too many loads")).size(), 1) << "one line for the flood";
+    EXPECT_GE(log.indexOf(drops), 0) << log.lines.filter(QStringLiteral("too many")).join('\n').toStdString();
+    events.clear();
     server.route(QStringLiteral("/p.png"), HttpResponse::ok("x", "image/png"));
     server.release(QStringLiteral("/p.png"));
-    ASSERT_TRUE(waitFor(flood));
+    ASSERT_TRUE(waitFor(HttpService::MAX_RUNNING + HttpService::MAX_WAITING));
     test::drainEvents();
     EXPECT_EQ(server.hits(QStringLiteral("/p.png")), HttpService::MAX_RUNNING + HttpService::MAX_WAITING);
     QList<int> loaded;
