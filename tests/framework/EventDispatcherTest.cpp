@@ -184,6 +184,7 @@ TEST(EventCopies, ACloneIsTheWholeEventEvenThroughItsBase) {
         using Event::Event;
     };
     EXPECT_THROW(PlainChild("p").clone(), std::logic_error);
+}
 
 // A bus of a few types and the main bus of hundreds keep their lists apart in different ways; both
 // must hear, count and remove by id alike, also for types added while a dispatch runs.
