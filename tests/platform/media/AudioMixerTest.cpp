@@ -2,6 +2,7 @@
 #include "platform/media/AudioTagDecoder.h"
 #include "platform/media/MediaPlayback.h"
 #include "platform/media/SpeexVoiceEncoder.h"
+#include "support/media/PlainMicrophone.h"
 #include "support/Spin.h"
 
 #include <gtest/gtest.h>
@@ -204,11 +205,7 @@ TEST_F(AudioMixerTest, AStreamQueueKeepsItsNewestSoundWithinItsBoundAndAResetDro
 // the mixer, and what is played goes on the echo reference once, as heard.
 TEST_F(AudioMixerTest, APlayedStreamIsUnderTheGlobalVolumeOnceAndOnTheEchoReferenceOnce) {
     SpeexVoiceEncoder encoder;
-    MicrophoneSettings plain;
-    plain.enableVAD = false;
-    plain.noiseSuppressionLevel = 0;
-    plain.silenceLevel = 0;
-    encoder.apply(plain);
+    encoder.apply(vexa::test::plainMicrophone());
     const auto packets = encoder.encode(tone(440, 12000, 16000));
     ASSERT_EQ(packets.size(), 50);
     AudioTagDecoder reference;

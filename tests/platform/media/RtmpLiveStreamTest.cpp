@@ -1,6 +1,7 @@
 #include "platform/RealTimerService.h"
 #include "platform/media/RtmpConnection.h"
 #include "platform/media/SpeexVoiceEncoder.h"
+#include "support/media/PlainMicrophone.h"
 #include "support/media/FakeMediaDevices.h"
 #include "support/media/ScriptedRtmpPeer.h"
 
@@ -106,11 +107,7 @@ TEST_F(RtmpLiveStreamTest, PlaysOnASessionOfItsOwnAndSendsItsControls) {
 TEST_F(RtmpLiveStreamTest, DecodesPlayedSpeexWithTheStreamAndGlobalVolumeApplied) {
     // The peer sends one second of a Speex tone on each of two streams.
     SpeexVoiceEncoder encoder;
-    MicrophoneSettings plain;
-    plain.enableVAD = false;
-    plain.noiseSuppressionLevel = 0;
-    plain.silenceLevel = 0;
-    encoder.apply(plain);
+    encoder.apply(vexa::test::plainMicrophone());
     QByteArray tone(16000 * 2, '\0');
     auto* s = reinterpret_cast<qint16*>(tone.data());
     for (int i = 0; i < 16000; ++i)

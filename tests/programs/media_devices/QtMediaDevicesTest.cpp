@@ -2,6 +2,7 @@
 #include "platform/media/AudioMixer.h"
 #include "platform/media/MediaPlayback.h"
 #include "platform/media/SpeexVoiceEncoder.h"
+#include "support/media/PlainMicrophone.h"
 #include "support/media/PrivatePulseAudio.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +82,7 @@ TEST_F(QtMediaDevicesTest, PlayedSoundReachesTheOutputDeviceAndCaptureHearsIt) {
     });
 
     SpeexVoiceEncoder encoder;
-    MicrophoneSettings plain;
-    plain.enableVAD = false;
-    plain.noiseSuppressionLevel = 0;
-    plain.silenceLevel = 0;
-    encoder.apply(plain);
+    encoder.apply(vexa::test::plainMicrophone());
     QByteArray tone(16000 * 2 * 3, '\0');
     auto* s = reinterpret_cast<qint16*>(tone.data());
     for (int i = 0; i < 16000 * 3; ++i)
