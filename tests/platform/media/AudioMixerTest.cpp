@@ -2,8 +2,8 @@
 #include "platform/media/AudioTagDecoder.h"
 #include "platform/media/MediaPlayback.h"
 #include "platform/media/SpeexVoiceEncoder.h"
-#include "support/media/PlainMicrophone.h"
 #include "support/Spin.h"
+#include "support/media/PlainMicrophone.h"
 
 #include <gtest/gtest.h>
 

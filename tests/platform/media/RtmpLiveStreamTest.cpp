@@ -1,8 +1,8 @@
 #include "platform/RealTimerService.h"
 #include "platform/media/RtmpConnection.h"
 #include "platform/media/SpeexVoiceEncoder.h"
-#include "support/media/PlainMicrophone.h"
 #include "support/media/FakeMediaDevices.h"
+#include "support/media/PlainMicrophone.h"
 #include "support/media/ScriptedRtmpPeer.h"
 
 #include <gtest/gtest.h>
