@@ -1,7 +1,8 @@
 import QtQuick
 import Vexa.Looks
 
-// The whiteboard page's background, stretched over the panel like the canvas above it.
+// The whiteboard page's background, stretched over the panel like the canvas above it. Decoded off
+// the GUI thread: a page's picture arrives in the middle of the join road.
 Image {
     id: look
     required property PaintBackgroundView view
@@ -11,4 +12,5 @@ Image {
     source: look.view.source
     fillMode: Image.Stretch
     smooth: true
+    asynchronous: true
 }

@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,14 @@ bool isRed(QRgb p) {
 
 // The real client (its outside pieces scripted) in a 1024 x 768 window with the room on screen: the
 // whiteboard's 2048 x 1536 canvas is drawn at half size.
+// Whether a page background under `item` is still being decoded.
+bool decoding(const QQuickItem* item) {
+    if (item->objectName() == QStringLiteral("bg") && item->property("status").toInt() == 2)
+        return true; // Loading
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* c) { return decoding(c); });
+}
+
 class WhiteboardLook : public testing::Test {
 protected:
     void SetUp() override {
@@ -81,6 +90,8 @@ protected:
     fw::EventDispatcher& bus() { return client.context().bus(); }
     fw::Injector& injector() { return client.context().injector(); }
     QImage shot(const QString& name) {
+        // The page backgrounds decode off the GUI thread; the picture is taken once they are in.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !decoding(client.window.contentItem()); }, 5000));
         QImage image = client.window.grabWindow();
         EXPECT_FALSE(pixels::save(image, name + QStringLiteral(".png")).isEmpty());
         return image;
