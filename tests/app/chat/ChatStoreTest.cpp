@@ -115,12 +115,15 @@ TEST_P(ChatReceive, StoresEveryKindAndShowsItByItsKind) {
     EXPECT_EQ(store()->getChatsByUserId(c.from)->first(), stored) << c.name;
     EXPECT_EQ(stored->toUserId, 0) << c.name; // the packet's target is not copied
     EXPECT_EQ(stored->isMyself, c.from == OWN) << c.name;
-    if (const auto* ball = heard.last<AnimationViewEvent>(AnimationViewEvent::SHOW_CHAT_BALL))
+    if (const auto* ball = heard.last<AnimationViewEvent>(AnimationViewEvent::SHOW_CHAT_BALL)) {
         EXPECT_EQ(ball->isRedBall, c.redBall) << c.name;
-    if (const auto* row = heard.last<ChatOutPanelEvent>(ChatOutPanelEvent::RECEIVE))
+    }
+    if (const auto* row = heard.last<ChatOutPanelEvent>(ChatOutPanelEvent::RECEIVE)) {
         EXPECT_EQ(row->chatVo, stored) << c.name; // one record, shared by the store and the row
-    if (const auto* photo = heard.last<HttpUserGetPhotoEvent>(HttpUserGetPhotoEvent::GET_PHOTO))
+    }
+    if (const auto* photo = heard.last<HttpUserGetPhotoEvent>(HttpUserGetPhotoEvent::GET_PHOTO)) {
         EXPECT_EQ(photo->userId, c.from) << c.name;
+    }
 }
 
 const QStringList ROW_PHOTO = {ChatOutPanelEvent::RECEIVE, HttpUserGetPhotoEvent::GET_PHOTO};
