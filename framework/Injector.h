@@ -4,9 +4,12 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 namespace vexa::fw {
 
@@ -14,11 +17,14 @@ class Injector;
 class EventDispatcher;
 
 // Base of everything the injector creates that wants the context: models, services, commands and
-// mediators. Collaborators are resolved when first used, never in constructors, so models that
-// need each other can be created in any order.
+// mediators. Each one looks its collaborators up in resolve(), never in its constructor, so models
+// that need each other can be created in any order.
 class Actor {
 public:
     virtual ~Actor() = default;
+    // Runs once, after the context is attached and before any use. Only looks collaborators up: a
+    // singleton asked for here is created, but may not be resolved yet.
+    virtual void resolve() {}
 
     void attachContext(Injector* injector, EventDispatcher* bus) {
         injector_ = injector;
@@ -42,6 +48,9 @@ public:
     using std::logic_error::logic_error;
 };
 
+// The readable name of a class, for messages.
+std::string typeName(const std::type_info& type);
+
 // Values and lazily created single instances, found by the type they are requested as.
 class Injector {
 public:
@@ -55,8 +64,8 @@ public:
     // Every request for I gets this object.
     template <class I>
     void mapValue(std::shared_ptr<I> value) {
-        attach(value.get());
         auto& b = bindings_[typeid(I)];
+        b.unresolved = attach(value.get());
         b.instance = std::static_pointer_cast<void>(value);
         b.factory = nullptr;
     }
@@ -77,9 +86,9 @@ public:
     void mapFactory(std::function<std::shared_ptr<I>(Injector&)> factory) {
         auto& b = bindings_[typeid(I)];
         b.instance.reset();
-        b.factory = [factory = std::move(factory)](Injector& in) {
+        b.factory = [factory = std::move(factory)](Injector& in, Actor*& fresh) {
             auto made = factory(in);
-            in.attach(made.get());
+            fresh = in.attach(made.get());
             return std::static_pointer_cast<void>(made);
         };
     }
@@ -88,7 +97,7 @@ public:
     template <class I, class Impl = I>
     std::shared_ptr<I> instantiate() {
         auto made = std::make_shared<Impl>();
-        attach(made.get());
+        if (Actor* fresh = attach(made.get())) resolveFresh(fresh);
         return made;
     }
 
@@ -105,11 +114,26 @@ public:
     template <class I>
     std::shared_ptr<I> getInstance() {
         auto it = bindings_.find(typeid(I));
-        if (it == bindings_.end()) throw MissingBinding(std::string("no binding for ") + typeid(I).name());
+        if (it == bindings_.end()) throw MissingBinding("no binding for " + typeName(typeid(I)));
         auto& b = it->second;
-        if (!b.instance) b.instance = b.factory(*this);
+        if (!b.instance) b.instance = b.factory(*this, b.unresolved);
+        // Stored before its resolve(), so a collaborator that asks for it back gets this one.
+        if (Actor* fresh = std::exchange(b.unresolved, nullptr)) {
+            try {
+                resolveFresh(fresh);
+            } catch (...) {
+                if (b.factory)
+                    b.instance.reset();
+                else
+                    b.unresolved = fresh;
+                throw;
+            }
+        }
         return std::static_pointer_cast<I>(b.instance);
     }
+
+    // Runs an actor's resolve(); a missing binding names the actor that needed it.
+    static void resolveFresh(Actor* actor);
 
     // Gives an object made outside the injector (a command, a mediator) its context.
     template <class T>
@@ -118,16 +142,23 @@ public:
     }
 
 private:
+    // The actor that got its context from this call (none if it had one: a factory may hand out a
+    // singleton made through another binding).
     template <class T>
-    void attach(T* object) {
+    Actor* attach(T* object) {
         if constexpr (std::is_polymorphic_v<T>) {
-            if (auto* actor = dynamic_cast<Actor*>(object)) actor->attachContext(this, bus_);
+            auto* actor = dynamic_cast<Actor*>(object);
+            if (!actor || (actor->hasContext() && &actor->injector() == this)) return nullptr;
+            actor->attachContext(this, bus_);
+            return actor;
         }
+        return nullptr;
     }
 
     struct Binding {
         std::shared_ptr<void> instance;
-        std::function<std::shared_ptr<void>(Injector&)> factory;
+        std::function<std::shared_ptr<void>(Injector&, Actor*&)> factory;
+        Actor* unresolved = nullptr; // has its context, resolve() not run yet
     };
     std::unordered_map<std::type_index, Binding> bindings_;
     EventDispatcher* bus_;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "lib/controller/chat/ReChatReceiveCommand.h"
+#include "lib/model/IMeetingModel.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -8,6 +11,7 @@ namespace vexa::app {
 // with the balloon and photo requests after the row.
 class ReChatReceive4MobCommand final : public lib::ReChatReceiveCommand {
 public:
+    void resolve() override;
     // The local hours and minutes of a time stamp, "HH:mm".
     static QString timeText(double timeStamp);
 
@@ -18,6 +22,7 @@ private:
     void toList(const lib::ChatVOPtr& chat);
     void askPhoto(int userId);
     QString markerConfirmation(const QString& marker);
+    std::shared_ptr<lib::IMeetingModel> meetingModel_;
 };
 
 } // namespace vexa::app
