@@ -106,6 +106,7 @@ TEST(HeartBeatModelLifetime, DroppingTheModelCancelsItsTimer) {
     {
         auto model = std::make_shared<HeartBeatModel>();
         injector.injectInto(model.get());
+        model->resolve();
         model->start();
         EXPECT_EQ(clock->pendingCount(), 1);
     }
