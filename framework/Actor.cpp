@@ -14,6 +14,20 @@ std::string typeName(const std::type_info& type) {
     return name;
 }
 
+void Actor::resolveOnce() {
+    if (resolved_) return;
+    resolved_ = true; // set first: a cycle of singletons comes back here while resolving
+    try {
+        resolve();
+    } catch (const MissingBinding& missing) {
+        resolved_ = false;
+        throw MissingBinding(std::string(missing.what()) + ", needed by " + typeName(typeid(*this)));
+    } catch (...) {
+        resolved_ = false;
+        throw;
+    }
+}
+
 EventDispatcher& Actor::bus() const {
     if (!bus_) throw MissingBinding("actor used before it was given its bus");
     return *bus_;

@@ -37,8 +37,8 @@ CommandMap::findBinding(const QString& type, std::type_index command, std::type_
 }
 
 void CommandMap::run(std::unique_ptr<Command> command, const Event* event) {
-    injector_.injectInto(command.get());
     command->prepare(this, event);
+    injector_.injectInto(command.get()); // its context and collaborators, before it runs
     Command* raw = command.get();
     if (observer_) observer_(typeid(*raw));
     running_.push_back(&command);

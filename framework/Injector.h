@@ -45,17 +45,9 @@ public:
     std::shared_ptr<T> injectIfMapped() const;
     void dispatch(const class Event& event) const;
 
-    // Runs resolve() the first time only; a resolve() that threw runs again on the next request.
-    void resolveOnce() {
-        if (resolved_) return;
-        resolved_ = true; // set first: a cycle of singletons comes back here while resolving
-        try {
-            resolve();
-        } catch (...) {
-            resolved_ = false;
-            throw;
-        }
-    }
+    // Runs resolve() the first time only; a resolve() that threw runs again on the next request. A
+    // missing binding names the actor that needed it, and through nested creation each one above.
+    void resolveOnce();
 
 protected:
     virtual void resolve() {}

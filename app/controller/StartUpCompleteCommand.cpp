@@ -11,9 +11,13 @@
 
 namespace vexa::app {
 
+void StartUpCompleteCommand::resolve() {
+    mobile_ = inject<Mobile>();
+}
+
 void StartUpCompleteCommand::execute() {
     lib::Logger::log(QStringLiteral("start up complete!"));
-    auto root = inject<Mobile>();
+    auto root = mobile_;
     // Each view's mediator registers as the view enters the scene, so all three exist before the
     // rotation notice below.
     auto* room = new MainRoomView;

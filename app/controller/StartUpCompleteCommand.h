@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/Mobile.h"
 #include "framework/Command.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -8,7 +11,11 @@ namespace vexa::app {
 // checks.
 class StartUpCompleteCommand final : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<Mobile> mobile_;
 };
 
 } // namespace vexa::app

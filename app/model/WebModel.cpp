@@ -16,6 +16,10 @@ namespace vexa::app {
 using lib::Logger;
 using lib::LoginEvent;
 
+void WebModel::resolve() {
+    timers_ = inject<platform::ITimerService>();
+}
+
 WebModel::~WebModel() {
     stopFollowingOrientation();
 }
@@ -31,6 +35,7 @@ void WebModel::init(QQuickWindow* stage) {
         std::shared_ptr<platform::IWebView> old(std::move(webView_));
         QTimer::singleShot(0, QCoreApplication::instance(), [old] {});
     }
+    // Asked for here, not in resolve(): the factory takes the looks' QML engine, made after the models.
     webView_ = inject<platform::IWebViewFactory>()->create(stage);
     webView_->onPageLoaded = [this] { pageLoaded(); };
     webView_->onLoadFailed = [this](const QString& reason) { unreachable(reason); };
@@ -43,7 +48,7 @@ void WebModel::init(QQuickWindow* stage) {
 void WebModel::load(const QString& url) {
     if (!webView_) return;
     stopWaiting();
-    waiting_ = inject<platform::ITimerService>()->setTimeout(UNREACHABLE_AFTER_MS, [this] {
+    waiting_ = timers_->setTimeout(UNREACHABLE_AFTER_MS, [this] {
         waiting_ = 0;
         unreachable(QStringLiteral("no answer within %1 s").arg(UNREACHABLE_AFTER_MS / 1000));
     });
@@ -51,7 +56,7 @@ void WebModel::load(const QString& url) {
 }
 
 void WebModel::stopWaiting() {
-    if (waiting_) inject<platform::ITimerService>()->clear(waiting_);
+    if (waiting_) timers_->clear(waiting_);
     waiting_ = 0;
 }
 

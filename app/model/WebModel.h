@@ -2,6 +2,7 @@
 
 #include "app/model/IWebModel.h"
 #include "framework/Injector.h"
+#include "platform/ITimerService.h"
 #include "platform/web/IWebView.h"
 
 #include <QMetaObject>
@@ -16,6 +17,7 @@ namespace vexa::app {
 // "action" is "init", "back", "update" or "login". Only pages of the web service itself are heard.
 class WebModel final : public fw::Actor, public IWebModel {
 public:
+    void resolve() override;
     ~WebModel() override;
     void init(QQuickWindow* stage) override;
     void load(const QString& url) override;
@@ -32,6 +34,7 @@ private:
     void unreachable(const QString& reason);
 
     std::unique_ptr<platform::IWebView> webView_;
+    std::shared_ptr<platform::ITimerService> timers_;
     QPointer<QQuickWindow> stage_;
     QMetaObject::Connection orientation_;
     QUrl serviceBase_;

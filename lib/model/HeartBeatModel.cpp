@@ -6,6 +6,10 @@
 
 namespace vexa::lib {
 
+void HeartBeatModel::resolve() {
+    timers_ = inject<platform::ITimerService>();
+}
+
 HeartBeatModel::~HeartBeatModel() {
     if (timerId_ && timers_) timers_->clear(timerId_);
 }
@@ -19,7 +23,6 @@ void HeartBeatModel::start() {
             QStringLiteral("HeartBeatModel: heartBeatTime %1 is not a period, heartbeat off").arg(period));
         return;
     }
-    timers_ = inject<platform::ITimerService>();
     timerId_ = timers_->setInterval(period, [this] {
         dispatch(PackSystemToServerHeartBeatEvent(PackSystemToServerHeartBeatEvent::BEAT));
     });

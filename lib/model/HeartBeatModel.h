@@ -15,6 +15,7 @@ namespace vexa::lib {
 // Owns the heartbeat timer; each tick only raises the request event.
 class HeartBeatModel final : public fw::Actor, public IHeatBeatModel {
 public:
+    void resolve() override;
     ~HeartBeatModel() override;
 
     void start() override;

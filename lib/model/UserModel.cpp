@@ -387,8 +387,11 @@ namespace vexa::lib {
 
 // --- hands-up clocks ----------------------------------------------------------------------------
 
+void UserModel::resolve() {
+    timers_ = inject<platform::ITimerService>();
+}
+
 platform::ITimerService& UserModel::timers() {
-    if (!timers_) timers_ = inject<platform::ITimerService>();
     return *timers_;
 }
 

@@ -19,6 +19,7 @@ namespace vexa::lib {
 // raised hand on the timer service.
 class UserModel final : public fw::Actor, public IUserModel {
 public:
+    void resolve() override;
     static constexpr int handsUpTime = 60;
     static constexpr int handsUpTickMs = 1000;
 

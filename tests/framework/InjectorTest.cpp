@@ -1,4 +1,5 @@
 #include "framework/Injector.h"
+#include "framework/CommandMap.h"
 #include "framework/EventDispatcher.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,101 @@ struct Pong : Actor, IPong {
     int askBack() { return inject<IPing>()->ping(); }
 };
 
+// The same pair, declaring each other in resolve(); the pointers are raw so the pair can die.
+struct Left;
+struct Right;
+struct Left : Actor, IPing {
+    static inline int resolved = 0;
+    void resolve() override {
+        ++resolved;
+        right = std::dynamic_pointer_cast<IPong>(inject<IPong>()).get();
+    }
+    int ping() override { return 1 + right->pong(); }
+    IPong* right = nullptr;
+};
+struct Right : Actor, IPong {
+    static inline int resolved = 0;
+    void resolve() override {
+        ++resolved;
+        left = inject<IPing>().get();
+    }
+    int pong() override { return 10; }
+    IPing* left = nullptr;
+};
+
+struct ILog {
+    virtual ~ILog() = default;
+};
+struct NeedsLog : Actor, IPing {
+    static inline int made = 0;
+    NeedsLog() { ++made; }
+    void resolve() override { log = inject<ILog>().get(); }
+    int ping() override { return 2; }
+    ILog* log = nullptr;
+};
+struct LogCommand : Command {
+    static inline int ran = 0;
+    void resolve() override { log = inject<ILog>(); }
+    void execute() override { ++ran; }
+    std::shared_ptr<ILog> log;
+};
+
 } // namespace
+
+TEST(Injector, SingletonsThatResolveEachOtherAreMadeOnceAndResolvedOnce) {
+    EventDispatcher bus;
+    Injector injector(&bus);
+    Left::resolved = Right::resolved = 0;
+    injector.mapSingletonOf<IPing, Left>();
+    injector.mapSingletonOf<IPong, Right>();
+    // A factory that hands out another binding's singleton must not resolve it again.
+    injector.mapFactory<Right>(
+        [](Injector& in) { return std::dynamic_pointer_cast<Right>(in.getInstance<IPong>()); });
+    auto left = std::dynamic_pointer_cast<Left>(injector.getInstance<IPing>());
+    auto right = injector.getInstance<Right>();
+    EXPECT_EQ(left->right, right.get());
+    EXPECT_EQ(right->left, left.get());
+    EXPECT_EQ(left->ping(), 11);
+    injector.getInstance<IPing>();
+    injector.getInstance<IPong>();
+    EXPECT_EQ(Left::resolved, 1);
+    EXPECT_EQ(Right::resolved, 1);
+}
+
+TEST(Injector, AMissingCollaboratorFailsAtResolveWithTheNamesOfBoth) {
+    EventDispatcher bus;
+    Injector injector(&bus);
+    NeedsLog::made = 0;
+    injector.mapSingletonOf<IPing, NeedsLog>();
+    const auto message = [](auto&& call) {
+        try {
+            call();
+        } catch (const MissingBinding& e) {
+            return std::string(e.what());
+        }
+        return std::string("no throw");
+    };
+    const std::string singleton = message([&] { injector.getInstance<IPing>(); });
+    EXPECT_NE(singleton.find("ILog"), std::string::npos) << singleton;
+    EXPECT_NE(singleton.find("NeedsLog"), std::string::npos) << singleton;
+    // The half-made singleton is not handed out: the next request resolves it again and fails the
+    // same way.
+    EXPECT_NE(message([&] { injector.getInstance<IPing>(); }).find("NeedsLog"), std::string::npos);
+
+    CommandMap commands(bus, injector);
+    LogCommand::ran = 0;
+    const std::string command = message([&] { commands.execute<LogCommand>(); });
+    EXPECT_NE(command.find("LogCommand"), std::string::npos) << command;
+    EXPECT_EQ(LogCommand::ran, 0) << "a command with a missing collaborator must not run";
+
+    injector.mapValue<ILog>(std::make_shared<ILog>());
+    auto ping = std::dynamic_pointer_cast<NeedsLog>(injector.getInstance<IPing>());
+    EXPECT_EQ(ping->ping(), 2);
+    EXPECT_NE(ping->log, nullptr) << "resolved once its binding is there";
+    EXPECT_EQ(NeedsLog::made, 1);
+    commands.execute<LogCommand>();
+    EXPECT_EQ(LogCommand::ran, 1);
+}
 
 TEST(Injector, SingletonsAreLazySharedAndMayNeedEachOther) {
     EventDispatcher bus;
@@ -65,51 +160,12 @@ TEST(Injector, ValuesFactoriesAndMissingBindings) {
 
 namespace {
 
-struct IRoster {
-    virtual ~IRoster() = default;
-};
-struct ISeats {
-    virtual ~ISeats() = default;
-};
-// Two singletons that look each other up in resolve(), holding plain pointers.
-struct Roster : Actor, IRoster {
-    static inline int resolves = 0;
-    ISeats* seats = nullptr;
-    void resolve() override {
-        ++resolves;
-        seats = inject<ISeats>().get();
-    }
-};
-struct Seats : Actor, ISeats {
-    static inline int resolves = 0;
-    IRoster* roster = nullptr;
-    void resolve() override {
-        ++resolves;
-        roster = inject<IRoster>().get();
-    }
-};
 struct NeedsPing : Actor {
     IPing* ping = nullptr;
     void resolve() override { ping = inject<IPing>().get(); }
 };
 
 } // namespace
-
-TEST(Injector, ResolveRunsOnceAfterTheContextAndSingletonsThatNeedEachOtherFindEachOther) {
-    EventDispatcher bus;
-    Injector injector(&bus);
-    Roster::resolves = Seats::resolves = 0;
-    injector.mapSingletonOf<IRoster, Roster>();
-    injector.mapSingletonOf<ISeats, Seats>();
-    auto roster = std::dynamic_pointer_cast<Roster>(injector.getInstance<IRoster>());
-    auto seats = std::dynamic_pointer_cast<Seats>(injector.getInstance<ISeats>());
-    EXPECT_EQ(roster->seats, seats.get());
-    EXPECT_EQ(seats->roster, roster.get()) << "the one that asked first was stored before it resolved";
-    injector.getInstance<IRoster>();
-    injector.getInstance<ISeats>();
-    EXPECT_EQ(Roster::resolves, 1);
-    EXPECT_EQ(Seats::resolves, 1);
-}
 
 TEST(Injector, AMissingCollaboratorFailsAtResolveWithItsNameUntilItIsMapped) {
     EventDispatcher bus;

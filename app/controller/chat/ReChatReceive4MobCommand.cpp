@@ -17,6 +17,11 @@ namespace vexa::app {
 
 using lib::ChatContentType;
 
+void ReChatReceive4MobCommand::resolve() {
+    lib::ReChatReceiveCommand::resolve();
+    meetingModel_ = inject<lib::IMeetingModel>();
+}
+
 QString ReChatReceive4MobCommand::timeText(double timeStamp) {
     // A sender fills the stamp in: one that no calendar holds shows no time.
     constexpr double latest = 8.64e15; // 100,000,000 days either side of 1970, in ms
@@ -84,7 +89,7 @@ QString ReChatReceive4MobCommand::markerConfirmation(const QString& marker) {
     const qsizetype hashes = text.indexOf(QStringLiteral("###"));
     if (hashes >= 0) text.replace(hashes, 3, ChatHtml::escape(number));
     const QString recording = texts.getText(4);
-    const lib::MeetingVOPtr meeting = inject<lib::IMeetingModel>()->meetingVO();
+    const lib::MeetingVOPtr meeting = meetingModel_->meetingVO();
     const qsizetype at = recording.isEmpty() ? -1 : text.indexOf(recording);
     if (at >= 0)
         text.replace(

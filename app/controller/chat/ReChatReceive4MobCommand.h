@@ -1,6 +1,9 @@
 #pragma once
 
 #include "lib/controller/chat/ReChatReceiveCommand.h"
+#include "lib/model/IMeetingModel.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -9,6 +12,7 @@ namespace vexa::app {
 // requests after the row.
 class ReChatReceive4MobCommand final : public lib::ReChatReceiveCommand {
 public:
+    void resolve() override;
     // The local hours and minutes of a time stamp, "HH:mm".
     static QString timeText(double timeStamp);
 
@@ -22,6 +26,7 @@ private:
     void toList(const lib::ChatVOPtr& chat);
     void askPhoto(int userId);
     QString markerConfirmation(const QString& marker);
+    std::shared_ptr<lib::IMeetingModel> meetingModel_;
 };
 
 } // namespace vexa::app

@@ -9,9 +9,15 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MeetingIsNotReady4Mob::resolve() {
+    lib::MeetingIsNotReady::resolve();
+    socketService_ = inject<ISocketService>();
+    applicationQuit_ = inject<platform::ApplicationQuit>();
+}
+
 void MeetingIsNotReady4Mob::execute() {
     MeetingIsNotReady::execute();
-    inject<ISocketService>()->disConnect();
+    socketService_->disConnect();
 }
 
 AlertVOPtr MeetingIsNotReady4Mob::alertVo() {
@@ -26,11 +32,11 @@ AlertVOPtr MeetingIsNotReady4Mob::alertVo() {
 }
 
 void MeetingIsNotReady4Mob::confirm() {
-    inject<platform::ApplicationQuit>()->quit();
+    applicationQuit_->quit();
 }
 
 void MeetingIsNotReady4Mob::cancel() {
-    inject<platform::ApplicationQuit>()->quit();
+    applicationQuit_->quit();
 }
 
 } // namespace vexa::app

@@ -11,6 +11,12 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MeetingIsOutOfTime4Mob::resolve() {
+    lib::MeetingIsOutOfTime::resolve();
+    applicationQuit_ = inject<platform::ApplicationQuit>();
+    systemBrowser_ = inject<platform::ISystemBrowser>();
+}
+
 AlertVOPtr MeetingIsOutOfTime4Mob::alertVo() {
     auto vo = MeetingIsOutOfTime::alertVo();
     if (SystemModel::operating_system == SystemModel::SYS_IOS)
@@ -28,8 +34,8 @@ QString MeetingIsOutOfTime4Mob::msg() {
 void MeetingIsOutOfTime4Mob::confirm() {
     // The quit takes effect once the tap's handling has ended, so the page is opened as well.
     const QString address = endAddress();
-    inject<platform::ApplicationQuit>()->quit();
-    inject<platform::ISystemBrowser>()->openUrl(QUrl(address));
+    applicationQuit_->quit();
+    systemBrowser_->openUrl(QUrl(address));
 }
 
 } // namespace vexa::app

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "lib/controller/error/MeetingIsOutOfTime.h"
+#include "platform/ApplicationQuit.h"
+#include "platform/net/ISystemBrowser.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -8,10 +12,15 @@ namespace vexa::app {
 // without an action and a line that points onwards.
 class MeetingIsOutOfTime4Mob final : public lib::MeetingIsOutOfTime {
 protected:
+    void resolve() override;
     lib::AlertVOPtr alertVo() override;
     QString msg() override;
     void confirm() override;
     void cancel() override {}
+
+private:
+    std::shared_ptr<platform::ApplicationQuit> applicationQuit_;
+    std::shared_ptr<platform::ISystemBrowser> systemBrowser_;
 };
 
 } // namespace vexa::app

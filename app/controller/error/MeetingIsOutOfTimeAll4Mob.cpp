@@ -11,6 +11,12 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MeetingIsOutOfTimeAll4Mob::resolve() {
+    lib::MeetingIsOutOfTimeAll::resolve();
+    applicationQuit_ = inject<platform::ApplicationQuit>();
+    systemBrowser_ = inject<platform::ISystemBrowser>();
+}
+
 AlertVOPtr MeetingIsOutOfTimeAll4Mob::alertVo() {
     // Not the parent's alert: that one drops the last button, which this one keeps off iOS.
     auto vo = ErrorCommand::alertVo(); // NOLINT(bugprone-parent-virtual-call)
@@ -30,8 +36,8 @@ QString MeetingIsOutOfTimeAll4Mob::msg() {
 void MeetingIsOutOfTimeAll4Mob::confirm() {
     // The quit takes effect once the tap's handling has ended, so the page is opened as well.
     const QString address = endAddress();
-    inject<platform::ApplicationQuit>()->quit();
-    inject<platform::ISystemBrowser>()->openUrl(QUrl(address));
+    applicationQuit_->quit();
+    systemBrowser_->openUrl(QUrl(address));
 }
 
 } // namespace vexa::app

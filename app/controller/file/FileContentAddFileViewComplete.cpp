@@ -7,8 +7,12 @@
 
 namespace vexa::app {
 
+void FileContentAddFileViewComplete::resolve() {
+    uIModel_ = inject<IUIModel>();
+}
+
 void FileContentAddFileViewComplete::execute() {
-    const auto ui = inject<IUIModel>();
+    const auto ui = uIModel_;
     const double contentW = ui->contentWidth();
     const double contentH = ui->contentHeight();
     // A content without a size yet (an empty first frame) has no fit; it is fitted once it has one.

@@ -14,9 +14,13 @@ namespace vexa::app {
 
 using namespace lib;
 
+void FilePlayerChangePageAndFrame::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void FilePlayerChangePageAndFrame::execute() {
     const auto& action = event<FilePlayerEvent>();
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const auto doc = std::dynamic_pointer_cast<DocumentVO>(files->getFile(action.fileId));
     if (!doc) return;
     files->updateFileStatus(doc->id, FileStatus::SYNC);

@@ -18,10 +18,15 @@ namespace vexa::app {
 
 using namespace lib;
 
+void OpenFile4Mob::resolve() {
+    fileModel_ = inject<IFileModel>();
+    resModel_ = inject<IResModel>();
+}
+
 void OpenFile4Mob::execute() {
     const auto& open = event<FileEvent>();
     const int fileId = open.fileId;
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const FileVOPtr file = files->getFile(fileId);
     open.file = file;
     OwnRoom::setFocus(*this, fileId);
@@ -43,7 +48,7 @@ void OpenFile4Mob::execute() {
     Logger::log_fc(QStringLiteral("file"),
                    QStringLiteral("OpenFile4Mob id=%1 url=%2").arg(fileId).arg(address));
 
-    const auto res = inject<IResModel>();
+    const auto res = resModel_;
     switch (file->fileType) {
     case FileType::PDF:
     case FileType::PICTURE_PACKAGE:

@@ -11,6 +11,11 @@ namespace vexa::app {
 
 using namespace lib;
 
+void PPTLoadComplete4Mob::resolve() {
+    resModel_ = inject<IResModel>();
+    fileModel_ = inject<IFileModel>();
+}
+
 void PPTLoadComplete4Mob::execute() {
     const auto& request = event<FileLoadEvent>();
     const auto doc = std::dynamic_pointer_cast<DocumentVO>(request.file);
@@ -24,8 +29,8 @@ void PPTLoadComplete4Mob::execute() {
     const QString address = DocumentLoad::slideImageUrl(doc->remoteUrl, doc->currentPage, doc->currentFrame);
     Logger::log_fc(QStringLiteral("file"),
                    QStringLiteral("PPTLoadComplete4Mob id=%1 url=%2").arg(doc->id).arg(address));
-    inject<IResModel>()->getBitmap(address, {start, complete});
-    inject<IFileModel>()->updateFileCurrentPage2View(doc->id);
+    resModel_->getBitmap(address, {start, complete});
+    fileModel_->updateFileCurrentPage2View(doc->id);
 }
 
 } // namespace vexa::app

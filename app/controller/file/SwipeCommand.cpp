@@ -7,9 +7,14 @@
 
 namespace vexa::app {
 
+void SwipeCommand::resolve() {
+    userModel_ = inject<lib::IUserModel>();
+    roomModel_ = inject<lib::IRoomModel>();
+}
+
 void SwipeCommand::execute() {
-    userself = inject<lib::IUserModel>()->userself();
-    room = userself ? inject<lib::IRoomModel>()->getRoomById(userself->roomId()) : nullptr;
+    userself = userModel_->userself();
+    room = userself ? roomModel_->getRoomById(userself->roomId()) : nullptr;
     fileId = room ? room->focusDocumentId : 0;
     if (fileId <= 0 || !canMove()) return;
     lib::Logger::log_fc(QStringLiteral("file"), QStringLiteral("swipe %1 file %2").arg(action()).arg(fileId));

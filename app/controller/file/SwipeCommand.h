@@ -1,8 +1,12 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IRoomModel.h"
+#include "lib/model/IUserModel.h"
 #include "lib/model/vo/RoomVO.h"
 #include "lib/user/IUser.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -10,6 +14,7 @@ namespace vexa::app {
 // cross on purpose: a finger moving right asks for the page on the left.
 class SwipeCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
 protected:
@@ -21,6 +26,10 @@ protected:
     lib::IUserPtr userself;
     lib::RoomVOPtr room;
     int fileId = 0;
+
+private:
+    std::shared_ptr<lib::IUserModel> userModel_;
+    std::shared_ptr<lib::IRoomModel> roomModel_;
 };
 
 } // namespace vexa::app

@@ -6,12 +6,17 @@
 
 namespace vexa::app {
 
+void SwipeUpCommand::resolve() {
+    SwipeCommand::resolve();
+    fileModel_ = inject<lib::IFileModel>();
+}
+
 QString SwipeUpCommand::action() const {
     return lib::FilePlayerEvent::UP_FRAME;
 }
 
 bool SwipeUpCommand::canMove() const {
-    const auto doc = std::dynamic_pointer_cast<lib::DocumentVO>(inject<lib::IFileModel>()->getFile(fileId));
+    const auto doc = std::dynamic_pointer_cast<lib::DocumentVO>(fileModel_->getFile(fileId));
     return !doc || doc->currentPage > 0 || doc->currentFrame > 0;
 }
 

@@ -16,9 +16,14 @@ namespace vexa::app {
 
 using namespace lib;
 
+void SyncFile4Mob::resolve() {
+    fileModel_ = inject<IFileModel>();
+    resModel_ = inject<IResModel>();
+}
+
 void SyncFile4Mob::execute() {
     const int fileId = event<FileEvent>().fileId;
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const FileVOPtr file = files->getFile(fileId);
     if (!file) return;
     const auto doc = std::dynamic_pointer_cast<DocumentVO>(file);
@@ -30,7 +35,7 @@ void SyncFile4Mob::execute() {
                                                .arg(doc ? doc->currentFrame : 0)
                                                .arg(doc ? doc->totalFrames : 0)
                                                .arg(address));
-    const auto res = inject<IResModel>();
+    const auto res = resModel_;
     switch (file->fileType) {
     case FileType::PDF:
     case FileType::PICTURE_PACKAGE:

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
+#include "lib/model/IResModel.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -8,7 +12,12 @@ namespace vexa::app {
 // step, or asks for the slide picture; the drawing layer follows.
 class SyncFile4Mob : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<lib::IFileModel> fileModel_;
+    std::shared_ptr<lib::IResModel> resModel_;
 };
 
 } // namespace vexa::app

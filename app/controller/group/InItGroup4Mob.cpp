@@ -11,10 +11,15 @@
 
 namespace vexa::app {
 
+void InItGroup4Mob::resolve() {
+    lib::InitGroupCommand::resolve();
+    uIModel_ = inject<IUIModel>();
+}
+
 void InItGroup4Mob::execute() {
     InitGroupCommand::execute();
     if (!self) return;
-    if (room && !inject<IUIModel>()->showTeacherCamera())
+    if (room && !uIModel_->showTeacherCamera())
         dispatch(lib::MainViewEvent(lib::MainViewEvent::CHANGE_VIEWS_VISIBLE, room->focusNavigationTab));
 
     const int roomId = self->roomId();

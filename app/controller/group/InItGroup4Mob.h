@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/model/IUIModel.h"
 #include "lib/controller/group/InitGroupCommand.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -8,7 +11,11 @@ namespace vexa::app {
 // and the own drawing and speaking state; last the own room join notice.
 class InItGroup4Mob final : public lib::InitGroupCommand {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IUIModel> uIModel_;
 };
 
 } // namespace vexa::app

@@ -17,6 +17,13 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void SocketClose4Mob::resolve() {
+    lib::SocketCloseCommand::resolve();
+    socketService_ = inject<ISocketService>();
+    streamModel_ = inject<IStreamModel>();
+    systemModel_ = inject<ISystemModel>();
+}
+
 void SocketClose4Mob::sendError() {
     commandMap().execute<SocketError4Mob>(rawEvent());
 }
@@ -32,9 +39,9 @@ void SocketClose4Mob::confirm() {
     Logger::log(QStringLiteral("SocketClose4Mob rejoin"));
     // Everything the give-up took down comes up again the way the session start brought it up: the
     // sound, then both media connections and, once they stand, the socket and the meeting login.
-    inject<ISocketService>()->setConect_times(0);
-    inject<IStreamModel>()->reset();
-    auto system = inject<ISystemModel>();
+    socketService_->setConect_times(0);
+    streamModel_->reset();
+    auto system = systemModel_;
     system->setAudioNcSuccessed(false);
     system->setVideoNcSuccessed(false);
     system->setLoginSuccessed(false);

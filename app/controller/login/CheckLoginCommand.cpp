@@ -9,11 +9,15 @@
 
 namespace vexa::app {
 
+void CheckLoginCommand::resolve() {
+    invocation_ = inject<platform::Invocation>();
+}
+
 void CheckLoginCommand::execute() {
     lib::SystemModel::getDeviceInfo();
     detain();
-    inject<platform::Invocation>()->setListener([this](const QString& argument) {
-        inject<platform::Invocation>()->clearListener();
+    invocation_->setListener([this](const QString& argument) {
+        invocation_->clearListener();
         if (argument.isEmpty()) {
             commandMap().execute<OpenLoginPageCommand>();
         } else {

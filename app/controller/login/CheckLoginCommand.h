@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "platform/Invocation.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -8,7 +11,11 @@ namespace vexa::app {
 // the web login page opens.
 class CheckLoginCommand final : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<platform::Invocation> invocation_;
 };
 
 } // namespace vexa::app

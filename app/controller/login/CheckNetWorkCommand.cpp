@@ -10,15 +10,21 @@
 
 namespace vexa::app {
 
+void CheckNetWorkCommand::resolve() {
+    reachabilityProbe_ = inject<platform::IReachabilityProbe>();
+    mobile_ = inject<Mobile>();
+    screenOrientation_ = inject<platform::IScreenOrientation>();
+}
+
 void CheckNetWorkCommand::execute() {
     detain();
-    inject<platform::IReachabilityProbe>()->start(QUrl(AppSettings::probeUrl()), [this](bool reachable) {
-        inject<platform::IReachabilityProbe>()->stop();
+    reachabilityProbe_->start(QUrl(AppSettings::probeUrl()), [this](bool reachable) {
+        reachabilityProbe_->stop();
         lib::Logger::log(QStringLiteral("connect changed. current status:") +
                          (reachable ? QStringLiteral("true") : QStringLiteral("false")));
         if (!reachable) {
-            auto root = inject<Mobile>();
-            auto* alert = new NoNetWorkAlert(inject<platform::IScreenOrientation>());
+            auto root = mobile_;
+            auto* alert = new NoNetWorkAlert(screenOrientation_);
             alert->setSize(root->size());
             alert->okCallback = [] { QCoreApplication::exit(0); };
             root->showPopUp(alert);

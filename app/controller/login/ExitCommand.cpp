@@ -22,41 +22,57 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void ExitCommand::resolve() {
+    mediaStreamModel_ = inject<IMediaStreamModel>();
+    socketService_ = inject<ISocketService>();
+    heatBeatModel_ = inject<IHeatBeatModel>();
+    streamModel_ = inject<IStreamModel>();
+    streamService_ = inject<IStreamService>();
+    systemModel_ = inject<ISystemModel>();
+    resModel_ = inject<IResModel>();
+    fileModel_ = inject<IFileModel>();
+    paintModel_ = inject<PaintModel>();
+    roomModel_ = inject<IRoomModel>();
+    userModel_ = inject<IUserModel>();
+    invocation_ = inject<platform::Invocation>();
+    applicationQuit_ = inject<platform::ApplicationQuit>();
+}
+
 void ExitCommand::execute() {
     // The shared media file's player first.
-    inject<IMediaStreamModel>()->close();
+    mediaStreamModel_->close();
     dispatch(VideoViewEvent(VideoViewEvent::REMOVE_TEACHER));
     dispatch(LogoutEvent());
 
-    auto socket = inject<ISocketService>();
+    auto socket = socketService_;
     socket->disConnect();
     // Nothing of this session may reach the next one: its queued frames, its reconnection count and
     // its heartbeat.
     socket->clear();
     socket->setConect_times(0);
-    inject<IHeatBeatModel>()->stop();
+    heatBeatModel_->stop();
 
-    inject<IStreamModel>()->reset();
-    inject<IStreamService>()->disConnectAll();
+    streamModel_->reset();
+    streamService_->disConnectAll();
 
-    auto system = inject<ISystemModel>();
+    auto system = systemModel_;
     system->setAudioNcSuccessed(false);
     system->setVideoNcSuccessed(false);
     system->setLoginSuccessed(false);
 
-    inject<IResModel>()->reset();
-    inject<IFileModel>()->reset();
-    inject<PaintModel>()->cleanPaintData();
-    inject<IRoomModel>()->initRooms({});
-    auto users = inject<IUserModel>();
+    resModel_->reset();
+    fileModel_->reset();
+    paintModel_->cleanPaintData();
+    roomModel_->initRooms({});
+    auto users = userModel_;
     users->removeAll();
     users->setInstructor(nullptr);
     users->setUserself(nullptr);
 
     // A client started from a class link goes back to where it came from: the login page when one
     // is configured, else the process ends.
-    if (inject<platform::Invocation>()->carriedArgument() && !AppSettings::webLoginConfigured()) {
-        inject<platform::ApplicationQuit>()->quit();
+    if (invocation_->carriedArgument() && !AppSettings::webLoginConfigured()) {
+        applicationQuit_->quit();
         return;
     }
     commandMap().execute<OpenLoginPageCommand>();

@@ -30,6 +30,11 @@ QString asMilliseconds(QString time) {
 
 } // namespace
 
+void InitWebParamsCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void InitWebParamsCommand::execute() {
     const QVariantMap& params = event<LoginEvent>().param;
     auto text = [&](const char* key) { return SessionParams::toText(params.value(QLatin1String(key))); };
@@ -89,7 +94,7 @@ void InitWebParamsCommand::execute() {
     if (params.contains(QStringLiteral("language_name"))) meeting->language = text("language_name");
     if (meeting->language.isEmpty()) meeting->language = QStringLiteral("cn");
 
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     if (IUserPtr self = users->createUser(user->role)) {
         self->setUservo(user);
         users->addUser(self);
@@ -98,7 +103,7 @@ void InitWebParamsCommand::execute() {
         Logger::error(QStringLiteral("user"),
                       QStringLiteral("no participant kind for role ") + QString::number(user->role));
     }
-    inject<IMeetingModel>()->setMeetingVO(meeting);
+    meetingModel_->setMeetingVO(meeting);
 }
 
 } // namespace vexa::app

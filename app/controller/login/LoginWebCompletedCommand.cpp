@@ -51,23 +51,31 @@ void alertAndExit(const fw::Actor& actor, fw::CommandMap& commands, const QStrin
 LoginWebCompletedCommand::LoginWebCompletedCommand() = default;
 LoginWebCompletedCommand::~LoginWebCompletedCommand() = default;
 
+void LoginWebCompletedCommand::resolve() {
+    mobile_ = inject<Mobile>();
+    resModel_ = inject<IResModel>();
+    meetingModel_ = inject<IMeetingModel>();
+    fileModel_ = inject<IFileModel>();
+    settingModel_ = inject<ISettingModel>();
+}
+
 void LoginWebCompletedCommand::execute() {
     const auto& login = event<LoginEvent>();
 
     auto* waiting = new WaitingView;
-    inject<Mobile>()->addView(waiting);
+    mobile_->addView(waiting);
     waiting->start();
 
     dispatch(LoginEvent(LoginEvent::INIT_WEB_PARAMS, login.param));
 
-    auto res = inject<IResModel>();
+    auto res = resModel_;
     res->setMode(ResModel::AIR_MODE);
     res->init();
 
     SoundManager::getInstance().globalVolume(1);
     commandMap().execute<OpenAllSoundCommand>();
 
-    const QString language = inject<IMeetingModel>()->meetingVO()->language;
+    const QString language = meetingModel_->meetingVO()->language;
     languageUrl_ = QStringLiteral("assets/lan_") + language + QStringLiteral(".xml");
 
     loader_ = std::make_unique<platform::ResourceLoader>();
@@ -103,22 +111,21 @@ void LoginWebCompletedCommand::filesLoaded() {
     }
     LanguageUtil::getInstance().initData(languageDoc);
 
-    auto meeting = inject<IMeetingModel>()->meetingVO();
+    auto meeting = meetingModel_->meetingVO();
     TalvorStyle::init(meeting->language,
                       ClientConfig::children(configDoc.documentElement(), QStringLiteral("fonts")));
     ClientConfig::getInstance().initData(configDoc);
     FontFallback::install(FontFallback::configuredFamilies());
-    if (QQuickWindow* stage = inject<Mobile>()->stage(); stage && !meeting->meetingName.isEmpty())
+    if (QQuickWindow* stage = mobile_->stage(); stage && !meeting->meetingName.isEmpty())
         stage->setTitle(meeting->meetingName);
 
-    auto files = inject<IFileModel>();
+    auto files = fileModel_;
     files->setFilepath(ClientConfig::filePath + meeting->meetingId + QStringLiteral("/"));
     files->setMediapath(ClientConfig::mediaPath);
 
-    inject<IResModel>()->addLoad({ClientConfig::getUrl(ClientConfig::smielyUrls, meeting->language),
-                                  ClientConfig::getUrl(ClientConfig::magicUrls, meeting->language),
-                                  soundLibraryUrl},
-                                 ResModel::RES_INIT);
+    resModel_->addLoad({ClientConfig::getUrl(ClientConfig::smielyUrls, meeting->language),
+                        ClientConfig::getUrl(ClientConfig::magicUrls, meeting->language), soundLibraryUrl},
+                       ResModel::RES_INIT);
 
     auto audio = std::make_shared<AudioSettingVO>();
     audio->volume = ClientConfig::audioVolume;
@@ -129,7 +136,7 @@ void LoginWebCompletedCommand::filesLoaded() {
     audio->fluent = ClientConfig::fluent;
     audio->videoQuality = int(ClientConfig::videoQuality);
     audio->enhancedOptionMode = ClientConfig::enhancedOptionMode;
-    inject<ISettingModel>()->initAudioSettingConfig(audio);
+    settingModel_->initAudioSettingConfig(audio);
 
     dispatch(MainViewEvent(MainViewEvent::UPDATE_BG, ClientConfig::bg));
 

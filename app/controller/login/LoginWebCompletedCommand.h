@@ -1,6 +1,11 @@
 #pragma once
 
+#include "app/Mobile.h"
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/model/IResModel.h"
+#include "lib/model/ISettingModel.h"
 
 #include <memory>
 
@@ -16,6 +21,7 @@ class LoginWebCompletedCommand final : public fw::Command {
 public:
     LoginWebCompletedCommand();
     ~LoginWebCompletedCommand() override;
+    void resolve() override;
     void execute() override;
 
 private:
@@ -24,6 +30,11 @@ private:
 
     std::unique_ptr<platform::ResourceLoader> loader_;
     QString languageUrl_;
+    std::shared_ptr<Mobile> mobile_;
+    std::shared_ptr<lib::IResModel> resModel_;
+    std::shared_ptr<lib::IMeetingModel> meetingModel_;
+    std::shared_ptr<lib::IFileModel> fileModel_;
+    std::shared_ptr<lib::ISettingModel> settingModel_;
 };
 
 } // namespace vexa::app

@@ -10,9 +10,13 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MonitorSystemKeyCommand::resolve() {
+    keyMonitor_ = inject<platform::KeyMonitor>();
+}
+
 void MonitorSystemKeyCommand::execute() {
     detain();
-    auto keys = inject<platform::KeyMonitor>();
+    auto keys = keyMonitor_;
     listener_ = keys->addListener([this](platform::KeyDownEvent& key) {
         if (!key.isBack()) return;
         // The oldest monitor keeps the press: no other monitor asks a second time.
@@ -24,7 +28,7 @@ void MonitorSystemKeyCommand::execute() {
         vo->typeArr = {
             AlertBtnVO(AlertConstants::BUTTON_CONFIRM,
                        [this] {
-                           inject<platform::KeyMonitor>()->removeListener(listener_);
+                           keyMonitor_->removeListener(listener_);
                            commandMap().execute<ExitCommand>();
                            release();
                        }),

@@ -17,17 +17,22 @@ QString OpenLoginPageCommand::address() {
            QStringLiteral("&p=") + platformWord;
 }
 
+void OpenLoginPageCommand::resolve() {
+    mobile_ = inject<Mobile>();
+    webModel_ = inject<IWebModel>();
+}
+
 void OpenLoginPageCommand::execute() {
     // The page's own screen speaks the last class's language, or the system's before any class.
     if (!LanguageFile::loaded()) LanguageFile::load(LanguageFile::systemLanguage());
-    auto root = inject<Mobile>();
+    auto root = mobile_;
     bool covered = false;
     for (QQuickItem* view : root->contentGroup()->childItems())
         covered = covered || qobject_cast<LoginPageView*>(view);
     if (!covered) root->addView(new LoginPageView);
 
     const QString page = address();
-    auto web = inject<IWebModel>();
+    auto web = webModel_;
     web->init(root->stage());
     web->load(page);
 }

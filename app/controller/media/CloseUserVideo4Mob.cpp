@@ -6,9 +6,14 @@
 
 namespace vexa::app {
 
+void CloseUserVideo4Mob::resolve() {
+    lib::CloseUserVideoCommand::resolve();
+    uIModel_ = inject<IUIModel>();
+}
+
 void CloseUserVideo4Mob::afterClose() {
     lib::CloseUserVideoCommand::afterClose();
-    if (!isMainTeacher() || !inject<IUIModel>()->showTeacherCamera()) return;
+    if (!isMainTeacher() || !uIModel_->showTeacherCamera()) return;
     dispatch(lib::VideoViewEvent(lib::VideoViewEvent::SHOW_TEACHER, userId));
     lib::HttpUserGetPhotoEvent photo(lib::HttpUserGetPhotoEvent::GET_PHOTO);
     photo.userId = userId;

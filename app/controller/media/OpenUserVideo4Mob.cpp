@@ -5,9 +5,14 @@
 
 namespace vexa::app {
 
+void OpenUserVideo4Mob::resolve() {
+    lib::OpenUserVideoCommand::resolve();
+    uIModel_ = inject<IUIModel>();
+}
+
 void OpenUserVideo4Mob::afterOpen() {
     lib::OpenUserVideoCommand::afterOpen();
-    if (!isMainTeacher() || !inject<IUIModel>()->showTeacherCamera()) return;
+    if (!isMainTeacher() || !uIModel_->showTeacherCamera()) return;
     dispatch(lib::MainViewEvent(lib::MainViewEvent::SHOW_VIDEO_VIEW, userId));
 }
 

@@ -6,10 +6,14 @@
 
 namespace vexa::app {
 
+void VideoViewShowTeacherCommand::resolve() {
+    userModel_ = inject<lib::IUserModel>();
+}
+
 void VideoViewShowTeacherCommand::execute() {
     const auto& notice = event<lib::VideoViewEvent>();
     const int userId = notice.value.toInt();
-    const lib::IUserPtr user = inject<lib::IUserModel>()->getUser(userId);
+    const lib::IUserPtr user = userModel_->getUser(userId);
     notice.value = QVariantMap{
         {QStringLiteral("userId"), userId},
         {QStringLiteral("uservo"), QVariant::fromValue(user ? user->uservo() : lib::UserVOPtr())}};

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IUserModel.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -8,7 +11,11 @@ namespace vexa::app {
 // (uservo null when the registry does not hold the user).
 class VideoViewShowTeacherCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<lib::IUserModel> userModel_;
 };
 
 } // namespace vexa::app

@@ -9,8 +9,12 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MenuHandsUpBtnClick::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void MenuHandsUpBtnClick::execute() {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self) return;
     auto cmd = std::make_shared<PackUserCmd_15>();
     cmd->isHandsup = event<MenuViewEvent>().isHanderUp;

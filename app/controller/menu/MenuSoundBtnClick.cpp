@@ -9,11 +9,15 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MenuSoundBtnClick::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void MenuSoundBtnClick::execute() {
     const bool on = event<MenuViewEvent>().isOn;
     Logger::log(QStringLiteral("MenuSoundBtnClick:: ") +
                 (on ? QStringLiteral("打开麦克风") : QStringLiteral("关闭麦克风")));
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self) return; // left the session meanwhile
     self->sendSpeakOn(on);
     self->updateSpeakOn(on, true);

@@ -8,12 +8,16 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MenuTabBtnClick::resolve() {
+    uIModel_ = inject<IUIModel>();
+}
+
 void MenuTabBtnClick::execute() {
     const QString& type = rawEvent()->type();
     const int tab = type == MenuViewEvent::DOCUMENT_BTN_CLICK ? TopTabType::TAB_DOCUMENT
                     : type == MenuViewEvent::MOVIE_BTN_CLICK  ? TopTabType::TAB_MEIDA
                                                               : TopTabType::TAB_BLACKBOARD;
-    inject<IUIModel>()->setShowTeacherCamera(false);
+    uIModel_->setShowTeacherCamera(false);
     dispatch(MainViewEvent(MainViewEvent::CHANGE_VIEWS_VISIBLE, tab));
 }
 

@@ -12,10 +12,16 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void MenuTeacherCamBtnClick::resolve() {
+    uIModel_ = inject<IUIModel>();
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+}
+
 void MenuTeacherCamBtnClick::execute() {
-    inject<IUIModel>()->setShowTeacherCamera(true);
-    const IUserPtr self = inject<IUserModel>()->userself();
-    const RoomVOPtr room = self ? inject<IRoomModel>()->getRoomById(self->roomId()) : nullptr;
+    uIModel_->setShowTeacherCamera(true);
+    const IUserPtr self = userModel_->userself();
+    const RoomVOPtr room = self ? roomModel_->getRoomById(self->roomId()) : nullptr;
     if (!room) {
         // Nothing to show yet: the room list has not named the host.
         Logger::log(QStringLiteral("MenuTeacherCamBtnClick: own room not listed"));

@@ -8,11 +8,15 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void KeyBoardCommand::resolve() {
+    softKeyboard_ = inject<platform::ISoftKeyboard>();
+}
+
 void KeyBoardCommand::execute() {
     const QString name = event<RootEvent>().value.toString();
     Logger::log(QStringLiteral("按键:") + name);
     if (name != KeyboardType::ENTER) return;
-    inject<platform::ISoftKeyboard>()->clearFocus();
+    softKeyboard_->clearFocus();
     dispatch(RootEvent(RootEvent::SOFTKEYBOARD, false));
 }
 

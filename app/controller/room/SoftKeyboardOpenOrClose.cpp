@@ -5,10 +5,15 @@
 
 namespace vexa::app {
 
+void SoftKeyboardOpenOrClose::resolve() {
+    mobile_ = inject<Mobile>();
+    softKeyboard_ = inject<platform::ISoftKeyboard>();
+}
+
 void SoftKeyboardOpenOrClose::execute() {
     const QVariant& value = event<lib::RootEvent>().value;
     const bool up = value.typeId() == QMetaType::Bool && value.toBool();
-    inject<Mobile>()->setY(up ? -inject<platform::ISoftKeyboard>()->height() : 0);
+    mobile_->setY(up ? -softKeyboard_->height() : 0);
 }
 
 } // namespace vexa::app

@@ -14,10 +14,17 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void InitSetting4Mob::resolve() {
+    settingModel_ = inject<ISettingModel>();
+    userModel_ = inject<IUserModel>();
+    micMode_ = inject<IMicMode>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void InitSetting4Mob::execute() {
-    auto settings = inject<ISettingModel>();
-    if (const IUserPtr self = inject<IUserModel>()->userself()) {
-        auto* mic = inject<IMicMode>()->getMic();
+    auto settings = settingModel_;
+    if (const IUserPtr self = userModel_->userself()) {
+        auto* mic = micMode_->getMic();
         if (!mic) commandMap().execute<NoMicCommand>(); // the login goes on without one
         const QString micName = mic ? mic->name() : QString();
         auto setting = settings->getAudioSetting(settings->getKey(self->userId(), micName));
@@ -33,12 +40,12 @@ void InitSetting4Mob::execute() {
         request.audioSetting = setting;
         dispatch(request);
     }
-    if (const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO())
+    if (const MeetingVOPtr meeting = meetingModel_->meetingVO())
         settings->updateGlobalSetting(meeting->setting);
 }
 
 void InitSetting4Mob::setAudioSetting2Mic(const AudioSettingVO& setting) {
-    auto mic = inject<IMicMode>();
+    auto mic = micMode_;
     mic->micSetting(MicSettingConst::VOLUME, QString::number(setting.volume));
     mic->micSetting(MicSettingConst::NOISE, QString::number(setting.noiseLevel));
     mic->micSetting(MicSettingConst::QUALITY, QString::number(setting.quality));

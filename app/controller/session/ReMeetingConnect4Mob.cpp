@@ -8,13 +8,18 @@
 
 namespace vexa::app {
 
+void ReMeetingConnect4Mob::resolve() {
+    lib::ReMeetingConnectedCommand::resolve();
+    heatBeatModel_ = inject<lib::IHeatBeatModel>();
+}
+
 void ReMeetingConnect4Mob::execute() {
     ReMeetingConnectedCommand::execute();
     if (!applied()) return;
     commandMap().execute<InitSetting4Mob>();
     dispatch(lib::MeetingEvent(lib::MeetingEvent::MEETING_MODE_CHANGE));
     commandMap().execute<lib::CheckMeetingStatusAndJoinRoom>();
-    if (lib::ClientConfig::heartBeat != 0) inject<lib::IHeatBeatModel>()->start();
+    if (lib::ClientConfig::heartBeat != 0) heatBeatModel_->start();
 }
 
 } // namespace vexa::app

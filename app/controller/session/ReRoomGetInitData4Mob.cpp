@@ -10,6 +10,11 @@
 
 namespace vexa::app {
 
+void ReRoomGetInitData4Mob::resolve() {
+    lib::ReRoomGetInitDataCommand::resolve();
+    uIModel_ = inject<IUIModel>();
+}
+
 void ReRoomGetInitData4Mob::execute() {
     ReRoomGetInitDataCommand::execute();
     if (!applied()) return;
@@ -21,7 +26,7 @@ void ReRoomGetInitData4Mob::execute() {
 }
 
 void ReRoomGetInitData4Mob::updateTopTab() {
-    if (inject<IUIModel>()->showTeacherCamera()) return;
+    if (uIModel_->showTeacherCamera()) return;
     dispatch(lib::MainViewEvent(lib::MainViewEvent::CHANGE_VIEWS_VISIBLE, focusNavigationTab));
 }
 

@@ -10,17 +10,24 @@
 
 namespace vexa::app {
 
+void ReRoomGetRoomList4Mob::resolve() {
+    lib::ReRoomGetRoomListCommand::resolve();
+    userModel_ = inject<lib::IUserModel>();
+    uIModel_ = inject<IUIModel>();
+    roomModel_ = inject<lib::IRoomModel>();
+}
+
 void ReRoomGetRoomList4Mob::execute() {
     ReRoomGetRoomListCommand::execute();
-    const lib::IUserPtr self = inject<lib::IUserModel>()->userself();
+    const lib::IUserPtr self = userModel_->userself();
     if (!self || !self->uservo()) {
         lib::Logger::error(QStringLiteral("error"), QStringLiteral("ReRoomGetRoomList4Mob without own user"));
         return;
     }
     dispatch(lib::MenuViewEvent(self->isTrial() ? lib::MenuViewEvent::HIDE_HANDSUP_BTN
                                                 : lib::MenuViewEvent::SHOW_HANDSUP_BTN));
-    if (inject<IUIModel>()->showTeacherCamera()) {
-        if (const lib::RoomVOPtr room = inject<lib::IRoomModel>()->getRoomById(self->roomId())) {
+    if (uIModel_->showTeacherCamera()) {
+        if (const lib::RoomVOPtr room = roomModel_->getRoomById(self->roomId())) {
             dispatch(lib::VideoViewEvent(lib::VideoViewEvent::SHOW_TEACHER, room->hosterId));
             lib::HttpUserGetPhotoEvent photo(lib::HttpUserGetPhotoEvent::GET_PHOTO);
             photo.userId = room->hosterId;

@@ -6,10 +6,15 @@
 
 namespace vexa::app {
 
+void ReSystemSyncNavTab4Mob::resolve() {
+    lib::ReSystemSyncNavTabCommand::resolve();
+    uIModel_ = inject<IUIModel>();
+}
+
 void ReSystemSyncNavTab4Mob::execute() {
     ReSystemSyncNavTabCommand::execute();
     if (!roomvo) return;
-    if (inject<IUIModel>()->showTeacherCamera())
+    if (uIModel_->showTeacherCamera())
         dispatch(lib::VideoViewEvent(lib::VideoViewEvent::UPDATE_BTNS_VISIBLE, tab));
     else
         dispatch(lib::MainViewEvent(lib::MainViewEvent::CHANGE_VIEWS_VISIBLE, tab));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/model/IUIModel.h"
 #include "lib/controller/system/ReSystemSyncNavTabCommand.h"
+
+#include <memory>
 
 namespace vexa::app {
 
@@ -8,7 +11,11 @@ namespace vexa::app {
 // bar's buttons.
 class ReSystemSyncNavTab4Mob final : public lib::ReSystemSyncNavTabCommand {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IUIModel> uIModel_;
 };
 
 } // namespace vexa::app

@@ -8,9 +8,14 @@
 
 namespace vexa::app {
 
+void ReSystemSyncSetting4Mob::resolve() {
+    lib::ReSystemSyncSettingCommand::resolve();
+    settingModel_ = inject<lib::ISettingModel>();
+}
+
 void ReSystemSyncSetting4Mob::execute() {
     ReSystemSyncSettingCommand::execute();
-    inject<lib::ISettingModel>()->updateGlobalSetting(setting);
+    settingModel_->updateGlobalSetting(setting);
     commandMap().execute<lib::SettingCanChatCommand>();
     commandMap().execute<lib::SettingMagicSmileyCommand>();
     commandMap().execute<lib::SettingBalloonCommand>();

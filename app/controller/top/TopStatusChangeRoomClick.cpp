@@ -8,11 +8,16 @@ namespace vexa::app {
 
 using namespace vexa::lib;
 
+void TopStatusChangeRoomClick::resolve() {
+    userModel_ = inject<IUserModel>();
+    systemModel_ = inject<ISystemModel>();
+}
+
 void TopStatusChangeRoomClick::execute() {
     const auto& click = event<TopStatusContainerEvent>();
     if (!click.roomVO) return;
     const int chosen = click.roomVO->roomId;
-    IUserPtr self = inject<IUserModel>()->userself();
+    IUserPtr self = userModel_->userself();
     if (!self || !self->uservo()) return; // left the session meanwhile
     const int own = self->roomId();
     Logger::log(QStringLiteral("TopStatusChangeRoomClick chosen room %1, own room %2").arg(chosen).arg(own));
@@ -20,7 +25,7 @@ void TopStatusChangeRoomClick::execute() {
     self->uservo()->setLastRoomId(own);
     self->leaveRoom(own);
     // The next room list counts as the first after a join.
-    inject<ISystemModel>()->setLoginSuccessed(false);
+    systemModel_->setLoginSuccessed(false);
     self->joinRoom(chosen);
 }
 

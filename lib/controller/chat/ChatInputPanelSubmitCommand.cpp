@@ -23,11 +23,15 @@ void ChatInputPanelSubmitCommand::setClock(std::function<qint64()> c) {
     clock() = std::move(c);
 }
 
+void ChatInputPanelSubmitCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void ChatInputPanelSubmitCommand::execute() {
     const auto& submit = event<ChatInputPanelEvent>();
     Logger::log(QStringLiteral("ChatInputPanelSubmitCommand : ") + QString::number(submit.chatType) +
                 QStringLiteral(" ") + submit.chatText);
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self || !self->uservo()) return; // no session: nobody to send as
     auto chat = std::make_shared<ChatVO>();
     chat->content = submit.chatText;

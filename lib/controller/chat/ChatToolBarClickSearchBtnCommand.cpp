@@ -11,17 +11,23 @@
 
 namespace vexa::lib {
 
+void ChatToolBarClickSearchBtnCommand::resolve() {
+    chatModel_ = inject<IChatModel>();
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+}
+
 void ChatToolBarClickSearchBtnCommand::execute() {
     const bool on = event<ChatToolBarViewEvent>().value.toBool();
     Logger::log(QStringLiteral("ChatToolBarClickSearchBtnCommand") + QStringLiteral("仅看老师") +
                 (on ? QStringLiteral("true") : QStringLiteral("false")));
-    auto chats = inject<IChatModel>();
+    auto chats = chatModel_;
     ChatOutPanelEvent refill(ChatOutPanelEvent::ONLY_LOOK_TEARCH);
     refill.isOnlyThearch = on;
     if (on) {
-        const IUserPtr self = inject<IUserModel>()->userself();
+        const IUserPtr self = userModel_->userself();
         const RoomVOPtr room =
-            self && self->uservo() ? inject<IRoomModel>()->getRoomById(self->uservo()->roomId) : nullptr;
+            self && self->uservo() ? roomModel_->getRoomById(self->uservo()->roomId) : nullptr;
         if (!room) return;
         refill.chatvos = chats->getChatsByUserId(room->hosterId).value_or(QList<ChatVOPtr>());
     } else {

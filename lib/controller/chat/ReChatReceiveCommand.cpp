@@ -23,6 +23,11 @@ QString ReChatReceiveCommand::boundContent(const QString& content) {
     return cut;
 }
 
+void ReChatReceiveCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    chatModel_ = inject<IChatModel>();
+}
+
 void ReChatReceiveCommand::execute() {
     const PackChatCmdOut_1& obj = event<PackChatEvent>().obj;
     const QJsonObject json{{QStringLiteral("userId"), obj.userId},
@@ -35,7 +40,7 @@ void ReChatReceiveCommand::execute() {
                    QStringLiteral("收到内容") +
                        QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
 
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     const IUserPtr sender = users->getUser(obj.userId);
     if (!sender || !sender->uservo()) return; // not in the class: neither stored nor shown
     ChatVO chat;
@@ -50,7 +55,7 @@ void ReChatReceiveCommand::execute() {
     const UserProfileVOPtr profile = sender->userprofile();
     chat.sex = profile ? profile->sex : 0;
     shape(chat);
-    received(inject<IChatModel>()->addChatData(std::move(chat)));
+    received(chatModel_->addChatData(std::move(chat)));
 }
 
 } // namespace vexa::lib

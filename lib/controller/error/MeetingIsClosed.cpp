@@ -11,9 +11,16 @@
 
 namespace vexa::lib {
 
+void MeetingIsClosed::resolve() {
+    ErrorCommand::resolve();
+    userModel_ = inject<IUserModel>();
+    meetingModel_ = inject<IMeetingModel>();
+    systemBrowser_ = inject<platform::ISystemBrowser>();
+}
+
 void MeetingIsClosed::execute() {
     ErrorCommand::execute();
-    if (const IUserPtr self = inject<IUserModel>()->userself()) self->updateLeaveRoom(self->roomId());
+    if (const IUserPtr self = userModel_->userself()) self->updateLeaveRoom(self->roomId());
 }
 
 AlertVOPtr MeetingIsClosed::alertVo() {
@@ -25,12 +32,12 @@ QString MeetingIsClosed::msg() {
 }
 
 void MeetingIsClosed::confirm() {
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     const QString address = meeting ? meeting->msg_sessionClose : QString();
     Logger::log_fc(QStringLiteral("alert"),
                    QStringLiteral("[SessionIsClose] msg_sessionClose 需要打开链接:") + address);
     // The browser opens web addresses only.
-    inject<platform::ISystemBrowser>()->openUrl(QUrl(address));
+    systemBrowser_->openUrl(QUrl(address));
 }
 
 } // namespace vexa::lib

@@ -12,17 +12,23 @@
 
 namespace vexa::lib {
 
+void MeetingIsNotReady::resolve() {
+    ErrorCommand::resolve();
+    meetingModel_ = inject<IMeetingModel>();
+    socketService_ = inject<ISocketService>();
+}
+
 void MeetingIsNotReady::execute() {
-    if (const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO()) meeting->currentSessionMode = 101;
+    if (const MeetingVOPtr meeting = meetingModel_->meetingVO()) meeting->currentSessionMode = 101;
     dispatch(MeetingEvent(MeetingEvent::MEETING_MODE_CHANGE));
     ErrorCommand::execute();
     Logger::log(QStringLiteral("MeetingIsNotReady"));
-    inject<ISocketService>()->disConnect();
+    socketService_->disConnect();
 }
 
 AlertVOPtr MeetingIsNotReady::timedAlert() {
     nowTime = int(QDateTime::currentMSecsSinceEpoch() / 1000);
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     bool ok = false;
     const qint64 start = meeting ? meeting->meetingStartTime.toLongLong(&ok) : 0;
     sessionStartTime = ok ? int(start / 1000) : 0;

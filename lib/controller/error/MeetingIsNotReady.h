@@ -1,6 +1,10 @@
 #pragma once
 
 #include "lib/controller/error/ErrorCommand.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/service/socket/ISocketService.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,6 +12,7 @@ namespace vexa::lib {
 // participant has to wait, and the socket is closed.
 class MeetingIsNotReady : public ErrorCommand {
 public:
+    void resolve() override;
     void execute() override;
 
     // Both in seconds since 1970, filled while the alert is built.
@@ -21,6 +26,10 @@ protected:
     void cancel() override;
     // The record with the times, the text and the kind; subclasses change its title and buttons.
     AlertVOPtr timedAlert();
+
+private:
+    std::shared_ptr<IMeetingModel> meetingModel_;
+    std::shared_ptr<ISocketService> socketService_;
 };
 
 } // namespace vexa::lib

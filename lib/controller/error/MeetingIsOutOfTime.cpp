@@ -13,10 +13,18 @@
 
 namespace vexa::lib {
 
+void MeetingIsOutOfTime::resolve() {
+    ErrorCommand::resolve();
+    heatBeatModel_ = inject<IHeatBeatModel>();
+    socketService_ = inject<ISocketService>();
+    meetingModel_ = inject<IMeetingModel>();
+    systemBrowser_ = inject<platform::ISystemBrowser>();
+}
+
 void MeetingIsOutOfTime::execute() {
-    inject<IHeatBeatModel>()->stop();
+    heatBeatModel_->stop();
     ErrorCommand::execute();
-    inject<ISocketService>()->disConnect();
+    socketService_->disConnect();
 }
 
 AlertVOPtr MeetingIsOutOfTime::alertVo() {
@@ -31,7 +39,7 @@ QString MeetingIsOutOfTime::msg() {
 }
 
 QString MeetingIsOutOfTime::endAddress() {
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     return meeting ? meeting->error_sessionIsEnd : QString();
 }
 
@@ -40,7 +48,7 @@ void MeetingIsOutOfTime::confirm() {
     Logger::error(QStringLiteral("error"),
                   QStringLiteral("[SessionIsOutOfTime] error_sessionIsEnd 需要打开的链接: ") + address);
     ExternalInterfaceUtils::closeTC4PC();
-    inject<platform::ISystemBrowser>()->openUrl(QUrl(address));
+    systemBrowser_->openUrl(QUrl(address));
 }
 
 } // namespace vexa::lib

@@ -13,10 +13,18 @@
 
 namespace vexa::lib {
 
+void MeetingIsOutOfTimeAll::resolve() {
+    ErrorCommand::resolve();
+    heatBeatModel_ = inject<IHeatBeatModel>();
+    socketService_ = inject<ISocketService>();
+    meetingModel_ = inject<IMeetingModel>();
+    systemBrowser_ = inject<platform::ISystemBrowser>();
+}
+
 void MeetingIsOutOfTimeAll::execute() {
-    inject<IHeatBeatModel>()->stop();
+    heatBeatModel_->stop();
     ErrorCommand::execute();
-    inject<ISocketService>()->disConnect();
+    socketService_->disConnect();
 }
 
 AlertVOPtr MeetingIsOutOfTimeAll::alertVo() {
@@ -32,7 +40,7 @@ QString MeetingIsOutOfTimeAll::msg() {
 }
 
 QString MeetingIsOutOfTimeAll::endAddress() {
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     return meeting ? meeting->error_sessionIsEnd : QString();
 }
 
@@ -41,7 +49,7 @@ void MeetingIsOutOfTimeAll::confirm() {
     Logger::error(QStringLiteral("error"),
                   QStringLiteral("[SessionIsOutOfTimeAll] error_sessionIsEnd需要打开的链接: ") + address);
     ExternalInterfaceUtils::closeTC4PC();
-    inject<platform::ISystemBrowser>()->openUrl(QUrl(address));
+    systemBrowser_->openUrl(QUrl(address));
 }
 
 } // namespace vexa::lib

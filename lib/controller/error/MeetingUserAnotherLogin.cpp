@@ -10,11 +10,17 @@
 
 namespace vexa::lib {
 
+void MeetingUserAnotherLogin::resolve() {
+    ErrorCommand::resolve();
+    socketService_ = inject<ISocketService>();
+    streamService_ = inject<IStreamService>();
+}
+
 void MeetingUserAnotherLogin::execute() {
     ErrorCommand::execute();
     commandMap().execute<CloseAllSoundCommand>();
-    inject<ISocketService>()->disConnect();
-    inject<IStreamService>()->disConnectAll();
+    socketService_->disConnect();
+    streamService_->disConnectAll();
 }
 
 AlertVOPtr MeetingUserAnotherLogin::alertVo() {

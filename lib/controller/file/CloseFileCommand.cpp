@@ -11,9 +11,13 @@
 
 namespace vexa::lib {
 
+void CloseFileCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void CloseFileCommand::execute() {
     const int fileId = event<FileEvent>().fileId;
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const FileVOPtr file = files->getFile(fileId);
     OwnRoom::setFocus(*this, 0);
     if (file) {

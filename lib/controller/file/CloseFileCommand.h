@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,7 +11,11 @@ namespace vexa::lib {
 // layer, and stops any load spinner.
 class CloseFileCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IFileModel> fileModel_;
 };
 
 } // namespace vexa::lib

@@ -6,8 +6,12 @@
 namespace vexa::lib {
 
 // The course catalogue, whose item would be unselected here, is not part of this client.
+void DeleteFileCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void DeleteFileCommand::execute() {
-    inject<IFileModel>()->deleteFile(event<FileEvent>().fileId);
+    fileModel_->deleteFile(event<FileEvent>().fileId);
 }
 
 } // namespace vexa::lib

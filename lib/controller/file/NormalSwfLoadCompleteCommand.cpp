@@ -8,6 +8,10 @@
 
 namespace vexa::lib {
 
+void NormalSwfLoadCompleteCommand::resolve() {
+    timerService_ = inject<platform::ITimerService>();
+}
+
 void NormalSwfLoadCompleteCommand::execute() {
     const auto& loaded = event<FileLoadEvent>();
     const auto doc = std::dynamic_pointer_cast<DocumentVO>(loaded.file);
@@ -23,7 +27,7 @@ void NormalSwfLoadCompleteCommand::execute() {
     const QVariant content = loaded.content();
     if (const auto clip = content.value<platform::ClipMoviePtr>()) {
         const ISwfContainerPtr container =
-            std::make_shared<kidsAnmContainer>(clip, doc->id, inject<platform::ITimerService>().get());
+            std::make_shared<kidsAnmContainer>(clip, doc->id, timerService_.get());
         complete.setContent(QVariant::fromValue(container));
     } else {
         complete.setContent(content);

@@ -15,10 +15,15 @@
 
 namespace vexa::lib {
 
+void OpenFileCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+    resModel_ = inject<IResModel>();
+}
+
 void OpenFileCommand::execute() {
     const auto& open = event<FileEvent>();
     const int fileId = open.fileId;
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const FileVOPtr file = files->getFile(fileId);
     open.file = file;
     OwnRoom::setFocus(*this, fileId);
@@ -39,7 +44,7 @@ void OpenFileCommand::execute() {
     auto start = std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_START, file);
     Logger::log(QStringLiteral("OpenFileCommand id=%1 url=%2").arg(fileId).arg(address));
 
-    const auto res = inject<IResModel>();
+    const auto res = resModel_;
     const auto image = [&] {
         return std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_IMAGE_COMPLETE, file);
     };

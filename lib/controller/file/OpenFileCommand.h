@@ -1,6 +1,10 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
+#include "lib/model/IResModel.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,7 +12,12 @@ namespace vexa::lib {
 // documents loaded, and a slide show loaded as the player movie. The mobile layer binds its own instead.
 class OpenFileCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IFileModel> fileModel_;
+    std::shared_ptr<IResModel> resModel_;
 };
 
 } // namespace vexa::lib

@@ -7,12 +7,16 @@
 
 namespace vexa::lib {
 
+void ReFileAddFileCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void ReFileAddFileCommand::execute() {
     const auto& added = event<PackFileAddFileEvent>().result;
     Logger::log_fc(
         QStringLiteral("file"),
         QStringLiteral("ReFileAddFileCommand listId=%1 files=%2").arg(added.listId).arg(added.files.size()));
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     for (const FileVOPtr& file : added.files) {
         if (!file) continue;
         if (file->roomId == 0) file->roomId = OwnRoom::roomId(*this);

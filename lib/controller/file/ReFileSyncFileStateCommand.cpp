@@ -15,6 +15,10 @@
 
 namespace vexa::lib {
 
+void ReFileSyncFileStateCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void ReFileSyncFileStateCommand::execute() {
     const PackFileCmdOt_3& state = event<PackFileSyncFileStateEvent>().result;
     Logger::log_fc(
@@ -27,7 +31,7 @@ void ReFileSyncFileStateCommand::execute() {
             .arg(state.currentPage)
             .arg(state.currentFrame)
             .arg(state.openUserId));
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const FileVOPtr file = files->getFile(state.id);
     if (!file) return;
     file->openUserId = state.openUserId;

@@ -11,9 +11,13 @@
 
 namespace vexa::lib {
 
+void SwfChangeCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void SwfChangeCommand::execute() {
     const auto& change = event<SwfFileEvent>();
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const auto doc = std::dynamic_pointer_cast<DocumentVO>(files->getFile(change.id));
     if (!doc) return;
     if (!change.totalFrames.isEmpty())

@@ -11,9 +11,13 @@
 
 namespace vexa::lib {
 
+void SwfReadyCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void SwfReadyCommand::execute() {
     const auto& ready = event<SwfFileEvent>();
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const auto doc = std::dynamic_pointer_cast<DocumentVO>(files->getFile(ready.id));
     if (!doc) return;
     files->updateFileTotalPage(ready.id, ready.totalPageNum);

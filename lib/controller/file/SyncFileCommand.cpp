@@ -12,9 +12,14 @@
 
 namespace vexa::lib {
 
+void SyncFileCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+    resModel_ = inject<IResModel>();
+}
+
 void SyncFileCommand::execute() {
     const int fileId = event<FileEvent>().fileId;
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const FileVOPtr file = files->getFile(fileId);
     if (!file) return;
     const auto doc = std::dynamic_pointer_cast<DocumentVO>(file);
@@ -30,7 +35,7 @@ void SyncFileCommand::execute() {
                     .arg(frame)
                     .arg(doc ? doc->totalFrames : 0)
                     .arg(address));
-    const auto res = inject<IResModel>();
+    const auto res = resModel_;
     const auto image = [&] {
         return std::make_shared<FileLoadEvent>(FileLoadEvent::LOAD_IMAGE_COMPLETE, file);
     };

@@ -24,14 +24,21 @@ namespace {
 const QString kGroup = QStringLiteral("group");
 }
 
+void InitGroupCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+    meetingModel_ = inject<IMeetingModel>();
+    fileModel_ = inject<IFileModel>();
+}
+
 void InitGroupCommand::execute() {
-    self = inject<IUserModel>()->userself();
+    self = userModel_->userself();
     if (!self) {
         Logger::log_fc(kGroup, QStringLiteral("InitGroupCommand: no own user"));
         return;
     }
     const int roomId = self->roomId();
-    room = inject<IRoomModel>()->getRoomById(roomId);
+    room = roomModel_->getRoomById(roomId);
     if (!room)
         Logger::log_fc(kGroup,
                        QStringLiteral("InitGroupCommand: own room %1 is not in the room list, its focus "
@@ -47,14 +54,14 @@ void InitGroupCommand::execute() {
     }
     if (room) openFocus();
 
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     dispatch(MeetingEvent(MeetingEvent::MEETING_STATUS_CHANGE, meeting ? meeting->status : 0));
     dispatch(MeetingEvent(MeetingEvent::MEETING_MODE_CHANGE));
 }
 
 // In a group room everyone but the trial kinds speaks; the rights bits themselves stay as they are.
 void InitGroupCommand::openGroupAudio(int roomId) {
-    for (const IUserPtr& user : inject<IUserModel>()->getRoomUsers(roomId)) {
+    for (const IUserPtr& user : userModel_->getRoomUsers(roomId)) {
         if (!user || user->isTrial()) continue;
         const bool isSelf = user->userId() == self->userId();
         user->updateAudioAuth(true, isSelf);
@@ -64,7 +71,7 @@ void InitGroupCommand::openGroupAudio(int roomId) {
 }
 
 void InitGroupCommand::openFocus() {
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const int documentId = room->focusDocumentId;
     if (documentId != 0 && documentId != FilePaintConstant::BLACKBOARD_FILE_ID) {
         if (const FileVOPtr document =

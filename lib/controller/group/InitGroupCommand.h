@@ -1,8 +1,14 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/model/IRoomModel.h"
+#include "lib/model/IUserModel.h"
 #include "lib/model/vo/RoomVO.h"
 #include "lib/user/IUser.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -11,6 +17,7 @@ namespace vexa::lib {
 // No join request goes out.
 class InitGroupCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
     // The own room; null when the room list lacks it (its focus steps are then skipped).
@@ -22,6 +29,10 @@ protected:
 private:
     void openGroupAudio(int roomId);
     void openFocus();
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IRoomModel> roomModel_;
+    std::shared_ptr<IMeetingModel> meetingModel_;
+    std::shared_ptr<IFileModel> fileModel_;
 };
 
 } // namespace vexa::lib

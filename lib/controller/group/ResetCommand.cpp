@@ -13,25 +13,32 @@
 
 namespace vexa::lib {
 
+void ResetCommand::resolve() {
+    streamModel_ = inject<IStreamModel>();
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+    fileModel_ = inject<IFileModel>();
+}
+
 void ResetCommand::execute() {
     commandMap().execute<ClearAllViewCommand>();
-    inject<IStreamModel>()->closeAll();
+    streamModel_->closeAll();
 
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self) {
         Logger::log_fc(QStringLiteral("group"), QStringLiteral("ResetCommand: no own user"));
         return;
     }
-    inject<IUserModel>()->stopHandsUp(self->roomId(), self->userId());
+    userModel_->stopHandsUp(self->roomId(), self->userId());
 
-    const RoomVOPtr room = inject<IRoomModel>()->getRoomById(self->roomId());
+    const RoomVOPtr room = roomModel_->getRoomById(self->roomId());
     if (!room) {
         Logger::log_fc(QStringLiteral("group"),
                        QStringLiteral("ResetCommand: own room %1 is not in the room list, its focus is kept")
                            .arg(self->roomId()));
         return;
     }
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     if (const FileVOPtr media =
             FocusedFiles::media(*files, room->focusMediaId, QStringLiteral("ResetCommand"))) {
         MediaEvent close(MediaEvent::CLOSE);

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
+#include "lib/model/IRoomModel.h"
+#include "lib/model/IStreamModel.h"
+#include "lib/model/IUserModel.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -9,7 +15,14 @@ namespace vexa::lib {
 // take the new layout.
 class ResetCommand final : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IStreamModel> streamModel_;
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IRoomModel> roomModel_;
+    std::shared_ptr<IFileModel> fileModel_;
 };
 
 } // namespace vexa::lib

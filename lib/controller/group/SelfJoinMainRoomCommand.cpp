@@ -11,13 +11,18 @@
 
 namespace vexa::lib {
 
+void SelfJoinMainRoomCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    messageModel_ = inject<IMessageModel>();
+}
+
 void SelfJoinMainRoomCommand::execute() {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self || !self->uservo()) {
         Logger::log_fc(QStringLiteral("group"), QStringLiteral("SelfJoinMainRoomCommand: no own user"));
         return;
     }
-    inject<IMessageModel>()->sendMarqueeMsg(*self->uservo(), 535);
+    messageModel_->sendMarqueeMsg(*self->uservo(), 535);
     dispatch(CheckUserStreamsEvent(CheckUserStreamsEvent::CHECK_AUDIO_VIDEO, self->roomId(), self->userId()));
     if (self->uservo()->mainTeacher != UserConstants::MAIN_TEACHER) commandMap().execute<InitLeaderCommand>();
     commandMap().execute<InitUsersAudioCommand>();

@@ -15,15 +15,21 @@
 
 namespace vexa::lib {
 
+void GetUserPhotoFromHttp::resolve() {
+    userModel_ = inject<IUserModel>();
+    imageCacheModel_ = inject<IImageCacheModel>();
+    httpService_ = inject<IHttpService>();
+}
+
 void GetUserPhotoFromHttp::execute() {
     const int userId = event<HttpUserGetPhotoEvent>().userId;
-    const IUserPtr user = inject<IUserModel>()->getUser(userId);
+    const IUserPtr user = userModel_->getUser(userId);
     if (!user) {
         Logger::error(QStringLiteral("user"), QStringLiteral("获取用户") + QString::number(userId) +
                                                   QStringLiteral("头像时，没有取到user"));
         return;
     }
-    const auto cache = inject<IImageCacheModel>();
+    const auto cache = imageCacheModel_;
     const QImage cached = cache->getUserPhoto(userId);
     if (!cached.isNull()) {
         HeadIconEvent update(HeadIconEvent::UPDATE_PHOTO);
@@ -65,7 +71,7 @@ void GetUserPhotoFromHttp::execute() {
     request->completeEvent = std::make_shared<HttpUserRetPhotoEvent>();
     dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
     cache->setPhotoLoading(userId, true);
-    inject<IHttpService>()->load(request);
+    httpService_->load(request);
 }
 
 } // namespace vexa::lib

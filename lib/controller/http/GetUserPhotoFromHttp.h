@@ -1,6 +1,11 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IImageCacheModel.h"
+#include "lib/model/IUserModel.h"
+#include "lib/service/http/IHttpService.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,7 +13,13 @@ namespace vexa::lib {
 // else his profile first. One download per participant at a time; a request during one waits for it.
 class GetUserPhotoFromHttp final : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IImageCacheModel> imageCacheModel_;
+    std::shared_ptr<IHttpService> httpService_;
 };
 
 } // namespace vexa::lib

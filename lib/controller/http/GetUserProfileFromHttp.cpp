@@ -10,6 +10,11 @@
 
 namespace vexa::lib {
 
+void GetUserProfileFromHttp::resolve() {
+    imageCacheModel_ = inject<IImageCacheModel>();
+    httpService_ = inject<IHttpService>();
+}
+
 void GetUserProfileFromHttp::execute() {
     if (ClientConfig::userprofileLoad.isEmpty()) return;
     const int userId = event<HttpUserGetProfileEvent>().userId;
@@ -22,8 +27,8 @@ void GetUserProfileFromHttp::execute() {
     dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
     Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 userId=") + QString::number(userId));
     Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 url=") + url);
-    inject<IImageCacheModel>()->setProfileLoading(userId, true);
-    inject<IHttpService>()->load(request);
+    imageCacheModel_->setProfileLoading(userId, true);
+    httpService_->load(request);
 }
 
 } // namespace vexa::lib

@@ -8,11 +8,15 @@
 
 namespace vexa::lib {
 
+void PhotoLoadFailedCommand::resolve() {
+    imageCacheModel_ = inject<IImageCacheModel>();
+}
+
 void PhotoLoadFailedCommand::execute() {
     const auto request = event<HttpEvent>().sendData.value<HttpVOPtr>();
     if (!request || !request->completeEvent || !request->sendData.isValid()) return;
     const int userId = request->sendData.toInt();
-    const auto cache = inject<IImageCacheModel>();
+    const auto cache = imageCacheModel_;
     if (fw::eventAs<HttpUserRetPhotoEvent>(*request->completeEvent))
         cache->setPhotoLoading(userId, false);
     else if (fw::eventAs<HttpUserRetProfileEvent>(*request->completeEvent))

@@ -9,11 +9,15 @@
 
 namespace vexa::lib {
 
+void RetUserPhotoCommand::resolve() {
+    imageCacheModel_ = inject<IImageCacheModel>();
+}
+
 void RetUserPhotoCommand::execute() {
     const auto& result = event<HttpUserRetPhotoEvent>();
     const int userId = result.sendData.toInt();
     Logger::log(QStringLiteral("RetUserPhotoCommand ::") + QString::number(userId));
-    const auto cache = inject<IImageCacheModel>();
+    const auto cache = imageCacheModel_;
     cache->setPhotoLoading(userId, false);
 
     QImage image;

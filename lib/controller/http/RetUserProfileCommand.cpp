@@ -11,10 +11,14 @@
 
 namespace vexa::lib {
 
+void RetUserProfileCommand::resolve() {
+    imageCacheModel_ = inject<IImageCacheModel>();
+    userModel_ = inject<IUserModel>();
+}
+
 void RetUserProfileCommand::execute() {
     const auto& result = event<HttpUserRetProfileEvent>();
-    if (result.sendData.isValid())
-        inject<IImageCacheModel>()->setProfileLoading(result.sendData.toInt(), false);
+    if (result.sendData.isValid()) imageCacheModel_->setProfileLoading(result.sendData.toInt(), false);
     const QString text = result.content().toString();
     if (text.isEmpty()) {
         Logger::error(QStringLiteral("error"),
@@ -27,7 +31,7 @@ void RetUserProfileCommand::execute() {
     if (error.error != QJsonParseError::NoError || !json.isObject()) return;
     auto profile = std::make_shared<UserProfileVO>();
     profile->decodeJson(json.object());
-    if (const IUserPtr user = inject<IUserModel>()->getUser(profile->user_id)) user->setUserprofile(profile);
+    if (const IUserPtr user = userModel_->getUser(profile->user_id)) user->setUserprofile(profile);
     HttpUserGetPhotoEvent ask(HttpUserGetPhotoEvent::GET_PHOTO);
     ask.userId = profile->user_id;
     dispatch(ask);

@@ -10,14 +10,21 @@
 
 namespace vexa::lib {
 
+void ReMeetingClosedCommand::resolve() {
+    ErrorCommand::resolve();
+    socketService_ = inject<ISocketService>();
+    streamService_ = inject<IStreamService>();
+    heatBeatModel_ = inject<IHeatBeatModel>();
+}
+
 void ReMeetingClosedCommand::execute() {
     Logger::log(QStringLiteral("ReMeetingClosedCommand the session was closed"));
-    inject<ISocketService>()->disConnect();
-    auto streams = inject<IStreamService>();
+    socketService_->disConnect();
+    auto streams = streamService_;
     streams->distory(FMSNetConnectSuccessed::AUDIO_FMS);
     streams->distory(FMSNetConnectSuccessed::VIDEO_FMS);
     // A closed session has nothing to keep alive.
-    inject<IHeatBeatModel>()->stop();
+    heatBeatModel_->stop();
     ErrorCommand::execute();
 }
 

@@ -8,6 +8,11 @@
 
 namespace vexa::lib {
 
+void ReMeetingDisconnectCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    messageModel_ = inject<IMessageModel>();
+}
+
 void ReMeetingDisconnectCommand::execute() {
     const auto& notice = event<PackMeetingEvent>();
     if (!notice.obj) return;
@@ -15,7 +20,7 @@ void ReMeetingDisconnectCommand::execute() {
     const int userId = notice.obj->userId;
     Logger::log(QStringLiteral("ReMeetingDisconnectCommand room %1 user %2").arg(roomId).arg(userId));
 
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     const IUserPtr self = users->userself();
     const bool ownRoom = self && self->roomId() == roomId;
     if (ownRoom && users->getUser(userId)) users->stopHandsUp(roomId, userId);
@@ -26,7 +31,7 @@ void ReMeetingDisconnectCommand::execute() {
         if (record->isVideoOn) dispatch(UserVideoEvent(UserVideoEvent::CLOSE, userId));
         if (record->isSpeakOn) dispatch(UserAudioEvent(UserAudioEvent::CLOSE, userId));
         if (ownRoom) {
-            inject<IMessageModel>()->sendMarqueeMsg(*record, 536);
+            messageModel_->sendMarqueeMsg(*record, 536);
             dispatch(UserVideoEvent(UserVideoEvent::CHECK_SECOND_USER, userId));
         }
     }

@@ -7,8 +7,13 @@
 
 namespace vexa::lib {
 
+void SeHeartBeatRequestCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    socketService_ = inject<ISocketService>();
+}
+
 void SeHeartBeatRequestCommand::execute() {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self) return; // the session was left
     PackCmdInVO packet;
     packet.appModule = PackModuleType::HEART_BEAT;
@@ -18,7 +23,7 @@ void SeHeartBeatRequestCommand::execute() {
     packet.roomId = self->roomId();
     packet.magic = 8;
     packet.protocolType = 4;
-    auto socket = inject<ISocketService>();
+    auto socket = socketService_;
     socket->callRemote(socket->encode(packet));
 }
 

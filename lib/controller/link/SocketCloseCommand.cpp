@@ -13,9 +13,16 @@
 
 namespace vexa::lib {
 
+void SocketCloseCommand::resolve() {
+    ErrorCommand::resolve();
+    socketService_ = inject<ISocketService>();
+    streamService_ = inject<IStreamService>();
+    heatBeatModel_ = inject<IHeatBeatModel>();
+}
+
 void SocketCloseCommand::execute() {
     Logger::log(QStringLiteral("SocketCloseCommand"));
-    auto socket = inject<ISocketService>();
+    auto socket = socketService_;
     if (socket->conect_times() < socket->conect_max_times()) {
         sendError();
         return;
@@ -23,9 +30,9 @@ void SocketCloseCommand::execute() {
     commandMap().execute<CloseAllSoundCommand>();
     Logger::log(QStringLiteral("SocketCloseCommand disConnect"));
     socket->disConnect();
-    inject<IStreamService>()->disConnectAll();
+    streamService_->disConnectAll();
     // Nothing would carry the heartbeat any more.
-    inject<IHeatBeatModel>()->stop();
+    heatBeatModel_->stop();
     ErrorCommand::execute();
 }
 

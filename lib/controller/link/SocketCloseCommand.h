@@ -1,6 +1,11 @@
 #pragma once
 
 #include "lib/controller/error/ErrorCommand.h"
+#include "lib/model/IHeatBeatModel.h"
+#include "lib/service/socket/ISocketService.h"
+#include "lib/service/stream/IStreamService.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,6 +13,7 @@ namespace vexa::lib {
 // socket, media connections and heartbeat down, and the server-down alert.
 class SocketCloseCommand : public ErrorCommand {
 public:
+    void resolve() override;
     void execute() override;
 
 protected:
@@ -16,6 +22,11 @@ protected:
     AlertVOPtr alertVo() override;
     QString msg() override;
     void confirm() override;
+
+private:
+    std::shared_ptr<ISocketService> socketService_;
+    std::shared_ptr<IStreamService> streamService_;
+    std::shared_ptr<IHeatBeatModel> heatBeatModel_;
 };
 
 } // namespace vexa::lib

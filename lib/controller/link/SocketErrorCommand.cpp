@@ -1,5 +1,6 @@
 #include "lib/controller/link/SocketErrorCommand.h"
 #include "framework/CommandMap.h"
+#include "framework/EventDispatcher.h"
 #include "lib/controller/link/SocketCloseCommand.h"
 #include "lib/controller/session/RecordJson.h"
 #include "lib/events/packer/meeting/PackMeetingToServerEvent.h"
@@ -14,8 +15,14 @@ int SocketErrorCommand::attemptDelay(int attempt) {
     return 1000 << qBound(0, attempt - 1, 10);
 }
 
+void SocketErrorCommand::resolve() {
+    socketService_ = inject<ISocketService>();
+    userModel_ = inject<IUserModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void SocketErrorCommand::execute() {
-    auto socket = inject<ISocketService>();
+    auto socket = socketService_;
     const int made = socket->conect_times();
     if (made >= socket->conect_max_times()) {
         commandMap().execute<SocketCloseCommand>();
@@ -23,19 +30,23 @@ void SocketErrorCommand::execute() {
     }
     socket->setConect_times(made + 1);
     const int delay = attemptDelay(made + 1);
-    if (const IUserPtr self = inject<IUserModel>()->userself(); self && self->uservo())
+    if (const IUserPtr self = userModel_->userself(); self && self->uservo())
         Logger::log(QStringLiteral("SocketErrorCommand attempt %1 in %2 ms user=").arg(made + 1).arg(delay) +
                     RecordJson::text(RecordJson::user(self->uservo().get())));
 
-    fw::Injector* in = &injector();
-    socket->scheduleAttempt(delay, [in] {
-        // The records as they stand when the attempt is made; the exit drops a waiting attempt.
-        const IUserPtr self = in->getInstance<IUserModel>()->userself();
-        const MeetingVOPtr meeting = in->getInstance<IMeetingModel>()->meetingVO();
-        if (!self || !self->uservo() || !meeting) return;
-        in->bus()->dispatchEvent(
-            PackMeetingToServerEvent(PackMeetingToServerEvent::CONNECT, self->uservo(), meeting));
-    });
+    // The attempt outlives this command: it holds the models weakly, as the socket service holds it.
+    socket->scheduleAttempt(
+        delay, [users = std::weak_ptr(userModel_), meetings = std::weak_ptr(meetingModel_), bus = &bus()] {
+            // The records as they stand when the attempt is made; the exit drops a waiting attempt.
+            const auto userModel = users.lock();
+            const auto meetingModel = meetings.lock();
+            if (!userModel || !meetingModel) return;
+            const IUserPtr self = userModel->userself();
+            const MeetingVOPtr meeting = meetingModel->meetingVO();
+            if (!self || !self->uservo() || !meeting) return;
+            bus->dispatchEvent(
+                PackMeetingToServerEvent(PackMeetingToServerEvent::CONNECT, self->uservo(), meeting));
+        });
 }
 
 } // namespace vexa::lib

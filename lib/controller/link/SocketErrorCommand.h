@@ -1,6 +1,11 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/model/IUserModel.h"
+#include "lib/service/socket/ISocketService.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -9,10 +14,16 @@ namespace vexa::lib {
 // changing networks does not use up every attempt at once. Without attempts left it gives up.
 class SocketErrorCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
     // The wait before attempt n (counted from 1).
     static int attemptDelay(int attempt);
+
+private:
+    std::shared_ptr<ISocketService> socketService_;
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IMeetingModel> meetingModel_;
 };
 
 } // namespace vexa::lib

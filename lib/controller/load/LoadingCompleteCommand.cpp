@@ -11,15 +11,20 @@
 
 namespace vexa::lib {
 
+void LoadingCompleteCommand::resolve() {
+    resModel_ = inject<IResModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void LoadingCompleteCommand::execute() {
     const auto& loaded = event<LoadEvent>();
     if (loaded.resType != ResModel::RES_INIT) return;
-    auto res = inject<IResModel>();
+    auto res = resModel_;
     for (const QVariant& url : loaded.resUrls)
         if (auto pack = res->getRes(url.toString()).value<std::shared_ptr<const platform::AssetPack>>())
             DomainClass::addPack(pack);
 
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     const QString lan = meeting ? meeting->language : QString();
     const QString smileyUrl = ClientConfig::getUrl(ClientConfig::smielyUrls, lan);
     const QString magicUrl = ClientConfig::getUrl(ClientConfig::magicUrls, lan);

@@ -10,10 +10,15 @@
 
 namespace vexa::lib {
 
+void CheckUserSteamsCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+}
+
 void CheckUserSteamsCommand::execute() {
     const auto& check = event<CheckUserStreamsEvent>();
-    const IUserPtr user = inject<IUserModel>()->getUser(check.userId);
-    if (!inject<IRoomModel>()->getRoomById(check.roomId)) {
+    const IUserPtr user = userModel_->getUser(check.userId);
+    if (!roomModel_->getRoomById(check.roomId)) {
         Logger::log(QStringLiteral("CheckUserSteamsCommand: room %1 does not exist").arg(check.roomId));
         return;
     }

@@ -10,6 +10,12 @@
 
 namespace vexa::lib {
 
+void CloseMediaCommand::resolve() {
+    SharedMediaBase::resolve();
+    fileModel_ = inject<IFileModel>();
+    mediaStreamModel_ = inject<IMediaStreamModel>();
+}
+
 void CloseMediaCommand::execute() {
     const auto& close = event<MediaEvent>();
     const std::shared_ptr<MediaVO> file = media(close.fileId);
@@ -18,10 +24,10 @@ void CloseMediaCommand::execute() {
     if (!file) return;
     file->loaded = false;
     file->seekTime = 0;
-    inject<IFileModel>()->updateFileStatus(file->id, MediaStatus::MEDIA_CLOSE);
+    fileModel_->updateFileStatus(file->id, MediaStatus::MEDIA_CLOSE);
     const RoomVOPtr room = OwnRoom::of(*this);
     if (room && room->focusMediaId == file->id) {
-        inject<IMediaStreamModel>()->close();
+        mediaStreamModel_->close();
         room->focusMediaId = 0;
     }
 }

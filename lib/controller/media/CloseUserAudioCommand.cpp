@@ -4,9 +4,14 @@
 
 namespace vexa::lib {
 
+void CloseUserAudioCommand::resolve() {
+    UserAudioCommand::resolve();
+    streamModel_ = inject<IStreamModel>();
+}
+
 void CloseUserAudioCommand::execute() {
     initStream();
-    inject<IStreamModel>()->closeStream(streamId);
+    streamModel_->closeStream(streamId);
 }
 
 } // namespace vexa::lib

@@ -4,6 +4,11 @@
 
 namespace vexa::lib {
 
+void CloseUserVideoCommand::resolve() {
+    UserVideoCommand::resolve();
+    streamModel_ = inject<IStreamModel>();
+}
+
 void CloseUserVideoCommand::execute() {
     initStream();
     closeStream();
@@ -11,7 +16,7 @@ void CloseUserVideoCommand::execute() {
 }
 
 void CloseUserVideoCommand::closeStream() {
-    inject<IStreamModel>()->closeStream(streamId);
+    streamModel_->closeStream(streamId);
 }
 
 } // namespace vexa::lib

@@ -7,8 +7,12 @@
 
 namespace vexa::lib {
 
+void InitLeaderCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void InitLeaderCommand::execute() {
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     const IUserPtr self = users->userself();
     const IUserPtr teacher = users->instructor();
     if (!self || !teacher || teacher->roomId() != self->roomId()) {

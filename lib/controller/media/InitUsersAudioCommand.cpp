@@ -9,10 +9,16 @@
 
 namespace vexa::lib {
 
+void InitUsersAudioCommand::resolve() {
+    streamService_ = inject<IStreamService>();
+    systemModel_ = inject<ISystemModel>();
+    userModel_ = inject<IUserModel>();
+}
+
 void InitUsersAudioCommand::execute() {
-    const bool connected = inject<IStreamService>()->hasConnected(UserAudioCommand::AUDIO_FMS);
-    const bool loggedIn = inject<ISystemModel>()->loginSuccessed();
-    auto users = inject<IUserModel>();
+    const bool connected = streamService_->hasConnected(UserAudioCommand::AUDIO_FMS);
+    const bool loggedIn = systemModel_->loginSuccessed();
+    auto users = userModel_;
     const IUserPtr self = users->userself();
     if (!connected || !loggedIn || !self) {
         Logger::log(QStringLiteral("InitUsersAudioCommand: %1 connected=%2 loginSuccessed=%3")

@@ -12,10 +12,17 @@
 
 namespace vexa::lib {
 
+void InitUsersVideoCommand::resolve() {
+    streamService_ = inject<IStreamService>();
+    systemModel_ = inject<ISystemModel>();
+    userModel_ = inject<IUserModel>();
+    settingModel_ = inject<ISettingModel>();
+}
+
 void InitUsersVideoCommand::execute() {
-    const bool connected = inject<IStreamService>()->hasConnected(UserVideoCommand::VIDEO_FMS);
-    const bool loggedIn = inject<ISystemModel>()->loginSuccessed();
-    auto users = inject<IUserModel>();
+    const bool connected = streamService_->hasConnected(UserVideoCommand::VIDEO_FMS);
+    const bool loggedIn = systemModel_->loginSuccessed();
+    auto users = userModel_;
     const IUserPtr self = users->userself();
     if (!connected || !loggedIn || !self) {
         Logger::log(QStringLiteral("InitUsersVideoCommand: %1 connected=%2 loginSuccessed=%3")
@@ -26,7 +33,7 @@ void InitUsersVideoCommand::execute() {
     }
     const int room = self->roomId();
     const QList<IUserPtr> videoUsers = users->getRoomVideoUsers(room);
-    const auto global = inject<ISettingModel>()->globalSetting();
+    const auto global = settingModel_->globalSetting();
     if (global && global->isVideoTeaching) {
         for (const IUserPtr& user : videoUsers)
             dispatch(UserVideoEvent(UserVideoEvent::OPEN, user->userId()));

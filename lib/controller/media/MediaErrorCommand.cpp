@@ -10,6 +10,11 @@
 
 namespace vexa::lib {
 
+void MediaErrorCommand::resolve() {
+    ErrorCommand::resolve();
+    fileModel_ = inject<IFileModel>();
+}
+
 AlertVOPtr MediaErrorCommand::alertVo() {
     return confirmAlert(QStringLiteral(""), AlertConstants::REPEAT);
 }
@@ -21,7 +26,7 @@ QString MediaErrorCommand::msg() {
 void MediaErrorCommand::confirm() {
     const RoomVOPtr room = OwnRoom::of(*this);
     if (!room || room->focusMediaId == 0) return;
-    const auto file = std::dynamic_pointer_cast<MediaVO>(inject<IFileModel>()->getFile(room->focusMediaId));
+    const auto file = std::dynamic_pointer_cast<MediaVO>(fileModel_->getFile(room->focusMediaId));
     if (!file) return;
     MediaEvent close(MediaEvent::CLOSE);
     close.fileId = file->id;

@@ -9,6 +9,11 @@
 
 namespace vexa::lib {
 
+void MediaLoadedCommand::resolve() {
+    SharedMediaBase::resolve();
+    userModel_ = inject<IUserModel>();
+}
+
 void MediaLoadedCommand::execute() {
     const std::shared_ptr<MediaVO> file = focusedMedia();
     if (!file) return;
@@ -18,7 +23,7 @@ void MediaLoadedCommand::execute() {
     file->loaded = true;
     sync(file, true);
 
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     const UserVOPtr vo = self ? self->uservo() : nullptr;
     if (vo && vo->fromType() == UserConstants::FROM_PC) {
         MediaStreamEvent volume(MediaStreamEvent::VOLUME);

@@ -5,9 +5,13 @@
 
 namespace vexa::lib {
 
+void MediaStreemCommand::resolve() {
+    mediaStreamModel_ = inject<IMediaStreamModel>();
+}
+
 void MediaStreemCommand::execute() {
     const auto& request = event<MediaStreamEvent>();
-    const auto player = inject<IMediaStreamModel>();
+    const auto player = mediaStreamModel_;
     if (request.type() == MediaStreamEvent::SEEK)
         player->seek(request.seekTime);
     else if (request.type() == MediaStreamEvent::PAUSE)

@@ -23,15 +23,22 @@ constexpr double NEAR = 0.2; // seconds
 constexpr int REPORT_EVERY = 10;
 } // namespace
 
+void MediaTimeCommand::resolve() {
+    SharedMediaBase::resolve();
+    mediaStreamModel_ = inject<IMediaStreamModel>();
+    fileModel_ = inject<IFileModel>();
+    userModel_ = inject<IUserModel>();
+}
+
 void MediaTimeCommand::execute() {
     const auto& tick = event<MediaStreamEvent>();
     const RoomVOPtr room = OwnRoom::of(*this);
-    if (!room || inject<IMediaStreamModel>()->id() != QString::number(room->focusMediaId)) return;
+    if (!room || mediaStreamModel_->id() != QString::number(room->focusMediaId)) return;
     const std::shared_ptr<MediaVO> file = media(room->focusMediaId);
     if (!file || !(file->totalTime > 0)) return;
     if (file->seekTime > file->totalTime) file->seekTime = file->totalTime;
 
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     if (file->hlsStatus != QLatin1String("IDLE")) {
         if (std::abs(file->totalTime - tick.time) < NEAR) {
             tick.time = file->totalTime; // the video area draws a full bar from this very tick
@@ -88,7 +95,7 @@ void MediaTimeCommand::execute() {
 }
 
 void MediaTimeCommand::endNotice(const std::shared_ptr<MediaVO>& file) {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     const bool canPlay = self && self->authController() && self->authController()->checkFilePlayAuth().auth();
     MediaPlayerEvent end(MediaPlayerEvent::SHOW_END);
     end.enabledReplayBtn = canPlay;

@@ -10,6 +10,11 @@
 
 namespace vexa::lib {
 
+void MediaTotalTimeCommand::resolve() {
+    SharedMediaBase::resolve();
+    userModel_ = inject<IUserModel>();
+}
+
 void MediaTotalTimeCommand::execute() {
     const std::shared_ptr<MediaVO> file = focusedMedia();
     if (!file) return;
@@ -19,7 +24,7 @@ void MediaTotalTimeCommand::execute() {
 
     MediaPlayerEvent open(MediaPlayerEvent::OPEN);
     open.file = file;
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     const UserVOPtr vo = self ? self->uservo() : nullptr;
     open.showSyncBtn =
         self && (self->userId() == file->openUserId || (vo && vo->role == UserRoleType::TECH_SUPPORT));

@@ -13,6 +13,12 @@
 
 namespace vexa::lib {
 
+void OpenMediaCommand::resolve() {
+    SharedMediaBase::resolve();
+    fileModel_ = inject<IFileModel>();
+    mediaStreamModel_ = inject<IMediaStreamModel>();
+}
+
 void OpenMediaCommand::execute() {
     const auto& open = event<MediaEvent>();
     const std::shared_ptr<MediaVO> file = media(open.fileId);
@@ -22,7 +28,7 @@ void OpenMediaCommand::execute() {
     open.file = file;
     if (const RoomVOPtr room = OwnRoom::of(*this)) room->focusMediaId = open.fileId;
 
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const QString url = file->remoteUrl.contains(QLatin1String("from7niu"))
                             ? files->getCurrent7NiuFilePath(open.fileId)
                             : files->getCurrentFilePath(open.fileId);
@@ -40,7 +46,7 @@ void OpenMediaCommand::execute() {
     Logger::log_fc(QStringLiteral("media"), QStringLiteral("OpenMediaCommand file ") +
                                                 QString::number(open.fileId) + QStringLiteral(" ") + url);
     QQuickWindow* stage = platform::StageReference::getStage();
-    inject<IMediaStreamModel>()->load(url, stage ? stage->contentItem() : nullptr, QString::number(file->id));
+    mediaStreamModel_->load(url, stage ? stage->contentItem() : nullptr, QString::number(file->id));
 }
 
 } // namespace vexa::lib

@@ -8,6 +8,13 @@
 
 namespace vexa::lib {
 
+void OpenUserAudioCommand::resolve() {
+    UserAudioCommand::resolve();
+    streamService_ = inject<IStreamService>();
+    streamModel_ = inject<IStreamModel>();
+    micMode_ = inject<IMicMode>();
+}
+
 void OpenUserAudioCommand::execute() {
     initStream();
     if (!user) {
@@ -16,18 +23,18 @@ void OpenUserAudioCommand::execute() {
     }
     applyOpenSettings();
 
-    auto service = inject<IStreamService>();
+    auto service = streamService_;
     auto connection = service->getNc(AUDIO_FMS);
     if (!connection || !service->hasConnected(AUDIO_FMS)) {
         Logger::log(QStringLiteral("OpenUserAudioCommand: audioFMS not connected, stream ") + streamId);
         return;
     }
-    auto streams = inject<IStreamModel>();
+    auto streams = streamModel_;
     streams->openStream(connection, setting);
 
     UserAudioEvent update(UserAudioEvent::UPDATE, userId);
     if (isPublish()) {
-        auto* microphone = inject<IMicMode>()->getMic();
+        auto* microphone = micMode_->getMic();
         streams->attachAudio(streamId, microphone);
         if (microphone) update.value = microphone;
     } else {

@@ -12,6 +12,14 @@
 
 namespace vexa::lib {
 
+void OpenUserVideoCommand::resolve() {
+    UserVideoCommand::resolve();
+    streamService_ = inject<IStreamService>();
+    streamModel_ = inject<IStreamModel>();
+    camModel_ = inject<ICamModel>();
+    messageModel_ = inject<IMessageModel>();
+}
+
 void OpenUserVideoCommand::execute() {
     initStream();
     if (!user) {
@@ -24,18 +32,18 @@ void OpenUserVideoCommand::execute() {
 }
 
 bool OpenUserVideoCommand::openStream() {
-    auto service = inject<IStreamService>();
+    auto service = streamService_;
     auto connection = service->getNc(VIDEO_FMS);
     if (!connection || !service->hasConnected(VIDEO_FMS)) {
         Logger::log(QStringLiteral("OpenUserVideoCommand: videoFMS not connected, stream ") + streamId);
         return false;
     }
-    auto streams = inject<IStreamModel>();
+    auto streams = streamModel_;
     streams->openStream(connection, setting);
 
     UserVideoEvent update(UserVideoEvent::UPDATE, userId);
     if (isPublish()) {
-        if (auto* camera = inject<ICamModel>()->getCam()) {
+        if (auto* camera = camModel_->getCam()) {
             dispatch(UserVideoEvent(UserVideoEvent::CHECK_CAMERA_WH, userId));
             streams->attachCamera(streamId, camera);
             update.value = camera;
@@ -46,7 +54,7 @@ bool OpenUserVideoCommand::openStream() {
         update.value = streams->getStream(streamId);
     }
     dispatch(update);
-    if (const UserVOPtr vo = user->uservo()) inject<IMessageModel>()->sendMarqueeMsg(*vo, 537);
+    if (const UserVOPtr vo = user->uservo()) messageModel_->sendMarqueeMsg(*vo, 537);
     return true;
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "lib/controller/media/UserVideoCommand.h"
+#include "lib/model/ICamModel.h"
+#include "lib/model/IMessageModel.h"
+#include "lib/model/IStreamModel.h"
+#include "lib/service/stream/IStreamService.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,6 +14,7 @@ namespace vexa::lib {
 // area and the ticker.
 class OpenUserVideoCommand : public UserVideoCommand {
 public:
+    void resolve() override;
     void execute() override;
 
 protected:
@@ -16,6 +23,12 @@ protected:
     // Runs after the open, whether or not a stream was opened.
     virtual void afterOpen() {}
     virtual void alertNoCamera();
+
+private:
+    std::shared_ptr<IStreamService> streamService_;
+    std::shared_ptr<IStreamModel> streamModel_;
+    std::shared_ptr<ICamModel> camModel_;
+    std::shared_ptr<IMessageModel> messageModel_;
 };
 
 } // namespace vexa::lib

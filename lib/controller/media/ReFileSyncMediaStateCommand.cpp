@@ -13,6 +13,11 @@
 
 namespace vexa::lib {
 
+void ReFileSyncMediaStateCommand::resolve() {
+    SharedMediaBase::resolve();
+    fileModel_ = inject<IFileModel>();
+}
+
 void ReFileSyncMediaStateCommand::execute() {
     const PackFileCmdOt_4& state = event<PackFileSyncMediaStateEvent>().result;
     const QJsonObject json{{QStringLiteral("id"), state.id},
@@ -23,7 +28,7 @@ void ReFileSyncMediaStateCommand::execute() {
     Logger::log_fc(QStringLiteral("media"),
                    QStringLiteral("ReFileSyncMediaStateCommand ") +
                        QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)));
-    inject<IFileModel>()->updateFileStatus(state.id, state.status);
+    fileModel_->updateFileStatus(state.id, state.status);
     const std::shared_ptr<MediaVO> file = media(state.id);
     if (!file) return;
     // A position that is no number or lies before the start would send the player nowhere; one

@@ -7,13 +7,19 @@
 
 namespace vexa::lib {
 
+void ReceiveUserVideoCommand::resolve() {
+    UserVideoCommand::resolve();
+    streamModel_ = inject<IStreamModel>();
+    camModel_ = inject<ICamModel>();
+}
+
 void ReceiveUserVideoCommand::execute() {
     initStream();
     const bool hide = event<UserVideoEvent>().hide;
-    auto streams = inject<IStreamModel>();
+    auto streams = streamModel_;
     if (streams->getStream(streamId)) {
         streams->receiveVideo(streamId, !hide);
-        if (isPublish()) streams->attachCamera(streamId, inject<ICamModel>()->getCam());
+        if (isPublish()) streams->attachCamera(streamId, camModel_->getCam());
         return;
     }
     if (!hide) dispatch(UserVideoEvent(UserVideoEvent::OPEN, userId));

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "lib/controller/media/UserVideoCommand.h"
+#include "lib/model/ICamModel.h"
+#include "lib/model/IStreamModel.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,7 +12,12 @@ namespace vexa::lib {
 // is none to show.
 class ReceiveUserVideoCommand final : public UserVideoCommand {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IStreamModel> streamModel_;
+    std::shared_ptr<ICamModel> camModel_;
 };
 
 } // namespace vexa::lib

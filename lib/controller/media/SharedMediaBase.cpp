@@ -8,8 +8,12 @@
 
 namespace vexa::lib {
 
+void SharedMediaBase::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 std::shared_ptr<MediaVO> SharedMediaBase::media(int fileId) const {
-    return std::dynamic_pointer_cast<MediaVO>(inject<IFileModel>()->getFile(fileId));
+    return std::dynamic_pointer_cast<MediaVO>(fileModel_->getFile(fileId));
 }
 
 std::shared_ptr<MediaVO> SharedMediaBase::focusedMedia() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
 
 #include <QString>
 #include <memory>
@@ -13,6 +14,7 @@ class MediaVO;
 // no state: it lives in the media record, the file table, the own room and the player.
 class SharedMediaBase : public fw::Command {
 protected:
+    void resolve() override;
     // The media record of the id, or null.
     std::shared_ptr<MediaVO> media(int fileId) const;
     // The media record the own room focuses, or null.
@@ -22,6 +24,9 @@ protected:
     void requestSeek(double seconds) const;
     // Raises the sync of the record (with a jump to its seek time when needSeek).
     void sync(const std::shared_ptr<MediaVO>& file, bool needSeek) const;
+
+private:
+    std::shared_ptr<IFileModel> fileModel_;
 };
 
 } // namespace vexa::lib

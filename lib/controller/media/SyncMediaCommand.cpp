@@ -19,6 +19,12 @@ bool playingOrPaused(int status) {
 }
 } // namespace
 
+void SyncMediaCommand::resolve() {
+    SharedMediaBase::resolve();
+    mediaStreamModel_ = inject<IMediaStreamModel>();
+    fileModel_ = inject<IFileModel>();
+}
+
 void SyncMediaCommand::execute() {
     const auto& sync = event<MediaEvent>();
     const std::shared_ptr<MediaVO> file = media(sync.fileId);
@@ -35,7 +41,7 @@ void SyncMediaCommand::execute() {
         // Only a file that is playing or paused is worth opening, and one whose load is under way is
         // not loaded again: a burst of states must not start a load each.
         if (!playingOrPaused(file->status)) return;
-        if (inject<IMediaStreamModel>()->id() == QString::number(file->id)) return;
+        if (mediaStreamModel_->id() == QString::number(file->id)) return;
         MediaEvent open(MediaEvent::OPEN);
         open.fileId = file->id;
         open.file = file;
@@ -43,7 +49,7 @@ void SyncMediaCommand::execute() {
         return;
     }
 
-    const auto files = inject<IFileModel>();
+    const auto files = fileModel_;
     const auto seek = [&] {
         if (!(file->totalTime > 0)) return; // no duration yet (also not a number): no jump
         if (file->seekTime > file->totalTime) file->seekTime = file->totalTime;

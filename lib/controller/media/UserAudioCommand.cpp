@@ -13,6 +13,11 @@
 
 namespace vexa::lib {
 
+void UserAudioCommand::resolve() {
+    UserStreamCommand::resolve();
+    settingModel_ = inject<ISettingModel>();
+}
+
 void UserAudioCommand::initStream() {
     resolveStream(event<UserAudioEvent>().userId, QStringLiteral("audio"));
 }
@@ -26,7 +31,7 @@ void UserAudioCommand::applyOpenSettings() {
     } else {
         setting->buffertime = ClientConfig::bufferTime;
         setting->buffertimeMax = ClientConfig::bufferTimeMax;
-        auto settings = inject<ISettingModel>();
+        auto settings = settingModel_;
         const auto voice = settings->getAudioSetting(settings->getKey(userId, QString()));
         // A voice setting that never carried a buffer time leaves the configured one.
         if (voice && std::isfinite(voice->fluent) && voice->fluent >= 0) setting->buffertime = voice->fluent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/controller/media/UserStreamCommand.h"
+#include "lib/model/ISettingModel.h"
 #include "lib/model/vo/MeetingVO.h"
 #include "lib/model/vo/StreamSettingVO.h"
 #include "lib/user/IUser.h"
@@ -14,6 +15,7 @@ namespace vexa::lib {
 // derives alike for that participant, and whether this client publishes or plays it.
 class UserAudioCommand : public UserStreamCommand {
 public:
+    void resolve() override;
     static inline const QString AUDIO_FMS = QStringLiteral("audioFMS");
 
 protected:
@@ -21,6 +23,9 @@ protected:
     void initStream();
     // Buffer times by the role of the stream's owner, then the configured transport values.
     void applyOpenSettings();
+
+private:
+    std::shared_ptr<ISettingModel> settingModel_;
 };
 
 } // namespace vexa::lib

@@ -5,12 +5,17 @@
 
 namespace vexa::lib {
 
+void UserStreamCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void UserStreamCommand::resolveStream(int participantId, const QString& kind) {
     userId = participantId;
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     user = users->getUser(userId);
     self = users->userself();
-    meeting = inject<IMeetingModel>()->meetingVO();
+    meeting = meetingModel_->meetingVO();
     const MeetingVO none;
     const MeetingVO& m = meeting ? *meeting : none;
     streamId =

@@ -10,9 +10,14 @@
 
 namespace vexa::lib {
 
+void UserVideoCommand::resolve() {
+    UserStreamCommand::resolve();
+    userModel_ = inject<IUserModel>();
+}
+
 void UserVideoCommand::initStream() {
     resolveStream(event<UserVideoEvent>().userId, QStringLiteral("video"));
-    if (self) inject<IUserModel>()->updateRoomVideoUserNum(self->roomId());
+    if (self) userModel_->updateRoomVideoUserNum(self->roomId());
 }
 
 bool UserVideoCommand::isMainTeacher() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/controller/media/UserStreamCommand.h"
+#include "lib/model/IUserModel.h"
 #include "lib/model/vo/MeetingVO.h"
 #include "lib/model/vo/StreamSettingVO.h"
 #include "lib/user/IUser.h"
@@ -14,6 +15,7 @@ namespace vexa::lib {
 // every client derives alike, publish or play, and the recount of the own room's video users.
 class UserVideoCommand : public UserStreamCommand {
 public:
+    void resolve() override;
     static inline const QString VIDEO_FMS = QStringLiteral("videoFMS");
 
 protected:
@@ -22,6 +24,9 @@ protected:
     // Buffer times by the role of the stream's owner, then the configured transport values.
     void applyOpenSettings();
     bool isMainTeacher() const;
+
+private:
+    std::shared_ptr<IUserModel> userModel_;
 };
 
 } // namespace vexa::lib

@@ -8,9 +8,15 @@
 
 namespace vexa::lib {
 
+void CheckMeetingStatusAndJoinRoom::resolve() {
+    userModel_ = inject<IUserModel>();
+    meetingModel_ = inject<IMeetingModel>();
+    systemModel_ = inject<ISystemModel>();
+}
+
 void CheckMeetingStatusAndJoinRoom::execute() {
-    const IUserPtr self = inject<IUserModel>()->userself();
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const IUserPtr self = userModel_->userself();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     int room = 0;
     if (self && meeting) {
         switch (meeting->status) {
@@ -27,7 +33,7 @@ void CheckMeetingStatusAndJoinRoom::execute() {
             break;
         }
     }
-    inject<ISystemModel>()->setLoginSuccessed(false);
+    systemModel_->setLoginSuccessed(false);
     if (room == 0) room = RoomConstants::MAIN_ROOM_ID;
     if (!self) {
         Logger::error(QStringLiteral("error"),

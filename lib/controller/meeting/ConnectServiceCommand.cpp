@@ -8,11 +8,18 @@
 
 namespace vexa::lib {
 
+void ConnectServiceCommand::resolve() {
+    systemModel_ = inject<ISystemModel>();
+    meetingModel_ = inject<IMeetingModel>();
+    streamService_ = inject<IStreamService>();
+    userModel_ = inject<IUserModel>();
+}
+
 void ConnectServiceCommand::execute() {
-    auto system = inject<ISystemModel>();
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    auto system = systemModel_;
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     if (!meeting) return;
-    auto streams = inject<IStreamService>();
+    auto streams = streamService_;
     if (system->audioNcSuccessed())
         commandMap().execute<InitUsersAudioCommand>();
     else
@@ -21,7 +28,8 @@ void ConnectServiceCommand::execute() {
         streams->connect(meeting->videoFMS_url, FMSNetConnectSuccessed::VIDEO_FMS);
     if (system->audioNcSuccessed() && system->videoNcSuccessed())
         FMSNetConnectSuccessed::raiseMeetingLogin(
-            *this, QStringLiteral("[登录] ConnectServiceCommand 请求连接Socket"));
+            *this, *userModel_, *meetingModel_,
+            QStringLiteral("[登录] ConnectServiceCommand 请求连接Socket"));
 }
 
 } // namespace vexa::lib

@@ -12,9 +12,15 @@
 
 namespace vexa::lib {
 
+void FMSNetConnectSuccessed::resolve() {
+    systemModel_ = inject<ISystemModel>();
+    userModel_ = inject<IUserModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void FMSNetConnectSuccessed::execute() {
     const QString& name = event<NetConnectEvent>().name;
-    auto system = inject<ISystemModel>();
+    auto system = systemModel_;
     if (name == AUDIO_FMS) {
         system->setAudioNcSuccessed(true);
         audioFmsSuccessed();
@@ -29,22 +35,24 @@ void FMSNetConnectSuccessed::execute() {
 }
 
 void FMSNetConnectSuccessed::audioFmsSuccessed() {
-    if (!inject<ISystemModel>()->loginSuccessed()) return;
+    if (!systemModel_->loginSuccessed()) return;
     Logger::log(QStringLiteral("audio FMSNetConnectSuccessed InitUsersAudioCommand"));
     commandMap().execute<InitUsersAudioCommand>();
 }
 
 void FMSNetConnectSuccessed::videoFmsSuccessed() {
-    if (inject<ISystemModel>()->loginSuccessed()) commandMap().execute<InitUsersVideoCommand>();
+    if (systemModel_->loginSuccessed()) commandMap().execute<InitUsersVideoCommand>();
 }
 
 void FMSNetConnectSuccessed::connectSocket() {
-    raiseMeetingLogin(*this, QStringLiteral("[登录] ConnectServiceCommand 请求连接Socket"));
+    raiseMeetingLogin(*this, *userModel_, *meetingModel_,
+                      QStringLiteral("[登录] ConnectServiceCommand 请求连接Socket"));
 }
 
-void FMSNetConnectSuccessed::raiseMeetingLogin(const fw::Command& by, const QString& prefix) {
-    const IUserPtr self = by.inject<IUserModel>()->userself();
-    const MeetingVOPtr meeting = by.inject<IMeetingModel>()->meetingVO();
+void FMSNetConnectSuccessed::raiseMeetingLogin(const fw::Command& by, IUserModel& users,
+                                               IMeetingModel& meetings, const QString& prefix) {
+    const IUserPtr self = users.userself();
+    const MeetingVOPtr meeting = meetings.meetingVO();
     if (!self || !self->uservo() || !meeting) {
         Logger::error(QStringLiteral("error"), QStringLiteral("meeting login without own user or meeting"));
         return;

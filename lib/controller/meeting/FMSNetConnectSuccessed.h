@@ -1,8 +1,12 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/model/ISystemModel.h"
+#include "lib/model/IUserModel.h"
 
 #include <QString>
+#include <memory>
 
 namespace vexa::lib {
 
@@ -14,11 +18,14 @@ public:
     static inline const QString VIDEO_FMS = QStringLiteral("videoFMS");
     static inline const QString SCREEN_FMS = QStringLiteral("screenFMS");
 
+    void resolve() override;
+
     void execute() override;
 
     // Logs `prefix` with the own record and the meeting record (without its token), then raises the
     // meeting login request.
-    static void raiseMeetingLogin(const fw::Command& by, const QString& prefix);
+    static void raiseMeetingLogin(const fw::Command& by, IUserModel& users, IMeetingModel& meetings,
+                                  const QString& prefix);
 
 protected:
     virtual void audioFmsSuccessed();
@@ -27,6 +34,9 @@ protected:
 
 private:
     void connectSocket();
+    std::shared_ptr<ISystemModel> systemModel_;
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IMeetingModel> meetingModel_;
 };
 
 } // namespace vexa::lib

@@ -16,6 +16,12 @@
 
 namespace vexa::lib {
 
+void ReMeetingConnectedCommand::resolve() {
+    socketService_ = inject<ISocketService>();
+    userModel_ = inject<IUserModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void ReMeetingConnectedCommand::execute() {
     const auto& reply = event<PackMeetingEvent>();
     if (!reply.obj || !reply.obj->user) {
@@ -26,14 +32,14 @@ void ReMeetingConnectedCommand::execute() {
     const PackMeetingObj& obj = *reply.obj;
     // The login is answered; the attempts are forgiven only once the session has stood a while, so
     // a server that answers and then cuts ends in the server-down alert.
-    inject<ISocketService>()->loginAnswered(ClientConfig::stableTime);
+    socketService_->loginAnswered(ClientConfig::stableTime);
     Logger::log(QStringLiteral("[lib] ReMeetingConnectedCommand obj=") +
                 RecordJson::text(RecordJson::meetingReply(obj)));
 
     const UserVOPtr record = obj.user;
     record->setLastRoomId(record->roomId);
 
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     if (record->role == UserRoleType::EMBED_GUEST) {
         FlashCookie::setValue(FlashCookie::USER_ID,
                               QVariantList{QDateTime::currentDateTime(), record->userId});
@@ -47,7 +53,7 @@ void ReMeetingConnectedCommand::execute() {
         users->updateUserVO(record->userId, *record);
     }
 
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     if (meeting) {
         meeting->status = obj.currentClassMode;
         meeting->setting = obj.setting;

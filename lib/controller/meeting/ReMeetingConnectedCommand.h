@@ -1,6 +1,11 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/model/IUserModel.h"
+#include "lib/service/socket/ISocketService.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,6 +13,7 @@ namespace vexa::lib {
 // and the session phase.
 class ReMeetingConnectedCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
 protected:
@@ -16,6 +22,9 @@ protected:
 
 private:
     bool applied_ = false;
+    std::shared_ptr<ISocketService> socketService_;
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IMeetingModel> meetingModel_;
 };
 
 } // namespace vexa::lib

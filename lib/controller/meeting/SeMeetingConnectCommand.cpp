@@ -11,6 +11,10 @@
 
 namespace vexa::lib {
 
+void SeMeetingConnectCommand::resolve() {
+    socketService_ = inject<ISocketService>();
+}
+
 void SeMeetingConnectCommand::execute() {
     const auto& request = event<PackMeetingToServerEvent>();
     if (!request.userVo || !request.meetingVo) {
@@ -25,7 +29,7 @@ void SeMeetingConnectCommand::execute() {
         refusePort(port);
         return;
     }
-    auto socket = inject<ISocketService>();
+    auto socket = socketService_;
     socket->connect(request.meetingVo->remote_url, request.meetingVo->remote_port);
 
     PackMeetingCmd_1 packet;

@@ -6,9 +6,13 @@
 
 namespace vexa::lib {
 
+void PaintCheckPageDataCommand::resolve() {
+    paintModel_ = inject<PaintModel>();
+}
+
 void PaintCheckPageDataCommand::execute() {
     const auto& request = event<PaintCheckPageDataEvent>();
-    if (inject<PaintModel>()->getPaintById(request.fileId, request.pageId)->isEmpty())
+    if (paintModel_->getPaintById(request.fileId, request.pageId)->isEmpty())
         dispatch(
             PaintGetCommandEvent(PaintGetCommandEvent::PAINT_GET_COMMAND, request.fileId, request.pageId));
     dispatch(SetPaintIndexEvent(SetPaintIndexEvent::TYPE, request.fileId, request.pageId));

@@ -11,6 +11,10 @@
 
 namespace vexa::lib {
 
+void PaintClearAllCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void PaintClearAllCommand::execute() {
     const auto& request = event<PaintEvent>();
     const int fileId = request.fileId;
@@ -21,7 +25,7 @@ void PaintClearAllCommand::execute() {
     vo->closeIsShow = true;
     // The button outlives this command: it holds the bus and the file table, not the command.
     fw::EventDispatcher* events = &bus();
-    std::shared_ptr<IFileModel> files = inject<IFileModel>();
+    std::shared_ptr<IFileModel> files = fileModel_;
     vo->typeArr.append(AlertBtnVO(AlertConstants::BUTTON_CONFIRM, [events, files, fileId, page] {
         const auto document = std::dynamic_pointer_cast<DocumentVO>(files->getFile(fileId));
         if (!document) {

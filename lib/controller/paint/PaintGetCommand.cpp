@@ -5,9 +5,13 @@
 
 namespace vexa::lib {
 
+void PaintGetCommand::resolve() {
+    paintModel_ = inject<PaintModel>();
+}
+
 void PaintGetCommand::execute() {
     const auto& request = event<PaintGetCommandEvent>();
-    if (!inject<PaintModel>()->getPaintById(request.fileId, request.pageId)->isEmpty()) return;
+    if (!paintModel_->getPaintById(request.fileId, request.pageId)->isEmpty()) return;
     PackPaintToServerGetCmdsEvent ask(PackPaintToServerGetCmdsEvent::GET_CMDS);
     ask.fileId = request.fileId;
     ask.pageId = request.pageId;

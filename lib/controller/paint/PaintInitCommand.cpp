@@ -8,8 +8,12 @@
 
 namespace vexa::lib {
 
+void PaintInitCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void PaintInitCommand::execute() {
-    const int page = WhiteboardPages::keepRecordInRange(*inject<IFileModel>());
+    const int page = WhiteboardPages::keepRecordInRange(*fileModel_);
     if (page < 0) {
         Logger::error(QStringLiteral("error"),
                       QStringLiteral("PaintInitCommand: the file list holds no whiteboard %1")

@@ -7,12 +7,16 @@
 
 namespace vexa::lib {
 
+void PaintSetPageCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+}
+
 void PaintSetPageCommand::execute() {
     const auto& request = event<PaintEvent>();
     const int fileId = request.fileId;
     const int page = WhiteboardPages::shown(fileId, request.filePage);
     if (WhiteboardPages::isWhiteboard(fileId)) {
-        inject<IFileModel>()->jumpTo(fileId, page);
+        fileModel_->jumpTo(fileId, page);
         dispatch(PaintOpenToCmdEvent(PaintOpenToCmdEvent::OPEN, page));
     }
     dispatch(PaintEvent::of(PaintEvent::UPDATE_PAINT_PAGE_COUNT, fileId, request.filePage));

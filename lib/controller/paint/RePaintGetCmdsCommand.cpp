@@ -13,10 +13,15 @@
 
 namespace vexa::lib {
 
+void RePaintGetCmdsCommand::resolve() {
+    fileModel_ = inject<IFileModel>();
+    paintModel_ = inject<PaintModel>();
+}
+
 void RePaintGetCmdsCommand::execute() {
     const PackPaintCmdOut_3& reply = event<PackPaintGetCmdsEvent>().obj;
-    const auto document = std::dynamic_pointer_cast<DocumentVO>(inject<IFileModel>()->getFile(reply.fileId));
-    auto model = inject<PaintModel>();
+    const auto document = std::dynamic_pointer_cast<DocumentVO>(fileModel_->getFile(reply.fileId));
+    auto model = paintModel_;
 
     // The same page can be asked for twice before the first answer comes (each page show asks while
     // the page is empty), so a reply may bring elements the page already holds: an element already

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
+#include "lib/paint/PaintModel.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,7 +12,12 @@ namespace vexa::lib {
 // commands are asked for when the model holds none.
 class SetPaintIndexCommand final : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IFileModel> fileModel_;
+    std::shared_ptr<PaintModel> paintModel_;
 };
 
 } // namespace vexa::lib

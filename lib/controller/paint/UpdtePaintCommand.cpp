@@ -6,12 +6,16 @@
 
 namespace vexa::lib {
 
+void UpdtePaintCommand::resolve() {
+    paintModel_ = inject<PaintModel>();
+    fileModel_ = inject<IFileModel>();
+}
+
 void UpdtePaintCommand::execute() {
     const CommandVoPtr command = event<PaintEvent>().data.value<CommandVoPtr>();
     if (!command) return;
-    inject<PaintModel>()->updateServicePaintList(command);
-    const auto document =
-        std::dynamic_pointer_cast<DocumentVO>(inject<IFileModel>()->getFile(command->fileId));
+    paintModel_->updateServicePaintList(command);
+    const auto document = std::dynamic_pointer_cast<DocumentVO>(fileModel_->getFile(command->fileId));
     if (!document || document->currentPage != command->pageIndex) return; // shown when its page is
     dispatch(PaintEvent::of(PaintEvent::PAINT_DRAW_COMPLETE, command->fileId, command->pageIndex,
                             QVariant::fromValue(command)));

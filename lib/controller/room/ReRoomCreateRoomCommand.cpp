@@ -11,13 +11,19 @@
 
 namespace vexa::lib {
 
+void ReRoomCreateRoomCommand::resolve() {
+    meetingModel_ = inject<IMeetingModel>();
+    roomModel_ = inject<IRoomModel>();
+    fileModel_ = inject<IFileModel>();
+}
+
 void ReRoomCreateRoomCommand::execute() {
     const RoomVOPtr room = event<PackRoomCreateRoomEvent>().result.room;
-    if (const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO())
+    if (const MeetingVOPtr meeting = meetingModel_->meetingVO())
         meeting->status = MeetingStatus::GROUP_STATUS;
     if (room) {
-        inject<IRoomModel>()->addRoom(room);
-        const auto files = inject<IFileModel>();
+        roomModel_->addRoom(room);
+        const auto files = fileModel_;
         files->filesOwnersChange(files->getFilesByOwner(QString::number(RoomConstants::MAIN_ROOM_ID)),
                                  QString::number(room->roomId), true);
     } else {

@@ -13,9 +13,16 @@
 
 namespace vexa::lib {
 
+void ReRoomDeleteRoomCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+    fileModel_ = inject<IFileModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void ReRoomDeleteRoomCommand::execute() {
     const auto* deleted = std::get_if<PackRoomOt_15>(&event<PackRoomEvent>().result);
-    const auto users = inject<IUserModel>();
+    const auto users = userModel_;
     const IUserPtr self = users->userself();
     if (!deleted || !self) {
         Logger::log_fc(QStringLiteral("group"),
@@ -29,15 +36,15 @@ void ReRoomDeleteRoomCommand::execute() {
                        .arg(self->roomId()));
     if (self->roomId() == deleted->deleteRoomId) dispatch(ResetEvent(ResetEvent::RESET));
 
-    const auto rooms = inject<IRoomModel>();
+    const auto rooms = roomModel_;
     rooms->deleteRoom(deleted->deleteRoomId);
     if (deleted->mainRoom) {
         deleted->mainRoom->roomId = RoomConstants::MAIN_ROOM_ID;
         rooms->updateRoom(deleted->mainRoom);
     }
-    inject<IFileModel>()->initFiles(deleted->files);
+    fileModel_->initFiles(deleted->files);
     users->addUsers(deleted->userList);
-    if (const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO()) meeting->status = deleted->mode;
+    if (const MeetingVOPtr meeting = meetingModel_->meetingVO()) meeting->status = deleted->mode;
     if (deleted->mode == MeetingStatus::MAIN_STATUS) rooms->deleteSmallRooms();
 
     if (self->roomId() == RoomConstants::MAIN_ROOM_ID) dispatch(GroupEvent(GroupEvent::INIT_GROUP));

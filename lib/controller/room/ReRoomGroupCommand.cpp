@@ -20,9 +20,18 @@ namespace {
 const QString kGroup = QStringLiteral("group");
 }
 
+void ReRoomGroupCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    meetingModel_ = inject<IMeetingModel>();
+    roomModel_ = inject<IRoomModel>();
+    roomSettingModel_ = inject<IRoomSettingModel>();
+    fileModel_ = inject<IFileModel>();
+    streamModel_ = inject<IStreamModel>();
+}
+
 void ReRoomGroupCommand::execute() {
     const auto* layout = std::get_if<PackRoomOt_12>(&event<PackRoomEvent>().result);
-    const auto users = inject<IUserModel>();
+    const auto users = userModel_;
     const IUserPtr self = users->userself();
     if (!layout || !self) {
         Logger::log_fc(kGroup, QStringLiteral("ReRoomGroupCommand: no layout or no own user"));
@@ -44,17 +53,17 @@ void ReRoomGroupCommand::execute() {
     else
         closeStreamsAndDocument(oldRoomId);
 
-    if (const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO()) meeting->status = layout->mode;
-    const auto rooms = inject<IRoomModel>();
+    if (const MeetingVOPtr meeting = meetingModel_->meetingVO()) meeting->status = layout->mode;
+    const auto rooms = roomModel_;
     if (layout->mode == MeetingStatus::MAIN_STATUS) rooms->deleteSmallRooms();
     rooms->initRooms(layout->roomList);
-    inject<IRoomSettingModel>()->initRoomsSetting(layout->roomSettings);
+    roomSettingModel_->initRoomsSetting(layout->roomSettings);
     users->resetUIds(oldRoomId);
     users->addUsers(layout->userList);
 
     const int roomNow = self->roomId();
     if (layout->filesDic.contains(roomNow))
-        inject<IFileModel>()->initFiles(layout->filesDic.value(roomNow));
+        fileModel_->initFiles(layout->filesDic.value(roomNow));
     else
         Logger::log_fc(kGroup,
                        QStringLiteral("ReRoomGroupCommand: no files for own room %1, the file table is kept")
@@ -64,10 +73,10 @@ void ReRoomGroupCommand::execute() {
 
 // Staying in the room: the chat lines, the media player and the focused media stay.
 void ReRoomGroupCommand::closeStreamsAndDocument(int roomId) {
-    inject<IStreamModel>()->closeAll();
-    const RoomVOPtr room = inject<IRoomModel>()->getRoomById(roomId);
+    streamModel_->closeAll();
+    const RoomVOPtr room = roomModel_->getRoomById(roomId);
     if (!room) return;
-    if (const FileVOPtr document = FocusedFiles::document(*inject<IFileModel>(), room->focusDocumentId,
+    if (const FileVOPtr document = FocusedFiles::document(*fileModel_, room->focusDocumentId,
                                                           QStringLiteral("ReRoomGroupCommand"))) {
         FileEvent close(FileEvent::CLOSE);
         close.fileId = document->id;

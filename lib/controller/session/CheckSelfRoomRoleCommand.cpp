@@ -7,11 +7,16 @@
 
 namespace vexa::lib {
 
+void CheckSelfRoomRoleCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+}
+
 void CheckSelfRoomRoleCommand::execute() {
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     const IUserPtr self = users->userself();
     if (!self || !self->uservo()) return;
-    const RoomVOPtr room = inject<IRoomModel>()->getRoomById(self->roomId());
+    const RoomVOPtr room = roomModel_->getRoomById(self->roomId());
     if (!room) {
         Logger::error(QStringLiteral("error"),
                       QStringLiteral("CheckSelfRoomRoleCommand room %1 not known").arg(self->roomId()));

@@ -4,8 +4,12 @@
 
 namespace vexa::lib {
 
+void GetSelfRoomInitData::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void GetSelfRoomInitData::execute() {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self) return;
     PackRoomToServerGetInitDataEvent request(PackRoomToServerGetInitDataEvent::GET_INIT_DATA);
     request.roomId = self->roomId();

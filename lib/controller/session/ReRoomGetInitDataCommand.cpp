@@ -17,6 +17,12 @@
 
 namespace vexa::lib {
 
+void ReRoomGetInitDataCommand::resolve() {
+    roomModel_ = inject<IRoomModel>();
+    roomSettingModel_ = inject<IRoomSettingModel>();
+    fileModel_ = inject<IFileModel>();
+}
+
 void ReRoomGetInitDataCommand::execute() {
     result = event<PackRoomGetInitDataEvent>().result;
     Logger::log(QStringLiteral("[登录] [lib] ReRoomGetInitDataCommand + result:") +
@@ -39,9 +45,9 @@ void ReRoomGetInitDataCommand::execute() {
     room->focusNavigationTab = focusNavigationTab;
     room->focusDocumentId = focusDocument;
     room->focusMediaId = focusMedia;
-    inject<IRoomModel>()->updateRoom(room);
-    if (roomSetting) inject<IRoomSettingModel>()->addRoomSetting(room->roomId, roomSetting);
-    inject<IFileModel>()->initFiles(files);
+    roomModel_->updateRoom(room);
+    if (roomSetting) roomSettingModel_->addRoomSetting(room->roomId, roomSetting);
+    fileModel_->initFiles(files);
     commandMap().execute<CheckSelfRoomRoleCommand>();
     updateTopTab();
     if (const FileVOPtr document = checkFocuseDocument()) openFile(document);
@@ -52,7 +58,7 @@ void ReRoomGetInitDataCommand::execute() {
 
 FileVOPtr ReRoomGetInitDataCommand::checkFocuseDocument() {
     if (focusDocument == 0 || focusDocument == FilePaintConstant::BLACKBOARD_FILE_ID) return nullptr;
-    const FileVOPtr file = inject<IFileModel>()->getFile(focusDocument);
+    const FileVOPtr file = fileModel_->getFile(focusDocument);
     if (!file) return nullptr;
     auto document = std::dynamic_pointer_cast<DocumentVO>(file);
     if (!document) {
@@ -75,7 +81,7 @@ void ReRoomGetInitDataCommand::openFile(const FileVOPtr& document) {
 
 FileVOPtr ReRoomGetInitDataCommand::checkFocuseMedia() {
     if (focusMedia == 0) return nullptr;
-    return std::dynamic_pointer_cast<MediaVO>(inject<IFileModel>()->getFile(focusMedia));
+    return std::dynamic_pointer_cast<MediaVO>(fileModel_->getFile(focusMedia));
 }
 
 void ReRoomGetInitDataCommand::openMedia(const FileVOPtr& media) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/file/IFileModel.h"
+#include "lib/model/IRoomModel.h"
+#include "lib/model/IRoomSettingModel.h"
 #include "lib/model/vo/FileVO.h"
 #include "lib/model/vo/RoomVO.h"
 #include "lib/service/parse/room/PackRoomOt_3.h"
@@ -15,6 +18,7 @@ namespace vexa::lib {
 // files, the own role in the room, the shown tab, the focused document and the focused media file.
 class ReRoomGetInitDataCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
     PackRoomOt_3 result;
@@ -38,6 +42,9 @@ protected:
 
 private:
     bool applied_ = false;
+    std::shared_ptr<IRoomModel> roomModel_;
+    std::shared_ptr<IRoomSettingModel> roomSettingModel_;
+    std::shared_ptr<IFileModel> fileModel_;
 };
 
 } // namespace vexa::lib

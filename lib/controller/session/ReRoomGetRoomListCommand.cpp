@@ -19,13 +19,21 @@ namespace {
 const int ARRIVAL_TEXT = 535;
 }
 
+void ReRoomGetRoomListCommand::resolve() {
+    roomModel_ = inject<IRoomModel>();
+    roomSettingModel_ = inject<IRoomSettingModel>();
+    userModel_ = inject<IUserModel>();
+    systemModel_ = inject<ISystemModel>();
+    messageModel_ = inject<IMessageModel>();
+}
+
 void ReRoomGetRoomListCommand::execute() {
     result = event<PackRoomGetRoomListEvent>().result;
     Logger::log(QStringLiteral("[登录][lib] ReRoomGetRoomListCommand"));
-    inject<IRoomModel>()->initRooms(result.roomList);
-    inject<IRoomSettingModel>()->initRoomsSetting(result.roomSettingList);
+    roomModel_->initRooms(result.roomList);
+    roomSettingModel_->initRoomsSetting(result.roomSettingList);
 
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     for (const UserVOPtr& brief : result.userList) {
         if (!brief) continue;
         const IUserPtr user = users->getUser(brief->userId);
@@ -55,11 +63,11 @@ void ReRoomGetRoomListCommand::execute() {
         host->updateIsHost(true);
     }
 
-    auto system = inject<ISystemModel>();
+    auto system = systemModel_;
     const IUserPtr self = users->userself();
     if (system->loginSuccessed() || !self || !self->uservo()) return;
     system->setLoginSuccessed(true);
-    inject<IMessageModel>()->sendMarqueeMsg(*self->uservo(), ARRIVAL_TEXT);
+    messageModel_->sendMarqueeMsg(*self->uservo(), ARRIVAL_TEXT);
     dispatch(CheckUserStreamsEvent(CheckUserStreamsEvent::CHECK_AUDIO_VIDEO, self->roomId(), self->userId()));
     if (self->uservo()->mainTeacher != UserConstants::MAIN_TEACHER) {
         Logger::log(QStringLiteral("主讲老师 ReRoomGetRoomListCommand"));

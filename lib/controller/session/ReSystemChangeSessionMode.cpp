@@ -8,6 +8,10 @@
 
 namespace vexa::lib {
 
+void ReSystemChangeSessionMode::resolve() {
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void ReSystemChangeSessionMode::execute() {
     const auto& packet = event<PackSystemEvent>();
     const auto* out = std::any_cast<PackSystemOut_22>(&packet.value);
@@ -15,7 +19,7 @@ void ReSystemChangeSessionMode::execute() {
         Logger::error(QStringLiteral("error"), QStringLiteral("ReSystemChangeSessionMode without a phase"));
         return;
     }
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
     if (meeting) meeting->currentSessionMode = out->currentSessionMode;
     dispatch(MeetingEvent(MeetingEvent::MEETING_MODE_CHANGE));
 }

@@ -16,15 +16,20 @@ bool ReUserGetRoomUsersCommand::notTrial(int role) {
            role != UserRoleType::EMBED_GUEST;
 }
 
+void ReUserGetRoomUsersCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+}
+
 void ReUserGetRoomUsersCommand::execute() {
     const PackUser0ut_5& result = event<PackUserGetRoomUsersEvent>().result;
     Logger::log(QStringLiteral("[lib] ReUserGetRoomUsersCommand 获取房间中的用户列表返回:"));
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     users->addUsers(result.uservos);
 
     const IUserPtr self = users->userself();
     const int selfRoomId = self ? self->roomId() : 0;
-    const RoomVOPtr selfRoom = self ? inject<IRoomModel>()->getRoomById(selfRoomId) : nullptr;
+    const RoomVOPtr selfRoom = self ? roomModel_->getRoomById(selfRoomId) : nullptr;
     if (self && !selfRoom)
         Logger::error(
             QStringLiteral("error"),

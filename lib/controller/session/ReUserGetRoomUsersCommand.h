@@ -1,6 +1,10 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IRoomModel.h"
+#include "lib/model/IUserModel.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,10 +12,13 @@ namespace vexa::lib {
 // room speak; the meeting-wide list leads on to the room list.
 class ReUserGetRoomUsersCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
 private:
     static bool notTrial(int role);
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IRoomModel> roomModel_;
 };
 
 } // namespace vexa::lib

@@ -17,12 +17,18 @@ namespace {
 const int ARRIVAL_TEXT = 535;
 }
 
+void ReUserJoinRoomCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+    messageModel_ = inject<IMessageModel>();
+}
+
 void ReUserJoinRoomCommand::execute() {
     result = event<PackUserJoinRoomEvent>().result;
     roomId = result.roomId;
     uservo = result.uservo;
     timestamp = result.timestamp;
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     userself = users->userself();
     if (!uservo) {
         Logger::error(QStringLiteral("error"),
@@ -63,7 +69,7 @@ void ReUserJoinRoomCommand::execute() {
 
 void ReUserJoinRoomCommand::otherJoin() {
     announceOtherJoin();
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     if (const IUserPtr self = users->userself()) {
         users->updateRoomVideoUserNum(self->roomId());
         dispatch(UserVideoEvent(UserVideoEvent::CHECK_CAMERA_WH, self->userId()));
@@ -72,20 +78,20 @@ void ReUserJoinRoomCommand::otherJoin() {
 
 void ReUserJoinRoomCommand::announceOtherJoin() {
     dispatch(UserListEvent(UserListEvent::UPDATE));
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     const IUserPtr self = users->userself();
     const int selfRoomId = self ? self->roomId() : 0;
     if (user) user->updateJoinRoom(user->roomId(), selfRoomId);
 
     // The registered record carries the host mark, so lists built from the registry show it.
-    if (const RoomVOPtr room = inject<IRoomModel>()->getRoomById(uservo->roomId)) {
+    if (const RoomVOPtr room = roomModel_->getRoomById(uservo->roomId)) {
         const QList<int> hosts = room->hosterId == uservo->userId ? QList<int>{room->roomId} : QList<int>{};
         uservo->hostIds = hosts;
         if (user) users->setHostIds(uservo->userId, hosts);
     }
 
     if (self && uservo->roomId == selfRoomId) {
-        inject<IMessageModel>()->sendMarqueeMsg(*uservo, ARRIVAL_TEXT);
+        messageModel_->sendMarqueeMsg(*uservo, ARRIVAL_TEXT);
         dispatch(
             CheckUserStreamsEvent(CheckUserStreamsEvent::CHECK_AUDIO_VIDEO, uservo->roomId, uservo->userId));
     }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IMessageModel.h"
+#include "lib/model/IRoomModel.h"
+#include "lib/model/IUserModel.h"
 #include "lib/model/vo/UserVO.h"
 #include "lib/service/parse/user/PackUserOut_4.h"
 #include "lib/user/IUser.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -11,6 +16,7 @@ namespace vexa::lib {
 // the room's initial data; another participant's updates the lists and, in the own room, his streams.
 class ReUserJoinRoomCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
     PackUserOut_4 result;
@@ -25,6 +31,11 @@ protected:
     virtual void otherJoin();
     // What every form does for another participant's notice.
     void announceOtherJoin();
+
+private:
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IRoomModel> roomModel_;
+    std::shared_ptr<IMessageModel> messageModel_;
 };
 
 } // namespace vexa::lib

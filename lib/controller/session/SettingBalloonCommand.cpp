@@ -3,8 +3,12 @@
 
 namespace vexa::lib {
 
+void SettingBalloonCommand::resolve() {
+    settingModel_ = inject<ISettingModel>();
+}
+
 void SettingBalloonCommand::execute() {
-    inject<ISettingModel>()->globalSetting();
+    settingModel_->globalSetting();
 }
 
 } // namespace vexa::lib

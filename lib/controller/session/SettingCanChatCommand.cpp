@@ -13,9 +13,14 @@
 
 namespace vexa::lib {
 
+void SettingCanChatCommand::resolve() {
+    settingModel_ = inject<ISettingModel>();
+    userModel_ = inject<IUserModel>();
+}
+
 void SettingCanChatCommand::execute() {
-    const auto setting = inject<ISettingModel>()->globalSetting();
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const auto setting = settingModel_->globalSetting();
+    const IUserPtr self = userModel_->userself();
     if (!setting || !self || !self->uservo()) return;
     const int role = self->uservo()->role;
     const bool staff = role == UserRoleType::TEACHER || role == UserRoleType::TECH_SUPPORT;

@@ -7,9 +7,14 @@
 
 namespace vexa::lib {
 
+void SettingChangeRoomCommand::resolve() {
+    settingModel_ = inject<ISettingModel>();
+    userModel_ = inject<IUserModel>();
+}
+
 void SettingChangeRoomCommand::execute() {
-    const auto setting = inject<ISettingModel>()->globalSetting();
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const auto setting = settingModel_->globalSetting();
+    const IUserPtr self = userModel_->userself();
     if (!setting || !self || !self->uservo()) return;
     const int role = self->uservo()->role;
     TopStatusContainerEvent button(TopStatusContainerEvent::UPDATE_GROUP_BTN);

@@ -8,9 +8,14 @@
 
 namespace vexa::lib {
 
+void SettingMagicSmileyCommand::resolve() {
+    settingModel_ = inject<ISettingModel>();
+    userModel_ = inject<IUserModel>();
+}
+
 void SettingMagicSmileyCommand::execute() {
-    const auto setting = inject<ISettingModel>()->globalSetting();
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const auto setting = settingModel_->globalSetting();
+    const IUserPtr self = userModel_->userself();
     if (!setting || !self || !self->uservo()) return;
     const int role = self->uservo()->role;
     if (role == UserRoleType::TEACHER || role == UserRoleType::TECH_SUPPORT) {

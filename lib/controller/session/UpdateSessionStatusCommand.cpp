@@ -10,10 +10,15 @@
 
 namespace vexa::lib {
 
+void UpdateSessionStatusCommand::resolve() {
+    meetingModel_ = inject<IMeetingModel>();
+    userModel_ = inject<IUserModel>();
+}
+
 void UpdateSessionStatusCommand::execute() {
     const auto& modeChange = event<MeetingEvent>();
-    const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const MeetingVOPtr meeting = meetingModel_->meetingVO();
+    const IUserPtr self = userModel_->userself();
     const int phase = meeting ? meeting->currentSessionMode : 0;
 
     auto status = std::make_shared<TopStatusVO>();

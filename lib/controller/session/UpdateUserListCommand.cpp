@@ -8,8 +8,13 @@
 
 namespace vexa::lib {
 
+void UpdateUserListCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    settingModel_ = inject<ISettingModel>();
+}
+
 void UpdateUserListCommand::execute() {
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     const IUserPtr self = users->userself();
     if (!self) return;
     const int room = self->roomId();
@@ -19,7 +24,7 @@ void UpdateUserListCommand::execute() {
     if (room == RoomConstants::MAIN_ROOM_ID) {
         // Embedded guests are not listed in the main room.
         roles.removeLast();
-        selfFirst = inject<ISettingModel>()->globalSetting()->isVideoTeaching;
+        selfFirst = settingModel_->globalSetting()->isVideoTeaching;
     }
 
     UserListEvent list(UserListEvent::UPDATE_LIST);

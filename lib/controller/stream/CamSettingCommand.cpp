@@ -6,10 +6,14 @@
 
 namespace vexa::lib {
 
+void CamSettingCommand::resolve() {
+    camModel_ = inject<ICamModel>();
+}
+
 void CamSettingCommand::execute() {
     const auto& e = event<CamSettingEvent>();
     const QVariantMap& v = e.value;
-    auto cam = inject<ICamModel>();
+    auto cam = camModel_;
     if (e.property == CamSettingConst::KFI) {
         cam->setKeyFrameInterval(v.value(QStringLiteral("kfi")).toInt());
     } else if (e.property == CamSettingConst::MODE) {

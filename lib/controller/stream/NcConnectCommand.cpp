@@ -5,9 +5,13 @@
 
 namespace vexa::lib {
 
+void NcConnectCommand::resolve() {
+    streamService_ = inject<IStreamService>();
+}
+
 void NcConnectCommand::execute() {
     const auto& e = event<NetConnectEvent>();
-    inject<IStreamService>()->connect(e.uri, e.name);
+    streamService_->connect(e.uri, e.name);
 }
 
 } // namespace vexa::lib

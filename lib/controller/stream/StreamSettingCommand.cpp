@@ -5,9 +5,13 @@
 
 namespace vexa::lib {
 
+void StreamSettingCommand::resolve() {
+    streamModel_ = inject<IStreamModel>();
+}
+
 void StreamSettingCommand::execute() {
     const auto& e = event<NetStreamSettingEvent>();
-    inject<IStreamModel>()->streamSetting(e.id, e.property, e.value);
+    streamModel_->streamSetting(e.id, e.property, e.value);
 }
 
 } // namespace vexa::lib

@@ -7,10 +7,15 @@
 
 namespace vexa::lib {
 
+void CheckScreenShareCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomSettingModel_ = inject<IRoomSettingModel>();
+}
+
 void CheckScreenShareCommand::execute() {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self) return;
-    const auto setting = inject<IRoomSettingModel>()->getRoomSettingByRoomId(self->roomId());
+    const auto setting = roomSettingModel_->getRoomSettingByRoomId(self->roomId());
     if (!setting) return;
     if (sharerId(setting->screenShareStreamName, ClientConfig::talvorScreenShare) == self->userId()) {
         if (setting->isScreenShare) dispatch(ScreenShareEvent(ScreenShareEvent::OPEN_SCREEN_SHARE));

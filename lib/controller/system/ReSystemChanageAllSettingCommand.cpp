@@ -11,10 +11,14 @@
 
 namespace vexa::lib {
 
+void ReSystemChanageAllSettingCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void ReSystemChanageAllSettingCommand::execute() {
     const auto* value = std::any_cast<PackSystemOut_16>(&event<PackSystemEvent>().value);
     if (!value) return;
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     const IUserPtr self = users->userself();
     if (!self) return;
     const QList<IUserPtr> chosen = users->getRoomUserByRoles(self->roomId(), roles(value->allMember), false);
@@ -35,7 +39,7 @@ QList<int> ReSystemChanageAllSettingCommand::roles(bool allMember) const {
 }
 
 void ReSystemChanageAllSettingCommand::checkUserAuth(const IUserPtr& user, int type, int right) {
-    const bool isSelf = user == inject<IUserModel>()->userself();
+    const bool isSelf = user == userModel_->userself();
     if (type == 0) {
         if (right == UserAuthType::SPEAK) {
             user->updateSpeakOn(false, isSelf);

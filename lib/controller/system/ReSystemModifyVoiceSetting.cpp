@@ -28,10 +28,18 @@ int within(int value, int low, int high) {
 
 } // namespace
 
+void ReSystemModifyVoiceSetting::resolve() {
+    settingModel_ = inject<ISettingModel>();
+    userModel_ = inject<IUserModel>();
+    micMode_ = inject<IMicMode>();
+    camModel_ = inject<ICamModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void ReSystemModifyVoiceSetting::execute() {
     result = event<PackSystemGetVoiceSettingEvent>().obj;
     userId = result.userId;
-    auto settings = inject<ISettingModel>();
+    auto settings = settingModel_;
     auto record = settings->getAudioSetting(settings->getKey(userId, QString()));
     if (!record) record = settings->newAudioSetting(userId);
 
@@ -45,9 +53,9 @@ void ReSystemModifyVoiceSetting::execute() {
     settings->addAudioSetting(userId, record);
     update2UI(*record);
 
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self || self->userId() != userId) return;
-    auto mic = inject<IMicMode>();
+    auto mic = micMode_;
     mic->micSetting(MicSettingConst::VOLUME, record->volume);
     mic->micSetting(MicSettingConst::NOISE, record->noiseLevel);
     mic->micSetting(MicSettingConst::ECHO, record->isEchoSuppression);
@@ -55,11 +63,11 @@ void ReSystemModifyVoiceSetting::execute() {
 
     Logger::log_fc(QStringLiteral("video"),
                    QStringLiteral("调视频 videoQuality=") + QString::number(record->videoQuality));
-    inject<ICamModel>()->setQuality(record->videoQuality);
+    camModel_->setQuality(record->videoQuality);
 
     Logger::log_fc(QStringLiteral("audio"),
                    QStringLiteral("调语音 bufferTime=") + QString::number(record->fluent));
-    if (const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO()) {
+    if (const MeetingVOPtr meeting = meetingModel_->meetingVO()) {
         const QString streamId =
             StreamUtil::getStreamId(meeting->meetingStartTime, meeting->meetingId, userId,
                                     QStringLiteral("audio"), QStringLiteral("1"), meeting->orgId);

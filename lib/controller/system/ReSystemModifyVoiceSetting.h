@@ -1,7 +1,14 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/ICamModel.h"
+#include "lib/model/IMeetingModel.h"
+#include "lib/model/IMicMode.h"
+#include "lib/model/ISettingModel.h"
+#include "lib/model/IUserModel.h"
 #include "lib/service/parse/system/PackSystemOut_13.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -12,6 +19,7 @@ class AudioSettingVO;
 // those accept; a value that is not a number keeps the current one.
 class ReSystemModifyVoiceSetting : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
     PackSystemOut_13 result;
@@ -19,6 +27,13 @@ public:
 
 protected:
     virtual void update2UI(const AudioSettingVO&) {}
+
+private:
+    std::shared_ptr<ISettingModel> settingModel_;
+    std::shared_ptr<IUserModel> userModel_;
+    std::shared_ptr<IMicMode> micMode_;
+    std::shared_ptr<ICamModel> camModel_;
+    std::shared_ptr<IMeetingModel> meetingModel_;
 };
 
 } // namespace vexa::lib

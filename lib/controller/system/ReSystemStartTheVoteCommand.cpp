@@ -10,6 +10,10 @@
 
 namespace vexa::lib {
 
+void ReSystemStartTheVoteCommand::resolve() {
+    systemModel_ = inject<ISystemModel>();
+}
+
 void ReSystemStartTheVoteCommand::execute() {
     const auto* vote = event<PackSystemVoteStartEvent>().objAs<PackSystemOut_4>();
     if (!vote) return;
@@ -20,7 +24,7 @@ void ReSystemStartTheVoteCommand::execute() {
                         .arg(MAX_OPTIONS));
         size = MAX_OPTIONS;
     }
-    inject<ISystemModel>()->setVoteOptions(size);
+    systemModel_->setVoteOptions(size);
     LibTheVoteStartEvent start(LibTheVoteStartEvent::RETURN_START_THEVOTE);
     start.description = vote->description;
     start.second = vote->second;

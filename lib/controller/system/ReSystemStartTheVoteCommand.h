@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/ISystemModel.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -10,7 +13,12 @@ public:
     // The answer travels as one byte: options A to H.
     static constexpr int MAX_OPTIONS = 8;
 
+    void resolve() override;
+
     void execute() override;
+
+private:
+    std::shared_ptr<ISystemModel> systemModel_;
 };
 
 } // namespace vexa::lib

@@ -12,12 +12,17 @@
 
 namespace vexa::lib {
 
+void ReSystemSyncNavTabCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomModel_ = inject<IRoomModel>();
+}
+
 void ReSystemSyncNavTabCommand::execute() {
     const auto* notice = std::any_cast<PackSystemOut_9>(&event<PackSystemEvent>().value);
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!notice || !self) return;
     tab = notice->focusNavigationTab;
-    roomvo = inject<IRoomModel>()->getRoomById(self->roomId());
+    roomvo = roomModel_->getRoomById(self->roomId());
     if (!roomvo) {
         Logger::log(QStringLiteral("ReSystemSyncNavTab4Web: own room %1 not listed yet").arg(self->roomId()));
         return;

@@ -8,10 +8,14 @@
 
 namespace vexa::lib {
 
+void ReSystemSyncScreenShareCommand::resolve() {
+    roomSettingModel_ = inject<IRoomSettingModel>();
+}
+
 void ReSystemSyncScreenShareCommand::execute() {
     const auto* notice = std::any_cast<PackSystemOut_11>(&event<PackSystemEvent>().value);
     if (!notice) return;
-    const auto setting = inject<IRoomSettingModel>()->getRoomSettingByRoomId(notice->roomId);
+    const auto setting = roomSettingModel_->getRoomSettingByRoomId(notice->roomId);
     if (!setting) {
         Logger::log_fc(
             QStringLiteral("video"),

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IRoomSettingModel.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
@@ -8,7 +11,11 @@ namespace vexa::lib {
 // share is synced, whichever room the notice was for.
 class ReSystemSyncScreenShareCommand final : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
+
+private:
+    std::shared_ptr<IRoomSettingModel> roomSettingModel_;
 };
 
 } // namespace vexa::lib

@@ -5,11 +5,16 @@
 
 namespace vexa::lib {
 
+void ReSystemSyncSettingCommand::resolve() {
+    systemModel_ = inject<ISystemModel>();
+    meetingModel_ = inject<IMeetingModel>();
+}
+
 void ReSystemSyncSettingCommand::execute() {
-    auto system = inject<ISystemModel>();
+    auto system = systemModel_;
     oldSetting = system->setting();
     setting = event<PackSystemSyncSettingEvent>().obj;
-    if (const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO()) meeting->setting = setting;
+    if (const MeetingVOPtr meeting = meetingModel_->meetingVO()) meeting->setting = setting;
     system->setSetting(setting);
 }
 

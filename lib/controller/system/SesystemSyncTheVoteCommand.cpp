@@ -16,6 +16,11 @@
 
 namespace vexa::lib {
 
+void SesystemSyncTheVoteCommand::resolve() {
+    SePacketCommand::resolve();
+    systemModel_ = inject<ISystemModel>();
+}
+
 void SesystemSyncTheVoteCommand::execute() {
     using E = PackSystemToServerTheVotetEvent;
     const auto& request = event<E>();
@@ -35,7 +40,7 @@ void SesystemSyncTheVoteCommand::execute() {
         line = QStringLiteral("lib + 投票 + send +") + space + QStringLiteral("SesystemSyncTheVoteCommand");
     } else if (type == E::STUDENT_VOTE) {
         // Only the options the vote offered go out; an answer of none of them is not sent.
-        const int offered = inject<ISystemModel>()->voteOptions();
+        const int offered = systemModel_->voteOptions();
         const int mask = offered > 0 ? (1 << offered) - 1 : 0xFF;
         if ((request.result & mask) == 0) {
             Logger::log(QStringLiteral("SesystemSyncTheVoteCommand: answer %1 names no offered option")

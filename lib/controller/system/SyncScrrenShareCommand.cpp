@@ -18,10 +18,18 @@ namespace {
 const QString kVideo = QStringLiteral("video");
 }
 
+void SyncScrrenShareCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    roomSettingModel_ = inject<IRoomSettingModel>();
+    streamService_ = inject<IStreamService>();
+    meetingModel_ = inject<IMeetingModel>();
+    streamModel_ = inject<IStreamModel>();
+}
+
 void SyncScrrenShareCommand::execute() {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self) return;
-    const auto setting = inject<IRoomSettingModel>()->getRoomSettingByRoomId(self->roomId());
+    const auto setting = roomSettingModel_->getRoomSettingByRoomId(self->roomId());
     if (!setting) {
         Logger::log_fc(
             kVideo, QStringLiteral("SyncScrrenShareCommand: own room %1 has no setting").arg(self->roomId()));
@@ -40,17 +48,17 @@ void SyncScrrenShareCommand::play(const QString& streamName, int role) {
                                   streamName.left(StreamModel::kMaxStreamNameLength));
         return;
     }
-    const auto service = inject<IStreamService>();
+    const auto service = streamService_;
     const QString screenFms = FMSNetConnectSuccessed::SCREEN_FMS;
     const auto connection = service->getNc(screenFms);
     if (!connection || !service->hasConnected(screenFms)) {
-        const MeetingVOPtr meeting = inject<IMeetingModel>()->meetingVO();
+        const MeetingVOPtr meeting = meetingModel_->meetingVO();
         Logger::log_fc(kVideo, QStringLiteral("SyncScrrenShareCommand: connecting screenFMS"));
         service->connect(meeting ? meeting->screenShareFMS_url : QString(), screenFms);
         return;
     }
-    const auto roomSettings = inject<IRoomSettingModel>();
-    const auto streams = inject<IStreamModel>();
+    const auto roomSettings = roomSettingModel_;
+    const auto streams = streamModel_;
     // A share under a new name replaces the one on show.
     const QString playing = roomSettings->playingScreenShare();
     if (!playing.isEmpty() && playing != streamName) streams->closeStream(playing);
@@ -69,9 +77,9 @@ void SyncScrrenShareCommand::play(const QString& streamName, int role) {
 }
 
 void SyncScrrenShareCommand::close() {
-    const auto roomSettings = inject<IRoomSettingModel>();
+    const auto roomSettings = roomSettingModel_;
     const QString playing = roomSettings->playingScreenShare();
-    if (!playing.isEmpty()) inject<IStreamModel>()->closeStream(playing);
+    if (!playing.isEmpty()) streamModel_->closeStream(playing);
     roomSettings->setPlayingScreenShare({});
     dispatch(StreamEvent(StreamEvent::UPDATE_SCREEN_SHARE));
 }

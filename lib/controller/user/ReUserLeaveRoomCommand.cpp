@@ -16,10 +16,18 @@
 
 namespace vexa::lib {
 
+void ReUserLeaveRoomCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    systemModel_ = inject<ISystemModel>();
+    streamModel_ = inject<IStreamModel>();
+    roomModel_ = inject<IRoomModel>();
+    fileModel_ = inject<IFileModel>();
+}
+
 void ReUserLeaveRoomCommand::execute() {
     const auto out = event<PackUserEvent>().outAs<PackUserOut_2>();
     if (!out) return;
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     user = users->getUser(out->userId);
     userself = users->userself();
     roomLeft = out->roomId;
@@ -51,20 +59,19 @@ void ReUserLeaveRoomCommand::execute() {
 }
 
 void ReUserLeaveRoomCommand::selfLeave() {
-    inject<ISystemModel>()->setLoginSuccessed(false);
-    inject<IStreamModel>()->closeAll();
+    systemModel_->setLoginSuccessed(false);
+    streamModel_->closeAll();
     dispatch(ChatOutPanelEvent(ChatOutPanelEvent::CLEAR));
     dispatch(MediaPlayerEvent(MediaPlayerEvent::CLOSE));
-    if (const RoomVOPtr room = inject<IRoomModel>()->getRoomById(userself->roomId());
-        room && room->focusMediaId) {
-        if (const FileVOPtr file = inject<IFileModel>()->getFile(room->focusMediaId)) {
+    if (const RoomVOPtr room = roomModel_->getRoomById(userself->roomId()); room && room->focusMediaId) {
+        if (const FileVOPtr file = fileModel_->getFile(room->focusMediaId)) {
             MediaEvent close(MediaEvent::CLOSE);
             close.fileId = room->focusMediaId;
             close.file = file;
             dispatch(close);
         }
     }
-    inject<IUserModel>()->stopHandsUp(userself->roomId(), userself->userId());
+    userModel_->stopHandsUp(userself->roomId(), userself->userId());
 }
 
 } // namespace vexa::lib

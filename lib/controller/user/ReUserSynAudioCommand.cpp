@@ -6,10 +6,14 @@
 
 namespace vexa::lib {
 
+void ReUserSynAudioCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void ReUserSynAudioCommand::execute() {
     const UserVOPtr record = event<PackUserSynAudioEvent>().user;
     if (!record) return;
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     const IUserPtr user = users->getUser(record->userId);
     if (!user) {
         Logger::log(QStringLiteral("ReUserSynAudioCommand unknown user %1 ignored").arg(record->userId));

@@ -9,12 +9,16 @@
 
 namespace vexa::lib {
 
+void ReUserSynAuthCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void ReUserSynAuthCommand::execute() {
     const auto& notice = event<PackUserSynAuthEvent>();
     userId = notice.userId;
     auth = notice.auth;
     isOn = notice.isOn;
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     user = users->getUser(userId);
     userself = users->userself();
     if (!user || !user->authController() || !user->uservo()) {

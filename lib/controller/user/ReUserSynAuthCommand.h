@@ -1,13 +1,17 @@
 #pragma once
 
 #include "framework/Command.h"
+#include "lib/model/IUserModel.h"
 #include "lib/user/IUser.h"
+
+#include <memory>
 
 namespace vexa::lib {
 
 // One right of a participant granted or withdrawn (user command 7).
 class ReUserSynAuthCommand : public fw::Command {
 public:
+    void resolve() override;
     void execute() override;
 
 protected:
@@ -22,6 +26,9 @@ protected:
     bool isOn = false;
     IUserPtr user;
     IUserPtr userself;
+
+private:
+    std::shared_ptr<IUserModel> userModel_;
 };
 
 } // namespace vexa::lib

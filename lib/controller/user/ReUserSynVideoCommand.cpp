@@ -7,10 +7,14 @@
 
 namespace vexa::lib {
 
+void ReUserSynVideoCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void ReUserSynVideoCommand::execute() {
     uservo = event<PackUserSynVideoEvent>().user;
     if (!uservo) return;
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     user = users->getUser(uservo->userId);
     if (!user) {
         Logger::log(QStringLiteral("ReUserSynVideoCommand unknown user %1 ignored").arg(uservo->userId));
@@ -32,7 +36,7 @@ void ReUserSynVideoCommand::videoOn() {
         mainTeacherVideoOn();
     else
         userVideoOn();
-    if (userself) inject<IUserModel>()->updateRoomVideoUserNum(userself->roomId());
+    if (userself) userModel_->updateRoomVideoUserNum(userself->roomId());
 }
 
 void ReUserSynVideoCommand::mainTeacherVideoOn() {

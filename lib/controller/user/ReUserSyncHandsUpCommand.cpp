@@ -5,10 +5,14 @@
 
 namespace vexa::lib {
 
+void ReUserSyncHandsUpCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+}
+
 void ReUserSyncHandsUpCommand::execute() {
     const auto out = event<PackUserEvent>().outAs<PackUserOut_15>();
     if (!out) return;
-    auto users = inject<IUserModel>();
+    auto users = userModel_;
     if (out->isHandsUp)
         users->startHandsUp(out->roomId, out->userId);
     else

@@ -7,9 +7,14 @@
 
 namespace vexa::lib {
 
+void SePacketCommand::resolve() {
+    userModel_ = inject<IUserModel>();
+    socketService_ = inject<ISocketService>();
+}
+
 bool SePacketCommand::send(PackCmdInVO& record, int appModule, int commandType, int forwardType,
                            int headerRoomId) {
-    const IUserPtr self = inject<IUserModel>()->userself();
+    const IUserPtr self = userModel_->userself();
     if (!self) {
         Logger::error(
             QStringLiteral("error"),
@@ -21,7 +26,7 @@ bool SePacketCommand::send(PackCmdInVO& record, int appModule, int commandType, 
     record.forwardType = forwardType;
     record.userId = self->userId();
     record.roomId = headerRoomId >= 0 ? headerRoomId : self->roomId();
-    auto socket = inject<ISocketService>();
+    auto socket = socketService_;
     const QByteArray frame = socket->encode(record);
     if (frame.isEmpty()) return false; // refused by its codec, which has logged why
     socket->callRemote(frame);

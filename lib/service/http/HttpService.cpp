@@ -67,6 +67,10 @@ QNetworkRequest buildRequest(const HttpVO& vo, const QString& address) {
 HttpService::HttpService(QObject* parent)
     : QObject(parent) {}
 
+void HttpService::resolve() {
+    timers_ = inject<platform::ITimerService>();
+}
+
 HttpService::~HttpService() {
     // Replies die with the manager; none of their notices may reach a half-destroyed service.
     for (auto it = loaders_.keyBegin(); it != loaders_.keyEnd(); ++it)
@@ -226,8 +230,7 @@ void HttpService::onComplete2(const HttpVOPtr& vo, const QByteArray& data) {
     case 1:
     case 2: {
         clearRecheck();
-        auto timers = inject<platform::ITimerService>();
-        recheckId_ = timers->setTimeout(qMax(0, _delay), [this, vo] { recheck(vo); });
+        recheckId_ = timers_->setTimeout(qMax(0, _delay), [this, vo] { recheck(vo); });
         break;
     }
     case 3:
@@ -254,7 +257,7 @@ void HttpService::recheck(const HttpVOPtr& vo) {
 
 void HttpService::clearRecheck() {
     if (recheckId_ < 0) return;
-    inject<platform::ITimerService>()->clear(recheckId_);
+    timers_->clear(recheckId_);
     recheckId_ = -1;
 }
 

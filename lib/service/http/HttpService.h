@@ -2,11 +2,13 @@
 
 #include "framework/Injector.h"
 #include "lib/service/http/IHttpService.h"
+#include "platform/ITimerService.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -29,6 +31,7 @@ namespace vexa::lib {
 // headers; user info) left out, and the line still passes the log's redaction.
 class HttpService final : public QObject, public fw::Actor, public IHttpService {
 public:
+    void resolve() override;
     explicit HttpService(QObject* parent = nullptr);
     ~HttpService() override;
 
@@ -49,6 +52,7 @@ public:
     static QString requestLog(const HttpVO& vo, const QNetworkRequest& request);
 
 private:
+    std::shared_ptr<platform::ITimerService> timers_;
     struct Loader {
         HttpVOPtr vo;
         bool polling = false;

@@ -31,6 +31,11 @@ bool isHeartbeatRequest(const QByteArray& frame) {
 
 } // namespace
 
+void SocketService::resolve() {
+    packer_ = inject<SCPacker>().get();
+    timers_ = inject<platform::ITimerService>();
+}
+
 SocketService::~SocketService() {
     cancelAttempt();
     cancelLinkTimers();
@@ -46,7 +51,7 @@ void SocketService::connect(const QString& host, int port) {
                 QString::number(port));
     releaseSocket();
     cancelLinkTimers();
-    inject<SCPacker>()->resetBuffer();
+    packer_->resetBuffer();
     endRaised_ = false;
     auto* s = new QTcpSocket();
     QObject::connect(s, &QTcpSocket::connected, s, [this] { onConnected(); });
@@ -103,12 +108,12 @@ void SocketService::callRemote(const QByteArray& frame) {
 
 void SocketService::scheduleAttempt(int delayMs, std::function<void()> attempt) {
     cancelAttempt();
-    auto timers = inject<platform::ITimerService>();
+    auto timers = timers_.lock();
+    if (!timers) return;
     attemptTimer_ = timers->setTimeout(delayMs, [this, attempt = std::move(attempt)] {
         attemptTimer_ = 0;
         attempt();
     });
-    timers_ = timers;
 }
 
 void SocketService::cancelAttempt() {
@@ -133,8 +138,8 @@ void SocketService::awaitLogin(int timeoutMs) {
                                                 [this](const fw::Event&) { cancelTimer(loginTimer_); });
     }
     cancelTimer(loginTimer_);
-    auto timers = inject<platform::ITimerService>();
-    timers_ = timers;
+    auto timers = timers_.lock();
+    if (!timers) return;
     loginTimer_ = timers->setTimeout(qMax(0, timeoutMs), [this] {
         loginTimer_ = 0;
         onLoginTimeout();
@@ -144,8 +149,8 @@ void SocketService::awaitLogin(int timeoutMs) {
 void SocketService::loginAnswered(int stableMs) {
     cancelTimer(loginTimer_);
     cancelTimer(stableTimer_);
-    auto timers = inject<platform::ITimerService>();
-    timers_ = timers;
+    auto timers = timers_.lock();
+    if (!timers) return;
     stableTimer_ = timers->setTimeout(qMax(0, stableMs), [this] {
         stableTimer_ = 0;
         if (connected()) conect_times_ = 0;
@@ -160,7 +165,7 @@ void SocketService::onLoginTimeout() {
 }
 
 QByteArray SocketService::encode(const PackCmdInVO& record) {
-    return inject<SCPacker>()->pack(record);
+    return packer_->pack(record);
 }
 
 void SocketService::clear() {
@@ -198,7 +203,7 @@ void SocketService::onData() {
     dispatch(SocketEvent(SocketEvent::SOCKET_DATA));
     if (socket_ != s) return; // a handler opened another connection: these bytes are stale
     const QByteArray bytes = s->readAll();
-    const auto result = inject<SCPacker>()->unpack(bytes);
+    const auto result = packer_->unpack(bytes);
     if (result == ScPackUtils::Result::Corrupt && socket_ == s) {
         Logger::error(QStringLiteral("SocketService"),
                       QStringLiteral("[SocketService] corrupt frame header, closed"));

@@ -28,6 +28,7 @@ class SCPacker;
 // handler may call disConnect or connect while a chunk is being decoded.
 class SocketService final : public fw::Actor, public ISocketService {
 public:
+    void resolve() override;
     SocketService() = default;
     ~SocketService() override;
     SocketService(const SocketService&) = delete;
@@ -57,6 +58,7 @@ public:
     static constexpr int MAX_QUEUED = 256;
 
 private:
+    SCPacker* packer_ = nullptr;
     void onConnected();
     void onData();
     void onClosed();

@@ -24,8 +24,11 @@ StreamService::~StreamService() {
             timerService_->clear(id);
 }
 
+void StreamService::resolve() {
+    timerService_ = inject<platform::ITimerService>();
+}
+
 platform::ITimerService& StreamService::timers() {
-    if (!timerService_) timerService_ = inject<platform::ITimerService>();
     return *timerService_;
 }
 
@@ -38,6 +41,7 @@ void StreamService::shut(IMediaConnection& connection) {
 
 void StreamService::connect(const QString& uri, const QString& name, std::function<void()> onComplete) {
     if (_ncDict.contains(name)) distory(name);
+    // Looked up when connecting, not in resolve(): a session without media binds no media layer.
     std::shared_ptr<IMediaConnection> connection = inject<IMediaFactory>()->createConnection();
     // Held weakly: a notice of a connection that is gone names nobody, even if a new connection
     // now lives at its address.

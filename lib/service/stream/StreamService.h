@@ -2,6 +2,7 @@
 
 #include "framework/Injector.h"
 #include "lib/service/stream/IStreamService.h"
+#include "platform/ITimerService.h"
 
 #include <QHash>
 #include <QMap>
@@ -20,6 +21,7 @@ namespace vexa::lib {
 // server never answers counts as failed, with the same notice a failure raises.
 class StreamService final : public fw::Actor, public IStreamService {
 public:
+    void resolve() override;
     static constexpr int kConnectTimeoutMs = 6000;
 
     ~StreamService() override;

@@ -19,6 +19,8 @@
 #include "lib/service/stream/IStreamService.h"
 #include "lib/utils/ClientConfig.h"
 #include "lib/utils/LanguageUtil.h"
+#include "platform/ApplicationQuit.h"
+#include "platform/net/RecordingBrowser.h"
 #include "support/JoinRoadContext.h"
 #include "support/QtPrinters.h"
 
@@ -50,6 +52,9 @@ protected:
     void SetUp() override {
         ctx.injector.mapSingletonOf<app::IUIModel, app::UIModel>();
         ctx.injector.mapValue<IStreamService>(streams);
+        // The alerts' exits: the commands declare them, these tests never press them.
+        ctx.injector.mapValue<platform::ISystemBrowser>(std::make_shared<platform::RecordingBrowser>());
+        ctx.injector.mapValue(std::make_shared<platform::ApplicationQuit>([] {}));
         app::BootstrapCommands::run(ctx.commands);
         ctx.signIn(56, UserRoleType::MEMBER, 1);
     }

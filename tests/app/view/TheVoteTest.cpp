@@ -149,6 +149,7 @@ class VoteMediator : public testing::Test {
 protected:
     void SetUp() override {
         // The results name their voters: without the users the mediator does not register.
+        injector.mapValue<platform::ITimerService>(std::make_shared<platform::ManualTimerService>());
         injector.mapSingletonOf<lib::IUserModel, lib::UserModel>();
         mediator.attachContext(&injector, &bus);
         mediator.registerWith(&vote, &vote);

@@ -9,18 +9,22 @@
 
 namespace vexa::lib {
 
+void HeartPacker::resolve() {
+    heartBeat_ = inject<IHeatBeatModel>().get();
+    timers_ = inject<platform::ITimerService>();
+}
+
 QByteArray HeartPacker::pack(const PackCmdInVO& record) {
     ByteWriter body;
     body.writeInt32(1);
     FrameFields fields = FrameFields::of(record, body.take());
-    inject<IHeatBeatModel>()->setSeTime(double(inject<platform::ITimerService>()->getTimer()));
+    heartBeat_->setSeTime(double(timers_->getTimer()));
     return ParseUtils::encode(fields);
 }
 
 void HeartPacker::unpack(ByteUnPackData&) {
-    const double sent = inject<IHeatBeatModel>()->seTime();
-    const double time =
-        std::isnan(sent) ? 1000.0 : double(inject<platform::ITimerService>()->getTimer()) - sent;
+    const double sent = heartBeat_->seTime();
+    const double time = std::isnan(sent) ? 1000.0 : double(timers_->getTimer()) - sent;
     dispatch(PackHeartBeatEvent(PackHeartBeatEvent::HEART, time));
 }
 
