@@ -17,7 +17,7 @@ bool replaceNewest(QList<ChatVOPtr>& list, const ChatVOPtr& old, const ChatVOPtr
 } // namespace
 
 ChatVOPtr ChatModel::addChatData(ChatVO chat) {
-    const ChatVOPtr stored = std::make_shared<const ChatVO>(std::move(chat));
+    ChatVOPtr stored = std::make_shared<const ChatVO>(std::move(chat));
     all_.append(stored);
     bySender_[stored->userId].append(stored);
     while (all_.size() > maxChats_) {
@@ -38,7 +38,7 @@ ChatVOPtr ChatModel::setChatContent(const ChatVOPtr& chat, const QString& conten
     if (!chat) return chat;
     ChatVO copy = *chat;
     copy.content = content;
-    const ChatVOPtr revised = std::make_shared<const ChatVO>(std::move(copy));
+    ChatVOPtr revised = std::make_shared<const ChatVO>(std::move(copy));
     if (replaceNewest(all_, chat, revised)) {
         const auto own = bySender_.find(chat->userId);
         if (own != bySender_.end()) replaceNewest(*own, chat, revised);
