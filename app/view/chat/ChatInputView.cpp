@@ -62,6 +62,9 @@ ChatInputView::ChatInputView(QQuickItem* parent)
 }
 
 ChatInputView::~ChatInputView() {
+    // The item's base clears the field's focus after this object is gone: nothing of it may answer.
+    disconnect(richTextEx_->textField(), nullptr, this, nullptr);
+    if (QInputMethod* im = QGuiApplication::inputMethod()) disconnect(im, nullptr, this, nullptr);
     watchScreenTaps(false);
 }
 
