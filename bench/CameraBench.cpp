@@ -6,6 +6,7 @@
 // seconds, the CPU time of this process (the client) and of ffplay is read over the same window
 // (30 s, or the seconds given as the first argument). Prints both in percent of a core, their ratio,
 // the pictures the client received and the frames its window drew per second, and the renderer.
+#include "ProcessCpu.h"
 #include "app/model/IUIModel.h"
 #include "app/view/MainRoomView.h"
 #include "app/view/VideoSurface.h"
@@ -24,6 +25,7 @@
 #include "support/http/HttpTestServer.h"
 #include "support/media/FfmpegTool.h"
 #include "support/media/NginxRtmpServer.h"
+#include "support/media/TeacherCameraClass.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -42,19 +44,6 @@ using namespace vexa;
 using namespace vexa::test;
 
 namespace {
-
-const QString MEETING_ID = QStringLiteral("7001");
-constexpr int OWN_ID = 3001;
-constexpr int TEACHER_ID = 1001;
-
-double cpuSeconds(qint64 pid) {
-    QFile f(pid == 0 ? QStringLiteral("/proc/self/stat") : QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray line = f.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return 0;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
 
 // Lets the event loop run, idle, for that long (a polling wait would be counted as the client's).
 void wait(int ms) {
@@ -80,32 +69,8 @@ int main(int argc, char** argv) {
         std::printf("nginx: %s\n", qPrintable(nginx.error()));
         return 1;
     }
-    HttpTestServer web;
-    web.route(QStringLiteral("/ping"), HttpResponse::ok("ok", "text/plain"));
-    qputenv("VEXA_WEB_BASE", web.url(QStringLiteral("")).toUtf8());
-    qputenv("VEXA_PROBE_URL", web.url(QStringLiteral("/ping")).toUtf8());
-    platform::AssetLocator::setAssetsDirOverride(QStringLiteral(VEXA_SOURCE_DIR "/assets"));
-
-    ScriptedClassroomServer server;
-    server.serveClass(ClassroomScenario::standardClass(1, 0, 3, 1));
-    const QString start = QString::number(QDateTime::currentMSecsSinceEpoch());
-    const QString videoId =
-        lib::StreamUtil::getStreamId(start, MEETING_ID, TEACHER_ID, QStringLiteral("video"));
-    FfmpegTool camera;
-    camera.start({"-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-c:v", "flv1", "-f", "flv",
-                  nginx.uri() + u'/' + videoId});
-
-    LoginFakes fakes;
-    auto overrides = [&fakes](fw::Injector& injector) {
-        injector.mapValue<platform::IWebViewFactory>(fakes.webViews);
-        injector.mapValue<platform::IReachabilityProbe>(fakes.probe);
-        injector.mapValue<platform::ISystemBrowser>(fakes.browser);
-    };
-    ClientHarness client(overrides, true);
-    client.window.show();
-    client.start();
-    client.context().injector().getInstance<platform::Invocation>()->invoke(
-        {test::classLink(MEETING_ID, OWN_ID, start, nginx.uri(), server.port())});
+    TeacherCameraClass lesson(nginx);
+    ClientHarness& client = lesson.join();
     auto* room = client.findView<app::MainRoomView>();
     app::VideoView* area = room ? room->video() : nullptr;
     if (!area ||
@@ -113,16 +78,14 @@ int main(int argc, char** argv) {
         std::puts("the camera never showed");
         return 1;
     }
-    client.context().injector().getInstance<app::IUIModel>()->setShowTeacherCamera(true);
-    client.context().bus().dispatchEvent(lib::VideoViewEvent(lib::VideoViewEvent::SHOW_TEACHER, TEACHER_ID));
-    client.context().bus().dispatchEvent(lib::MainViewEvent(lib::MainViewEvent::SHOW_VIDEO_VIEW, TEACHER_ID));
+    lesson.showTeacherCamera();
 
     QProcess ffplay;
     ffplay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     ffplay.start(QStringLiteral("ffplay"),
                  {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                   QStringLiteral("-an"), QStringLiteral("-x"), QStringLiteral("400"), QStringLiteral("-y"),
-                  QStringLiteral("300"), nginx.uri() + u'/' + videoId});
+                  QStringLiteral("300"), nginx.uri() + u'/' + lesson.videoId});
     if (!ffplay.waitForStarted(5000)) {
         std::puts("ffplay did not start");
         return 1;
@@ -135,13 +98,13 @@ int main(int argc, char** argv) {
         Qt::DirectConnection);
     const qint64 pictures0 = area->cameraSurface()->framesShown();
     const qint64 frames0 = frames;
-    const double client0 = cpuSeconds(0), ffplay0 = cpuSeconds(ffplay.processId());
+    const double client0 = bench::cpuSeconds(0), ffplay0 = bench::cpuSeconds(ffplay.processId());
     QElapsedTimer clock;
     clock.start();
     wait(windowMs);
     const double seconds = clock.elapsed() / 1000.0;
-    const double clientCpu = (cpuSeconds(0) - client0) / seconds * 100;
-    const double ffplayCpu = (cpuSeconds(ffplay.processId()) - ffplay0) / seconds * 100;
+    const double clientCpu = (bench::cpuSeconds(0) - client0) / seconds * 100;
+    const double ffplayCpu = (bench::cpuSeconds(ffplay.processId()) - ffplay0) / seconds * 100;
     const double pictures = (area->cameraSurface()->framesShown() - pictures0) / seconds;
     const double drawn = (frames - frames0) / seconds;
 
@@ -154,7 +117,7 @@ int main(int argc, char** argv) {
                 drawn);
     ffplay.kill();
     ffplay.waitForFinished(3000);
-    camera.stop();
+    lesson.camera.stop();
     platform::AssetLocator::setAssetsDirOverride({});
     return 0;
 }

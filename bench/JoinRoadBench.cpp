@@ -245,22 +245,31 @@ struct Figures {
 };
 Figures figures;
 
-bool mediaPeers(NginxRtmpServer& nginx, benchmark::State& state) {
-    if (FfmpegTool::available() && nginx.start()) return true;
-    state.SkipWithError("nginx with the RTMP module and ffmpeg are needed");
-    return false;
-}
+// The road's real peers besides the classroom server: nginx for the streams and the web service's
+// network probe.
+struct RoadPeers {
+    bool start(benchmark::State& state) {
+        probe.route(QStringLiteral("/ping"), HttpResponse::ok("ok", "text/plain"));
+        if (FfmpegTool::available() && nginx.start()) return true;
+        state.SkipWithError("nginx with the RTMP module and ffmpeg are needed");
+        return false;
+    }
+    // The client started from the class link of `server`, up to its logged-in line (and `more`).
+    Start join(const ScriptedClassroomServer& server, const std::function<bool()>& more = {}) {
+        return client(invocation(nginx.uri(), server.port()), probe.url(QStringLiteral("/ping")), more);
+    }
+    NginxRtmpServer nginx;
+    HttpTestServer probe;
+};
 
 void JoinRoad(benchmark::State& state) {
-    NginxRtmpServer nginx;
-    if (!mediaPeers(nginx, state)) return;
-    HttpTestServer probe;
-    probe.route(QStringLiteral("/ping"), HttpResponse::ok("ok", "text/plain"));
+    RoadPeers peers;
+    if (!peers.start(state)) return;
     for (auto _ : state) {
         const Start bare = bareWindow();
         ScriptedClassroomServer server;
         server.serveClass(ClassroomScenario::standardClass());
-        const double trips = roadRoundTrips(nginx.uri(), server.port());
+        const double trips = roadRoundTrips(peers.nginx.uri(), server.port());
         // The classroom socket's share of the road: the client's login to its room-list request, as
         // the server sees them.
         QElapsedTimer socketClock;
@@ -271,7 +280,7 @@ void JoinRoad(benchmark::State& state) {
             if (f.appModule == 2 && f.commandType == 4 && socketRoad < 0 && socketClock.isValid())
                 socketRoad = double(socketClock.nsecsElapsed()) / 1e6;
         };
-        const Start road = client(invocation(nginx.uri(), server.port()), probe.url(QStringLiteral("/ping")));
+        const Start road = peers.join(server);
         if (road.lineMs < 0 || road.firstFrameMs < 0 || trips < 0 || bare.firstFrameMs < 0) {
             state.SkipWithError("the road did not reach the logged-in state");
             return;
@@ -307,10 +316,8 @@ double registryFiling(const QByteArray& frame) {
 }
 
 void BigClassUserList(benchmark::State& state) {
-    NginxRtmpServer nginx;
-    if (!mediaPeers(nginx, state)) return;
-    HttpTestServer probe;
-    probe.route(QStringLiteral("/ping"), HttpResponse::ok("ok", "text/plain"));
+    RoadPeers peers;
+    if (!peers.start(state)) return;
     for (auto _ : state) {
         ScriptedClassroomServer server;
         server.serveClass(ClassroomScenario::standardClass(1, 0, BIG_CLASS));
@@ -324,7 +331,7 @@ void BigClassUserList(benchmark::State& state) {
                 next = double(clock.nsecsElapsed()) / 1e6;
             }
         };
-        const Start road = client(invocation(nginx.uri(), server.port()), probe.url(QStringLiteral("/ping")));
+        const Start road = peers.join(server);
         if (road.lineMs < 0 || next < 0) {
             state.SkipWithError("the road did not reach the logged-in state");
             return;
@@ -350,10 +357,8 @@ std::map<int, std::vector<double>> bursts;
 
 void ArrivalBurst(benchmark::State& state) {
     const int classSize = int(state.range(0));
-    NginxRtmpServer nginx;
-    if (!mediaPeers(nginx, state)) return;
-    HttpTestServer probe;
-    probe.route(QStringLiteral("/ping"), HttpResponse::ok("ok", "text/plain"));
+    RoadPeers peers;
+    if (!peers.start(state)) return;
     for (auto _ : state) {
         ScriptedClassroomServer server;
         server.serveClass(ClassroomScenario::standardClass(1, 0, classSize));
@@ -381,8 +386,7 @@ void ArrivalBurst(benchmark::State& state) {
                 answered = double(clock.nsecsElapsed()) / 1e6;
             }
         };
-        client(invocation(nginx.uri(), server.port()), probe.url(QStringLiteral("/ping")),
-               [&] { return answered >= 0; });
+        peers.join(server, [&] { return answered >= 0; });
         if (answered < 0) {
             state.SkipWithError("the client did not take the burst");
             return;

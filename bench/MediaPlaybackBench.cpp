@@ -8,6 +8,7 @@
 //   from a message's arrival to its samples reaching the output plus the output's own buffer, as
 //   median and 95th percentile beside the stream's buffer time; and the resident memory after the
 //   minute.
+#include "ProcessCpu.h"
 #include "platform/RealTimerService.h"
 #include "platform/media/QtMediaDevices.h"
 #include "platform/media/RtmpConnection.h"
@@ -40,16 +41,6 @@ namespace {
 
 constexpr int kWarmUpMs = 3000;
 constexpr int kWindowMs = 6000;
-
-// User and system CPU seconds of a process, from /proc/<pid>/stat (fields 14 and 15).
-double cpuSeconds(qint64 pid) {
-    QFile f(pid == 0 ? QStringLiteral("/proc/self/stat") : QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray line = f.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return 0;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
 
 double residentMb() {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -128,7 +119,7 @@ void PlayStreams(benchmark::State& state) {
         const auto readersCpu = [&] {
             double sum = 0;
             for (const auto& r : readers)
-                sum += cpuSeconds(r->pid());
+                sum += vexa::bench::cpuSeconds(r->pid());
             return sum;
         };
         wait(kWarmUpMs); // both sides past start-up and stream probing
@@ -140,12 +131,12 @@ void PlayStreams(benchmark::State& state) {
             return;
         }
         const qint64 samplesBefore = decoded();
-        const double clientBefore = cpuSeconds(0);
+        const double clientBefore = vexa::bench::cpuSeconds(0);
         const double ffmpegBefore = readersCpu();
         QElapsedTimer window;
         window.start();
         wait(kWindowMs);
-        const double clientCpu = cpuSeconds(0) - clientBefore;
+        const double clientCpu = vexa::bench::cpuSeconds(0) - clientBefore;
         const double ffmpegCpu = readersCpu() - ffmpegBefore;
         const double seconds = double(window.elapsed()) / 1000.0;
         const double clientStreamSeconds = double(decoded() - samplesBefore) / 16000.0;

@@ -18,6 +18,7 @@
 #include "support/http/HttpTestServer.h"
 #include "support/media/FfmpegTool.h"
 #include "support/media/NginxRtmpServer.h"
+#include "support/media/TeacherCameraClass.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,9 +30,7 @@ using namespace vexa::test;
 
 namespace {
 
-const QString MEETING_ID = QStringLiteral("7001");
-constexpr int OWN_ID = 3001;
-constexpr int TEACHER_ID = 1001;
+constexpr int TEACHER_ID = TeacherCameraClass::TEACHER_ID;
 
 // Pixels that differ between two grabs inside a rectangle.
 int changedPixels(const QImage& a, const QImage& b, const QRect& r) {
@@ -67,34 +66,9 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
     if (!FfmpegTool::available()) GTEST_SKIP() << "ffmpeg is not installed";
     NginxRtmpServer nginx;
     if (!nginx.start()) GTEST_SKIP() << nginx.error().toStdString();
-    HttpTestServer web;
-    web.route(QStringLiteral("/ping"), HttpResponse::ok("ok", "text/plain"));
-    qputenv("VEXA_WEB_BASE", web.url(QStringLiteral("")).toUtf8());
-    qputenv("VEXA_PROBE_URL", web.url(QStringLiteral("/ping")).toUtf8());
-    platform::AssetLocator::setAssetsDirOverride(QStringLiteral(VEXA_SOURCE_DIR "/assets"));
-
-    ScriptedClassroomServer server;
-    server.serveClass(ClassroomScenario::standardClass(1, 0, 3, 1));
-    const QString start = QString::number(QDateTime::currentMSecsSinceEpoch());
-    const QString videoId =
-        lib::StreamUtil::getStreamId(start, MEETING_ID, TEACHER_ID, QStringLiteral("video"));
-    FfmpegTool camera;
-    camera.start({"-re", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=15", "-c:v", "flv1", "-f", "flv",
-                  nginx.uri() + u'/' + videoId});
-
-    LoginFakes fakes;
-    auto overrides = [&fakes](fw::Injector& injector) {
-        // Real timers for the media; the outside pieces of the login scripted.
-        injector.mapValue<platform::IWebViewFactory>(fakes.webViews);
-        injector.mapValue<platform::IReachabilityProbe>(fakes.probe);
-        injector.mapValue<platform::ISystemBrowser>(fakes.browser);
-    };
-    ClientHarness client(overrides, /*withLooks*/ true);
-    client.window.show();
-    client.start();
-    client.context().injector().getInstance<platform::Invocation>()->invoke(
-        {test::classLink(MEETING_ID, OWN_ID, start, nginx.uri(), server.port())});
-
+    TeacherCameraClass lesson(nginx);
+    ClientHarness& client = lesson.join();
+    auto& server = lesson.server;
     auto* room = client.findView<app::MainRoomView>();
     ASSERT_NE(room, nullptr);
     app::VideoView* area = room->video();
@@ -103,11 +77,8 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
         << "server: " << server.commands().join(u' ').toStdString() << "\nnginx:\n"
         << nginx.log().toStdString();
 
-    // Teacher-camera mode, as the menu bar's button turns it on.
+    lesson.showTeacherCamera();
     auto& bus = client.context().bus();
-    client.context().injector().getInstance<app::IUIModel>()->setShowTeacherCamera(true);
-    bus.dispatchEvent(lib::VideoViewEvent(lib::VideoViewEvent::SHOW_TEACHER, TEACHER_ID));
-    bus.dispatchEvent(lib::MainViewEvent(lib::MainViewEvent::SHOW_VIDEO_VIEW, TEACHER_ID));
     ASSERT_TRUE(area->videoVisible());
 
     const QRect picture = inArea(area->cameraSurface(), area);
@@ -145,7 +116,7 @@ TEST(VideoAreaScreen, TheTeachersMovingCameraShowsInTheAreaAndTheHeadWhenItStops
     EXPECT_EQ(otherThan(second, below, qRgb(0, 0, 0)), 0);
 
     // The teacher stops his camera; in teacher-camera mode the area shows his head.
-    camera.stop();
+    lesson.camera.stop();
     bus.dispatchEvent(lib::UserVideoEvent(lib::UserVideoEvent::CLOSE, TEACHER_ID));
     EXPECT_FALSE(area->cameraOn());
     ASSERT_TRUE(spinUntil([&] { return area->teacherBgVisible(); }));
