@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 
 using namespace vexa;
 
@@ -238,13 +239,19 @@ private:
     std::unique_ptr<app::Mobile> root_;
 };
 
+// Made once: a class session lasts across inputs, as in the client.
+Client* one = nullptr;
+
 Client& client() {
-    // Made once and never destroyed: a class session lasts across inputs, as in the client.
-    static Client* one = new Client;
+    if (!one) one = new Client;
     return *one;
 }
 
 } // namespace
+
+void clientFuzzEnd() {
+    delete std::exchange(one, nullptr);
+}
 
 bool clientFuzzEnteredClass() {
     return client().loggedIn();
