@@ -5,12 +5,15 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QStringBuilder>
+#include <QStringEncoder>
 #include <QThread>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <time.h>
 
 namespace vexa::platform {
 
@@ -73,15 +76,20 @@ void LogSink::writeLine(const QString& line, bool failure) {
         if (writer()) {
             writer()(out);
         } else {
-            const QByteArray bytes = out.toUtf8();
-            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-            std::fputc('\n', stdout);
+            // Encoded into one buffer that lives as long as the thread: a burst of thousands of
+            // lines then allocates nothing here, and each line is one write with its line end.
+            thread_local QByteArray bytes;
+            thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+            bytes.resize(utf8.requiredSpace(out.size()) + 1);
+            char* end = utf8.appendToBuffer(bytes.data(), out);
+            *end++ = '\n';
+            const size_t size = size_t(end - bytes.constData());
+            std::fwrite(bytes.constData(), 1, size, stdout);
             if (failure) {
                 // Written out with every line before it; a user at a terminal sees failures apart
                 // from the traffic, in the same line.
                 std::fflush(stdout);
-                std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-                std::fputc('\n', stderr);
+                std::fwrite(bytes.constData(), 1, size, stderr);
                 std::fflush(stderr);
             } else {
                 flushSoon();
@@ -91,20 +99,32 @@ void LogSink::writeLine(const QString& line, bool failure) {
     inside = false;
 }
 
-QString LogSink::stamp() {
+namespace {
+// Milliseconds since the epoch. The stamp shows whole seconds, so the kernel's coarse clock (a few
+// milliseconds behind at most) does, at a fraction of the precise clock's cost on a busy line.
+qint64 nowMs() {
+#ifdef CLOCK_REALTIME_COARSE
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0)
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+#endif
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+const QString& stampOfNow() {
     // Asking the C library for the local zone on every line dominated the cost of busy logging;
     // the offset is looked up again once a minute, which still follows a change of zone or summer time.
     static std::atomic<qint64> offsetMinute{-1};
     static std::atomic<int> offsetSecondsCache{0};
-    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
-    const qint64 minute = nowMs / 60000;
+    const qint64 now = nowMs();
+    const qint64 minute = now / 60000;
     int offsetSeconds = offsetSecondsCache.load(std::memory_order_relaxed);
     if (minute != offsetMinute.load(std::memory_order_acquire)) {
-        offsetSeconds = QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc();
+        offsetSeconds = QDateTime::fromMSecsSinceEpoch(now).offsetFromUtc();
         offsetSecondsCache.store(offsetSeconds, std::memory_order_relaxed);
         offsetMinute.store(minute, std::memory_order_release);
     }
-    const qint64 localSeconds = nowMs / 1000 + offsetSeconds;
+    const qint64 localSeconds = now / 1000 + offsetSeconds;
     // A burst writes many lines within one second: the text is made once a second per thread.
     thread_local qint64 lastSeconds = std::numeric_limits<qint64>::min();
     thread_local int lastOffset = 0;
@@ -121,24 +141,29 @@ QString LogSink::stamp() {
     lastText = QString::fromLatin1(text);
     return lastText;
 }
+} // namespace
+
+QString LogSink::stamp() {
+    return stampOfNow();
+}
 
 void LogSink::log(const QString& message) {
     log(lcPlatform(), message);
 }
 void LogSink::log(const QLoggingCategory& category, const QString& message) {
     if (!category.isInfoEnabled()) return;
-    write(QStringLiteral("log: ") + stamp() + message);
+    write(QLatin1StringView("log: ") % stampOfNow() % message);
 }
 void LogSink::error(const QString& message) {
     error(lcPlatform(), message);
 }
 void LogSink::error(const QLoggingCategory& category, const QString& message) {
     if (!category.isWarningEnabled()) return;
-    writeLine(QStringLiteral("error:") + message, true);
+    writeLine(QLatin1StringView("error:") % message, true);
 }
 void LogSink::trace(const QLoggingCategory& category, const QString& message) {
     if (!category.isDebugEnabled()) return;
-    write(QStringLiteral("log: ") + stamp() + message);
+    write(QLatin1StringView("log: ") % stampOfNow() % message);
 }
 
 void LogSink::handleQtMessage(QtMsgType type, const char* category, const QString& message) {
@@ -146,7 +171,7 @@ void LogSink::handleQtMessage(QtMsgType type, const char* category, const QStrin
     if (category && std::strcmp(category, "default") != 0)
         tagged = QLatin1Char('[') + QLatin1String(category) + QStringLiteral("] ") + message;
     if (type == QtDebugMsg || type == QtInfoMsg)
-        write(QStringLiteral("log: ") + stamp() + tagged);
+        write(QLatin1StringView("log: ") % stampOfNow() % tagged);
     else
         writeLine(QStringLiteral("error:") + tagged, true);
 }

@@ -147,9 +147,12 @@ TEST(LogSink, FailuresReachStandardErrorTooInTheSameRedactedLines) {
         LogSink::handleQtMessage(QtWarningMsg, "qt.network", QStringLiteral("host tok123 unreachable"));
         LogSink::handleQtMessage(QtDebugMsg, "qt.network", QStringLiteral("reading"));
         LogSink::handleQtMessage(QtCriticalMsg, "default", QStringLiteral("lost"));
+        LogSink::log(QStringLiteral("学生 😀 ") + QString(5000, QChar(u'名')));
     });
     LogSink::setFilter({});
-    ASSERT_EQ(s.out.size(), 5) << s.out.join('|').toStdString();
+    ASSERT_EQ(s.out.size(), 6) << s.out.join('|').toStdString();
+    EXPECT_TRUE(s.out[5].endsWith(QStringLiteral("]学生 😀 ") + QString(5000, QChar(u'名'))))
+        << "any text, as UTF-8, however long";
     EXPECT_TRUE(s.out[0].startsWith(QStringLiteral("log: [")) &&
                 s.out[0].endsWith(QStringLiteral("joined with ***")));
     EXPECT_TRUE(s.out[3].endsWith(QStringLiteral("[qt.network] reading")));

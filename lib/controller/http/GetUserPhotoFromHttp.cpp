@@ -1,5 +1,6 @@
 #include "lib/controller/http/GetUserPhotoFromHttp.h"
 
+#include "framework/EventDispatcher.h"
 #include "lib/events/HeadIconEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/http/HttpUserGetPhotoEvent.h"
@@ -69,7 +70,8 @@ void GetUserPhotoFromHttp::execute() {
     request->sendData = userId;
     request->dataFormat = QStringLiteral("binary");
     request->completeEvent = std::make_shared<HttpUserRetPhotoEvent>();
-    dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
+    if (bus().hasEventListener(LoadEvent::START))
+        dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
     cache->setPhotoLoading(userId, true);
     httpService_->load(request);
 }

@@ -1,5 +1,6 @@
 #include "lib/controller/http/GetUserProfileFromHttp.h"
 
+#include "framework/EventDispatcher.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/http/HttpUserGetProfileEvent.h"
 #include "lib/events/http/HttpUserRetProfileEvent.h"
@@ -7,6 +8,8 @@
 #include "lib/service/http/IHttpService.h"
 #include "lib/utils/ClientConfig.h"
 #include "lib/utils/Logger.h"
+
+#include <QStringBuilder>
 
 namespace vexa::lib {
 
@@ -18,15 +21,19 @@ void GetUserProfileFromHttp::resolve() {
 void GetUserProfileFromHttp::execute() {
     if (ClientConfig::userprofileLoad.isEmpty()) return;
     const int userId = event<HttpUserGetProfileEvent>().userId;
-    const QString url = ClientConfig::userprofileLoad + QString::number(userId) + QLatin1Char('/');
+    // A class's list asks once per participant: each text is built in one piece.
+    const QString id = QString::number(userId);
+    const QString url = ClientConfig::userprofileLoad % id % QLatin1Char('/');
     auto request = std::make_shared<HttpVO>();
     request->url = url;
     request->completeEvent = std::make_shared<HttpUserRetProfileEvent>();
     // Only to end the wait of this participant's later requests; the profile names its own user.
     request->sendData = userId;
-    dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
-    Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 userId=") + QString::number(userId));
-    Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 url=") + url);
+    // Nothing may show the progress of a head's load; then there is no notice to build.
+    if (bus().hasEventListener(LoadEvent::START))
+        dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
+    Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 userId=") % id);
+    Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 url=") % url);
     imageCacheModel_->setProfileLoading(userId, true);
     httpService_->load(request);
 }
