@@ -171,7 +171,7 @@ TEST_P(RtmpNginxPlayTest, PlaysWhatFfmpegPublishesDecodingSoundAndPictures) {
     stream->setVideoSink(&sink);
     stream->play("feed");
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return frames >= 5 && stream->info().audioSamplesDecoded >= fc.sampleRate / 2; }, kWait))
+        [&] { return frames >= 5 && stream->info().audioSamplesDecoded >= fc.sampleRate * 3 / 2; }, kWait))
         << fc.name << ": frames " << frames << ", samples " << stream->info().audioSamplesDecoded << "\n"
         << publisher.output().toStdString();
     EXPECT_TRUE(heard.contains(StreamStatus::PlayStart)) << fc.name;
@@ -179,7 +179,9 @@ TEST_P(RtmpNginxPlayTest, PlaysWhatFfmpegPublishesDecodingSoundAndPictures) {
     EXPECT_EQ(shown, QSize(320, 240)) << fc.name;
     ASSERT_EQ(devices.outputs.size(), 1);
     EXPECT_EQ(devices.outputs[0]->sampleRate(), fc.sampleRate) << fc.name;
-    EXPECT_GT(devices.outputs[0]->rms(fc.sampleRate / 10), 0.05) << fc.name << ": the tone is heard";
+    // Past the stream's first half second, where a codec's start and a late first packet on a busy
+    // machine can leave it quiet.
+    EXPECT_GT(devices.outputs[0]->rms(fc.sampleRate / 2), 0.05) << fc.name << ": the tone is heard";
 }
 
 INSTANTIATE_TEST_SUITE_P(
