@@ -42,6 +42,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -243,15 +244,17 @@ private:
 Client* one = nullptr;
 
 Client& client() {
-    if (!one) one = new Client;
+    if (!one) {
+        one = new Client;
+        // Both forms end by leaving the process (libFuzzer through exit()): the client is ended in
+        // order first, so that no thread of Qt's (the network's) still runs while the static objects
+        // it uses are destroyed. Qt's own were made before this, so they go after it.
+        std::atexit([] { delete std::exchange(one, nullptr); });
+    }
     return *one;
 }
 
 } // namespace
-
-void clientFuzzEnd() {
-    delete std::exchange(one, nullptr);
-}
 
 bool clientFuzzEnteredClass() {
     return client().loggedIn();

@@ -12,6 +12,3 @@ class PackCmdInVO;
 bool clientFuzzEnteredClass();
 QList<QByteArray> clientFuzzJoinFrames();
 QByteArray clientFuzzPack(const vexa::lib::PackCmdInVO& record);
-// Ends the client in order (its root, window and application), so that no thread of Qt's (the
-// network's) still runs while the process's static objects are destroyed.
-void clientFuzzEnd();

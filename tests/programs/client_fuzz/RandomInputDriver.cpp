@@ -189,6 +189,5 @@ int main(int argc, char** argv) {
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()));
     }
     std::printf("client fuzz: %lld seeds and %d mutated inputs ran\n", qlonglong(pool.size()), iterations);
-    clientFuzzEnd();
     return 0;
 }
