@@ -97,6 +97,16 @@ bool VideoTagDecoder::decode(const QByteArray& tag, QList<QVideoFrame>& out) {
             error_ = QStringLiteral("video decoding failed: ") + averror(rc);
             return false;
         }
+        if (frame_->width > MAX_SIDE || frame_->height > MAX_SIDE) {
+            // A picture header may declare up to 65,535 on a side; Qt's frame sizes are ints and
+            // overflow (and divide by zero) long before that.
+            error_ = QStringLiteral("video picture of %1 x %2 is larger than %3 on a side")
+                         .arg(frame_->width)
+                         .arg(frame_->height)
+                         .arg(MAX_SIDE);
+            av_frame_unref(frame_);
+            return false;
+        }
         QVideoFrame f = toVideoFrame();
         av_frame_unref(frame_);
         if (f.isValid()) out.append(f);

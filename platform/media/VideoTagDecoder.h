@@ -26,6 +26,9 @@ public:
     virtual bool decode(const QByteArray& tag, QList<QVideoFrame>& out);
     QString error() const { return error_; }
 
+    // The largest side of a picture shown; a larger one fails its tag (a screen of 8K fits).
+    static constexpr int MAX_SIDE = 8192;
+
 private:
     bool open(int codecId, const QByteArray& extradata);
     QVideoFrame toVideoFrame();
