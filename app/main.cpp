@@ -36,7 +36,8 @@ void setIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("vexa-client"));
     QCoreApplication::setOrganizationName(QStringLiteral("Vexa"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vexa.app"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VEXA_VERSION));
+    // The version the login page is told is the one the program names.
+    QCoreApplication::setApplicationVersion(vexa::app::Mobile::VERSION);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vexa Classroom"));
     // The installed desktop entry is com.vexa.client.desktop; the window's app id follows it.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vexa.client"));

@@ -1,3 +1,4 @@
+#include "app/Mobile.h"
 #include "support/Spin.h"
 #include "support/classroom/ScriptedClassroomServer.h"
 #include "support/http/HttpTestServer.h"
@@ -95,7 +96,7 @@ TEST(ProgramOptions, HelpVersionAndUnknownOptionsAnswerWithoutAWindow) {
         {"--version prints the identity",
          {"--version"},
          0,
-         QStringLiteral("^vexa-client %1\\n$").arg(VEXA_VERSION)},
+         QStringLiteral("^vexa-client %1\\n$").arg(QRegularExpression::escape(app::Mobile::VERSION))},
         {"an unknown option is a usage error", {"--bogus"}, 2, R"(Unknown option 'bogus'[\s\S]*--help)"},
         {"--login takes no link", {"--login", "vexaapp://a=1"}, 2, R"(--login)"},
         {"one link at a time", {"vexaapp://a=1", "vexaapp://b=2"}, 2, R"(one class link)"},
