@@ -1,4 +1,5 @@
 #include "platform/media/AudioMixer.h"
+#include "platform/media/Libav.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -7,11 +8,6 @@
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
 
 #include <algorithm>
 #include <atomic>
@@ -41,18 +37,6 @@ struct StreamQueue {
         playing = false;
     }
 };
-
-SwrContext* makeConverter(int inRate, int inChannels, int outRate, int outChannels) {
-    SwrContext* swr = nullptr;
-    AVChannelLayout in, out;
-    av_channel_layout_default(&in, inChannels);
-    av_channel_layout_default(&out, outChannels);
-    if (swr_alloc_set_opts2(&swr, &out, AV_SAMPLE_FMT_S16, outRate, &in, AV_SAMPLE_FMT_S16, inRate, 0,
-                            nullptr) < 0 ||
-        swr_init(swr) < 0)
-        swr_free(&swr);
-    return swr;
-}
 
 constexpr int kEchoRate = 16000;
 
@@ -338,7 +322,7 @@ struct AudioMixer::Hub {
             echo.feed(echoCursor, mono, frames, ahead);
             return;
         }
-        if (!echoSwr) echoSwr = makeConverter(rate, 1, kEchoRate, 1);
+        if (!echoSwr) echoSwr = s16Converter(rate, 1, kEchoRate, 1);
         if (!echoSwr) return;
         echoMono.resize(size_t(swr_get_out_samples(echoSwr, frames)));
         auto* dst = reinterpret_cast<uint8_t*>(echoMono.data());
@@ -375,7 +359,7 @@ public:
         if (sampleRate != hub_->rate || channels != kept) {
             if (!swr_ || sampleRate != inRate_ || channels != inChannels_) {
                 swr_free(&swr_);
-                swr_ = makeConverter(sampleRate, channels, hub_->rate, kept);
+                swr_ = s16Converter(sampleRate, channels, hub_->rate, kept);
                 inRate_ = sampleRate;
                 inChannels_ = channels;
             }

@@ -9,8 +9,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/buffer.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
 #include <libavutil/mem.h>
+#include <libswresample/swresample.h>
 }
 
 namespace vexa::platform::media {
@@ -23,6 +25,20 @@ inline QString averror(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buf, sizeof buf);
     return QString::fromUtf8(buf);
+}
+
+// A converter of interleaved 16-bit sound between rates and channel counts (the default layout of
+// each count), or null when libswresample refuses them.
+inline SwrContext* s16Converter(int inRate, int inChannels, int outRate, int outChannels) {
+    SwrContext* swr = nullptr;
+    AVChannelLayout in, out;
+    av_channel_layout_default(&in, inChannels);
+    av_channel_layout_default(&out, outChannels);
+    if (swr_alloc_set_opts2(&swr, &out, AV_SAMPLE_FMT_S16, outRate, &in, AV_SAMPLE_FMT_S16, inRate, 0,
+                            nullptr) < 0 ||
+        swr_init(swr) < 0)
+        swr_free(&swr);
+    return swr;
 }
 
 // Gives a decoder context its stream's codec configuration; libav wants the copy padded.

@@ -1,4 +1,5 @@
 #include "platform/media/MediaPlayback.h"
+#include "platform/media/Libav.h"
 
 #include "platform/LogSink.h"
 #include "platform/media/AudioTagDecoder.h"
@@ -9,11 +10,6 @@
 #include <QMutex>
 #include <QThread>
 #include <QVideoSink>
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
 
 #include <atomic>
 #include <chrono>
@@ -174,13 +170,7 @@ struct MediaPlayback::Core {
     void feedEcho(const QByteArray& pcm, int rate, int channels, int aheadSamples) {
         if (!echoSwr || echoRate != rate || echoChannels != channels) {
             swr_free(&echoSwr);
-            AVChannelLayout in, mono = AV_CHANNEL_LAYOUT_MONO;
-            av_channel_layout_default(&in, channels);
-            if (swr_alloc_set_opts2(&echoSwr, &mono, AV_SAMPLE_FMT_S16, 16000, &in, AV_SAMPLE_FMT_S16, rate,
-                                    0, nullptr) < 0 ||
-                swr_init(echoSwr) < 0) {
-                swr_free(&echoSwr);
-            }
+            echoSwr = s16Converter(rate, channels, 16000, 1);
             echoRate = rate;
             echoChannels = channels;
             if (!echoSwr) return;

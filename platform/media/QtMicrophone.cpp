@@ -1,13 +1,9 @@
 #include "platform/media/QtMicrophone.h"
+#include "platform/media/Libav.h"
 
 #include <QAudioFormat>
 #include <QAudioSource>
 #include <QIODevice>
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-}
 
 #include <cmath>
 
@@ -27,14 +23,8 @@ public:
         want.setSampleFormat(QAudioFormat::Int16);
         format_ = device.isFormatSupported(want) ? want : device.preferredFormat();
         if (format_.sampleFormat() != QAudioFormat::Int16) format_.setSampleFormat(QAudioFormat::Int16);
-        if (format_ != want) {
-            AVChannelLayout in, mono = AV_CHANNEL_LAYOUT_MONO;
-            av_channel_layout_default(&in, format_.channelCount());
-            if (swr_alloc_set_opts2(&swr_, &mono, AV_SAMPLE_FMT_S16, IMicrophone::kSampleRate, &in,
-                                    AV_SAMPLE_FMT_S16, format_.sampleRate(), 0, nullptr) < 0 ||
-                swr_init(swr_) < 0)
-                swr_free(&swr_);
-        }
+        if (format_ != want)
+            swr_ = s16Converter(format_.sampleRate(), format_.channelCount(), IMicrophone::kSampleRate, 1);
         source_ = new QAudioSource(device, format_, this);
         source_->setBufferSize(format_.bytesForDuration(100000));
         io_ = source_->start();

@@ -1,6 +1,5 @@
 #include "lib/controller/http/GetUserPhotoFromHttp.h"
 
-#include "framework/EventDispatcher.h"
 #include "lib/events/HeadIconEvent.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/http/HttpUserGetPhotoEvent.h"
@@ -70,8 +69,7 @@ void GetUserPhotoFromHttp::execute() {
     request->sendData = userId;
     request->dataFormat = QStringLiteral("binary");
     request->completeEvent = std::make_shared<HttpUserRetPhotoEvent>();
-    if (bus().hasEventListener(LoadEvent::START))
-        dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
+    dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
     cache->setPhotoLoading(userId, true);
     httpService_->load(request);
 }

@@ -1,6 +1,5 @@
 #include "lib/controller/http/GetUserProfileFromHttp.h"
 
-#include "framework/EventDispatcher.h"
 #include "lib/events/LoadEvent.h"
 #include "lib/events/http/HttpUserGetProfileEvent.h"
 #include "lib/events/http/HttpUserRetProfileEvent.h"
@@ -29,9 +28,7 @@ void GetUserProfileFromHttp::execute() {
     request->completeEvent = std::make_shared<HttpUserRetProfileEvent>();
     // Only to end the wait of this participant's later requests; the profile names its own user.
     request->sendData = userId;
-    // Nothing may show the progress of a head's load; then there is no notice to build.
-    if (bus().hasEventListener(LoadEvent::START))
-        dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
+    dispatch(LoadEvent(LoadEvent::START, QString(), {url}, QStringLiteral("用户头像HeadIcon")));
     Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 userId=") % id);
     Logger::log(QStringLiteral("GetUserProfileFromHttp 获取用户信息 url=") % url);
     imageCacheModel_->setProfileLoading(userId, true);

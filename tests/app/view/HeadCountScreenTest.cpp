@@ -4,6 +4,7 @@
 #include "lib/model/IUserModel.h"
 #include "platform/Invocation.h"
 #include "platform/media/MediaNotices.h"
+#include "support/ClassLink.h"
 #include "support/ClientHarness.h"
 #include "support/FakedOutside.h"
 #include "support/NoOutsideNetwork.h"
@@ -37,13 +38,8 @@ protected:
         scenario.users << ClassroomUser::member(OWN_ID, QStringLiteral("student"), QStringLiteral("学生"),
                                                 4 | 2);
         server.serveClass(scenario);
-        const QString url =
-            QStringLiteral("vexaapp://sessionId=305&sessionName=Demo&user_id=%2&user_name=student&role=1"
-                           "&token=dG9rZW4=&seesionStartTime=1700000000000&seesionEndTime=1700003600000"
-                           "&audioFMS_url=rtmp://127.0.0.1:1/live&videoFMS_url=rtmp://127.0.0.1:1/live"
-                           "&remote_url=127.0.0.1&remote_port=%1&language_name=cn")
-                .arg(server.port())
-                .arg(OWN_ID);
+        const QString url = classLink(QStringLiteral("305"), OWN_ID, QStringLiteral("1700000000000"),
+                                      QStringLiteral("rtmp://127.0.0.1:1/live"), server.port());
         client->context().injector().getInstance<platform::Invocation>()->invoke({url});
         ASSERT_TRUE(spinUntil([&] { return media->connections.size() >= 2; }));
         for (auto* c : media->connections)

@@ -38,11 +38,16 @@ struct CameraCase {
     QSizeF area, configured, decoded;
     double x, y, w, h;
 };
+// The picture of `c`, fitted to its area through `reference` (the configured and the decoded size).
+template <typename Reference>
+void expectFit(const CameraCase& c, Reference reference) {
+    expectRect(VideoGeometry::pictureFit(c.area, reference(c.configured, c.decoded)), c.x, c.y, c.w, c.h,
+               c.name);
+}
+
 class CameraFit : public testing::TestWithParam<CameraCase> {};
 TEST_P(CameraFit, KeepsTheStreamsOwnShape) {
-    const CameraCase& c = GetParam();
-    expectRect(VideoGeometry::pictureFit(c.area, VideoGeometry::cameraReference(c.configured, c.decoded)),
-               c.x, c.y, c.w, c.h, c.name);
+    expectFit(GetParam(), VideoGeometry::cameraReference);
 }
 INSTANTIATE_TEST_SUITE_P(
     All, CameraFit,
@@ -56,9 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A shared screen likewise: its notice always announces 1024 x 768, whatever the teacher's screen.
 class ScreenFit : public testing::TestWithParam<CameraCase> {};
 TEST_P(ScreenFit, KeepsTheSharedScreensOwnShape) {
-    const CameraCase& c = GetParam();
-    expectRect(VideoGeometry::pictureFit(c.area, VideoGeometry::screenReference(c.configured, c.decoded)),
-               c.x, c.y, c.w, c.h, c.name);
+    expectFit(GetParam(), VideoGeometry::screenReference);
 }
 INSTANTIATE_TEST_SUITE_P(
     All, ScreenFit,
